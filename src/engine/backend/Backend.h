@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class DrawList;
+class AudioClip;
+
+// What a backend draws with. Headless records; SDL renders.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+    // Decodes an image; fills its size. nullptr native with a size is fine
+    // (headless); false when the bytes are not a picture.
+    virtual bool CreateTexture(const std::string& path, const std::vector<uint8_t>& bytes, int& width, int& height,
+                               std::shared_ptr<void>& native) = 0;
+    virtual bool CreateTextureRGBA(int width, int height, const std::vector<uint8_t>& rgba,
+                                   std::shared_ptr<void>& native) = 0;
+    // Pixel size of a single text line at a font size.
+    virtual Vector2 MeasureText(std::string_view text, int fontSize, bool bold) = 0;
+    virtual float LineHeight(int fontSize) = 0;
+    virtual void Present(const DrawList& list) = 0;
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+};
+
+// What a backend plays sounds with. Voices are small integers; 0 is none.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual bool CreateClip(const std::string& path, const std::vector<uint8_t>& bytes, double& lengthSeconds,
+                            std::shared_ptr<void>& native) = 0;
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual double Position(int voice) const = 0;  // seconds into the clip
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual void SetMuted(bool muted) = 0;
+    virtual bool muted() const = 0;
+    virtual void Advance(double seconds) = 0;  // headless clock; real devices ignore it
+};
+
+struct BackendEvents {
+    bool quit = false;
+    bool focusLost = false;
+    bool focusGained = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool headless() const = 0;
+    virtual GraphicsDevice& graphics() = 0;
+    virtual AudioDevice& audio() = 0;
+    // Feeds Input with this frame's window events.
+    virtual BackendEvents PollEvents() = 0;
+    // Seconds since the previous call (real clock); headless returns its fixed step.
+    virtual double FrameSeconds() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Every folder the program uses, from XDG defaults unless a flag overrides it.
+class Paths {
+public:
+    static void Init(const std::string& appName);
+    static const std::string& content();      // shipped content (source tree or install)
+    static const std::string& generated();    // art and sound made by the build
+    static const std::string& userData();     // $XDG_DATA_HOME/<app>
+    static const std::string& prefsFile();    // userData/prefs.json unless --prefs
+    static const std::string& logFile();      // $XDG_STATE_HOME/<app>/pranko.log
+    static const std::string& crashDir();     // $XDG_STATE_HOME/<app>/crashes
+    static void SetContent(std::string p);
+    static void SetGenerated(std::string p);
+    static void SetPrefsFile(std::string p);
+    static void SetUserData(std::string p);
+    static void SetLogFile(std::string p);
+    // Creates the folder and its parents; false when it cannot.
+    static bool EnsureDir(const std::string& dir);
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The key-value preference store (int, float, text). One file under the
+// user's data folder; Save() writes it atomically (temp file, fsync, rename).
+// A damaged file is moved aside, reported, and the store starts empty.
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static bool Save();
+
+    // Chooses the file and loads it (missing file: empty store).
+    static void Open(const std::string& path);
+    static const std::string& path();
+    static void Reset();  // forget everything in memory, no file (tests)
+};
+
+}  // namespace engine

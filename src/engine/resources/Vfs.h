@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The virtual file system over the content folders and bundles (PhysicsFS).
+// Mount order is search order.
+class Vfs {
+public:
+    static bool Init(const char* argv0);
+    static void Deinit();
+    static bool initialized();
+    // Adds a folder or archive to the search path; false with a logged error when it fails.
+    static bool Mount(const std::string& realPath, bool prepend = false);
+    static bool MountMemory(const std::vector<uint8_t>& archive, const std::string& name, bool prepend = false);
+    static bool Unmount(const std::string& realPathOrName);
+    static std::vector<std::string> SearchPath();
+
+    static bool Exists(std::string_view virtualPath);
+    static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view virtualPath);
+    static std::optional<std::string> ReadText(std::string_view virtualPath);
+    static std::vector<std::string> List(std::string_view virtualDir);
+    // The real folder a file lives in (for messages), or "".
+    static std::string RealDir(std::string_view virtualPath);
+};
+
+}  // namespace engine
