@@ -15,7 +15,8 @@ class Component;
 
 enum class EventType { Layout, Repaint, MouseDown, MouseUp, MouseDrag, MouseMove, KeyDown, KeyUp, Used, Ignore };
 
-// The event of the GUI pass being run (Event::current()).
+// The event of the GUI pass being run: GuiEvent::current(). (Not called
+// `Event`: that name is the multicast event template of core/Event.h.)
 class GuiEvent {
 public:
     EventType type = EventType::Layout;
@@ -23,10 +24,7 @@ public:
     int button = 0;
     KeyCode key = KeyCode::None;
     void Use() { type = EventType::Used; }
-};
 
-class Event {
-public:
     static GuiEvent& current();
 };
 
@@ -34,14 +32,16 @@ enum class ScaleMode { StretchToFill, ScaleToFit, ScaleAndCrop };
 
 // Immediate-mode GUI, called from Component::OnGUI. Draws are recorded only
 // in the Repaint pass; controls react in the input passes. Per component,
-// depth, matrix and colour start at 0, identity and white.
+// depth, matrix and colour start at 0, identity and white, `enabled` at true.
+// Every draw carries the depth, matrix (composed with the group offsets),
+// colour and group clip in force at the call.
 class Gui {
 public:
     static inline float depth = 0;
     static inline Matrix2D matrix{};
     static inline Color color{1, 1, 1, 1};
     static inline bool enabled = true;
-    static inline std::string tooltip;
+    static inline std::string tooltip;  // free for the game; cleared every frame
 
     static void DrawTexture(const Rect& r, const TexturePtr& tex, ScaleMode mode = ScaleMode::StretchToFill,
                             bool alphaBlend = true);
@@ -51,20 +51,36 @@ public:
     static void Label(const Rect& r, const std::string& text, const GuiStyle& style);
     static void Box(const Rect& r, const std::string& text);
     static void Box(const Rect& r, const std::string& text, const GuiStyle& style);
+    // Read-only text areas and fields (no editing): drawn like a box, the text is returned.
+    static std::string TextArea(const Rect& r, const std::string& text, const GuiStyle& style);
+    static std::string TextField(const Rect& r, const std::string& text, const GuiStyle& style);
     static void FillRect(const Rect& r, const Color& c);
-    // True in the pass where a press that began inside `r` is released inside it.
+    // True in the pass where a left press that began inside `r` is released
+    // inside it. The nth Button call of a component is its nth control.
     static bool Button(const Rect& r, const std::string& text);
     static bool Button(const Rect& r, const std::string& text, const GuiStyle& style);
     static bool Button(const Rect& r, const TexturePtr& image, const GuiStyle& style);
-    // Clip to `r` and offset what follows by its corner.
+    // Clip to `r` and offset what follows by its corner (nested groups add up
+    // and clip to their intersection). Unbalanced groups close at the end of
+    // the component's pass, with a warning.
     static void BeginGroup(const Rect& r);
     static void EndGroup();
 
-    // Runtime side (GuiSystem): per component and per pass.
+    // Runtime side (GuiSystem): per component and per pass. `out` is the list
+    // the Repaint pass records into (may be null in other passes).
     static void BeginComponent(const Component* c, DrawList* out);
-    // Returns the front-most depth the component used (orders the input passes).
+    // Returns the front-most (lowest) depth the component drew with, or its
+    // final Gui::depth when it drew nothing (orders the input passes).
     static float EndComponent();
-    static void ResetFrame();  // clears hot controls when nothing is pressed, tooltips
+    // Whether the component that just ended called any drawing function or
+    // control in that pass (also counted outside the Repaint pass).
+    static bool lastComponentDrew();
+    // Clears tooltips, and the hot control when no button is held or released.
+    static void ResetFrame();
+    // After an input event's passes: a left release ends any press.
+    static void EndInputEvent(EventType type, int button);
+    // Forgets all GUI state (tests).
+    static void Reset();
 };
 
 }  // namespace engine

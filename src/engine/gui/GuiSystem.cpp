@@ -33,7 +33,7 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList& ou
 
     auto pass = [](Component* c, const GuiEvent& ev, DrawList* list) {
         if (!c->alive() || !c->isActiveAndEnabled()) return;
-        Event::current() = ev;
+        GuiEvent::current() = ev;
         Gui::BeginComponent(c, list);
         Scene::Guard(*c, "OnGUI", [c] { c->OnGUI(); });
         float d = Gui::EndComponent();
@@ -57,7 +57,7 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList& ou
         ev.key = in.key;
         for (Component* c : byDepth) {
             pass(c, ev, nullptr);
-            if (Event::current().type == EventType::Used) break;
+            if (GuiEvent::current().type == EventType::Used) break;
         }
     }
 
