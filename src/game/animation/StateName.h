@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/core/EnumInfo.h"
+
+namespace zdr {
+
+// The member name of a state, as scenes and logs spell it; a value outside
+// the enumeration reads as its number.
+template <class E>
+std::string StateName(E value) {
+    const char* n = engine::EnumTraits<E>::Info().NameOf(static_cast<int>(value));
+    return n ? std::string(n) : std::to_string(static_cast<int>(value));
+}
+
+}  // namespace zdr

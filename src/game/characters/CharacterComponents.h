@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zdr {
+
+// Registers the character components by their scene names.
+void RegisterCharacterComponents();
+
+}  // namespace zdr
