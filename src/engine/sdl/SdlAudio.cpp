@@ -1,0 +1,167 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/resources/AudioClip.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;
+
+int MixVolume(float v, bool muted) { return muted ? 0 : static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// Length of a WAV without a device, so silent runs still know clip lengths.
+double WavLength(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return -1;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return -1;
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) return 0;
+    return static_cast<double>(length) / frameBytes / spec.freq;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(bool openDevice) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("audio: no sound system (", SDL_GetError(), "); playing silently");
+        return;
+    }
+    audioStarted_ = true;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning("audio: cannot open a sound device (", Mix_GetError(), "); playing silently");
+        return;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels_);
+    bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    Mix_AllocateChannels(kChannels);
+    channelVoice_.assign(kChannels, 0);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::CreateClip(const std::string& path, const std::vector<uint8_t>& bytes, double& lengthSeconds,
+                          std::shared_ptr<void>& native) {
+    if (bytes.empty()) return false;
+    if (!open_) {
+        double length = WavLength(bytes);
+        if (length < 0) {
+            // Only WAV can be measured without a device; keep the clip, lengthless.
+            Log::Warning("audio: cannot measure ", path, " without a sound device; its length counts as 0");
+            length = 0;
+        }
+        lengthSeconds = length;
+        native.reset();
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) {
+        Log::Warning("audio: ", path, " is not a sound I can play: ", Mix_GetError());
+        return false;
+    }
+    int frameBytes = bytesPerSample_ * channels_;
+    lengthSeconds = frameBytes > 0 && frequency_ > 0 ? static_cast<double>(chunk->alen) / frameBytes / frequency_ : 0;
+    native = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    return true;
+}
+
+int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
+    int id = nextVoice_++;
+    Voice v;
+    v.length = clip.length();
+    v.volume = std::clamp(volume, 0.f, 1.f);
+    v.loop = loop;
+    if (open_ && clip.native()) {
+        v.channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.native()), loop ? -1 : 0);
+        if (v.channel >= 0 && v.channel < static_cast<int>(channelVoice_.size())) {
+            channelVoice_[v.channel] = id;
+            ApplyVolume(v);
+        } else {
+            v.channel = -1;  // every channel busy: the voice still counts, silently
+        }
+    }
+    voices_[id] = v;
+    return id;
+}
+
+void SdlAudio::Stop(int voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    int ch = it->second.channel;
+    if (ch >= 0 && channelVoice_[ch] == voice) {
+        Mix_HaltChannel(ch);
+        channelVoice_[ch] = 0;
+    }
+    voices_.erase(it);
+}
+
+bool SdlAudio::Finished(int id, const Voice& v) const {
+    if (v.channel >= 0) return channelVoice_[v.channel] != id || !Mix_Playing(v.channel);
+    return !v.loop && v.position >= v.length;
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && !Finished(voice, it->second);
+}
+
+double SdlAudio::Position(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return 0;
+    const Voice& v = it->second;
+    if (v.length <= 0) return 0;
+    return v.loop ? std::fmod(v.position, v.length) : std::min(v.position, v.length);
+}
+
+void SdlAudio::ApplyVolume(const Voice& v) const {
+    if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v.volume, muted_));
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = std::clamp(volume, 0.f, 1.f);
+    int ch = it->second.channel;
+    if (ch >= 0 && channelVoice_[ch] == voice) ApplyVolume(it->second);
+}
+
+void SdlAudio::SetMuted(bool muted) {
+    muted_ = muted;
+    for (auto& [id, v] : voices_)
+        if (v.channel >= 0 && channelVoice_[v.channel] == id) ApplyVolume(v);
+}
+
+void SdlAudio::Advance(double seconds) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        it->second.position += seconds;
+        if (Finished(it->first, it->second)) {
+            if (it->second.channel >= 0 && channelVoice_[it->second.channel] == it->first)
+                channelVoice_[it->second.channel] = 0;
+            it = voices_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

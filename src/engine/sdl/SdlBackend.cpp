@@ -1,0 +1,68 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlFactory.h"
+#include "engine/sdl/SdlGraphics.h"
+
+namespace engine {
+namespace {
+
+// Without vsync (software renderer) an idle window would spin a core.
+constexpr double kMinFrameSeconds = 1.0 / 120.0;
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options) { return SdlBackend::Create(options); }
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend(options));
+    if (!b->videoStarted_ || !b->graphics_ || !b->graphics_->ok()) return nullptr;
+    return b;
+}
+
+SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
+    // Override: the caller asked for no display, whatever the environment says.
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error("sdl: cannot start video: ", SDL_GetError());
+        return;
+    }
+    videoStarted_ = true;
+    graphics_ = std::make_unique<SdlGraphics>(options);
+    if (!graphics_->ok()) return;
+    audio_ = std::make_unique<SdlAudio>(options.audio);
+    events_ = std::make_unique<SdlEventPump>(graphics_->width(), graphics_->height());
+    lastTick_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+    events_.reset();
+    audio_.reset();
+    graphics_.reset();
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        if (SDL_WasInit(0) == 0) SDL_Quit();
+    }
+}
+
+GraphicsDevice& SdlBackend::graphics() { return *graphics_; }
+AudioDevice& SdlBackend::audio() { return *audio_; }
+BackendEvents SdlBackend::PollEvents() { return events_->Poll(); }
+
+double SdlBackend::FrameSeconds() {
+    if (options_.fixedStep > 0) return options_.fixedStep;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
+    if (elapsed < kMinFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - elapsed) * 1000.0));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTick_) / frequency;
+    }
+    lastTick_ = SDL_GetPerformanceCounter();
+    return elapsed;
+}
+
+}  // namespace engine

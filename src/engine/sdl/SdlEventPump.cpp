@@ -1,0 +1,115 @@
+#include "engine/sdl/SdlEventPump.h"
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/sdl/SdlKeyMap.h"
+
+namespace engine {
+namespace {
+
+// Ours: 0 left, 1 right, 2 middle.
+int ButtonIndex(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+SdlEventPump::SdlEventPump(int logicalWidth, int logicalHeight)
+    : width_(static_cast<float>(logicalWidth)), height_(static_cast<float>(logicalHeight)) {
+    // Fingers are handled here; SDL's own mouse copies of them would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+BackendEvents SdlEventPump::Poll() {
+    BackendEvents out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e, out);
+    return out;
+}
+
+// The renderer's event watch already maps finger coordinates onto the
+// logical viewport (0..1 across the letterboxed area).
+Vector2 SdlEventPump::FingerPosition(float nx, float ny) const { return {nx * width_, ny * height_}; }
+
+int SdlEventPump::FreeTouchId() const {
+    for (int id = 1;; ++id) {
+        bool used = false;
+        for (auto& [finger, ours] : touches_) used = used || ours == id;
+        if (!used) return id;
+    }
+}
+
+void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
+    switch (e.type) {
+        case SDL_QUIT: out.quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: out.focusGained = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int b = ButtonIndex(e.button.button);
+            if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
+            Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                     {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            break;
+        }
+        case SDL_FINGERDOWN: {
+            Vector2 p = FingerPosition(e.tfinger.x, e.tfinger.y);
+            if (!hasPrimary_) {
+                hasPrimary_ = true;
+                primary_ = e.tfinger.fingerId;
+                Input::InjectMouseMove(p);
+                Input::InjectMouseButton(0, true, p);
+            } else {
+                int id = FreeTouchId();
+                touches_[e.tfinger.fingerId] = id;
+                Input::InjectTouch(id, TouchPhase::Began, p);
+            }
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            Vector2 p = FingerPosition(e.tfinger.x, e.tfinger.y);
+            if (hasPrimary_ && e.tfinger.fingerId == primary_) {
+                Input::InjectMouseMove(p);
+            } else if (auto it = touches_.find(e.tfinger.fingerId); it != touches_.end()) {
+                Input::InjectTouch(it->second, TouchPhase::Moved, p);
+            }
+            break;
+        }
+        case SDL_FINGERUP: {
+            Vector2 p = FingerPosition(e.tfinger.x, e.tfinger.y);
+            if (hasPrimary_ && e.tfinger.fingerId == primary_) {
+                hasPrimary_ = false;
+                Input::InjectMouseButton(0, false, p);
+            } else if (auto it = touches_.find(e.tfinger.fingerId); it != touches_.end()) {
+                Input::InjectTouch(it->second, TouchPhase::Ended, p);
+                touches_.erase(it);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            KeyCode k = SdlKeyMap::FromSdl(e.key.keysym.sym);
+            if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace engine

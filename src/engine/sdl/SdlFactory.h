@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+#include "engine/backend/Backend.h"
+#include "engine/sdl/SdlOptions.h"
+
+namespace engine {
+
+// The window backend, for code that must not see SDL headers. nullptr (after
+// logging why) when no window or renderer can be made.
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/sdl/SdlGraphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/gui/GuiStyle.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+bool AxisAligned(const Matrix2D& m) { return m.b == 0 && m.c == 0; }
+
+bool IsTranslation(const Matrix2D& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
+
+// Negative sizes mirror the picture (a common way to flip a sprite).
+void Normalise(SDL_FRect& r, int& flip) {
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+}
+
+SDL_Rect ClipRect(const Rect& c) {
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), height_(std::max(1, o.height)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+    if (!window_) {
+        Log::Error("graphics: cannot open a window: ", SDL_GetError());
+        return;
+    }
+    if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        if (!o.software) Log::Info("graphics: no accelerated renderer (", SDL_GetError(), "); using software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!renderer_) {
+        Log::Error("graphics: cannot create a renderer: ", SDL_GetError());
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderTargetSupported(renderer_))
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!frame_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+    text_ = std::make_unique<SdlTextCache>(renderer_, o.fontDir);
+}
+
+SdlGraphics::~SdlGraphics() {
+    alive_.reset();
+    text_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::size_t SdlGraphics::cachedTextLines() const { return text_ ? text_->cachedLines() : 0; }
+
+std::shared_ptr<void> SdlGraphics::Own(SDL_Texture* texture) const {
+    std::weak_ptr<bool> alive = alive_;
+    return std::shared_ptr<void>(texture, [alive](void* t) {
+        if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
+    });
+}
+
+bool SdlGraphics::CreateTexture(const std::string& path, const std::vector<uint8_t>& bytes, int& width, int& height,
+                                std::shared_ptr<void>& native) {
+    if (!renderer_ || bytes.empty()) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface) {
+        Log::Warning("graphics: ", path, " is not a picture I can read: ", IMG_GetError());
+        return false;
+    }
+    width = surface->w;
+    height = surface->h;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Warning("graphics: no texture for ", path, ": ", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    native = Own(texture);
+    return true;
+}
+
+bool SdlGraphics::CreateTextureRGBA(int width, int height, const std::vector<uint8_t>& rgba,
+                                    std::shared_ptr<void>& native) {
+    if (!renderer_ || width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)
+        return false;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
+        Log::Warning("graphics: cannot make a ", width, "x", height, " texture: ", SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    native = Own(texture);
+    return true;
+}
+
+Vector2 SdlGraphics::MeasureText(std::string_view text, int fontSize, bool bold) {
+    if (!text_) return {0.6f * static_cast<float>(fontSize) * static_cast<float>(text.size()), LineHeight(fontSize)};
+    return text_->Measure(text, fontSize, bold);
+}
+
+float SdlGraphics::LineHeight(int fontSize) {
+    return text_ ? text_->LineHeight(fontSize) : 1.2f * static_cast<float>(fontSize);
+}
+
+void SdlGraphics::Present(const DrawList& list) {
+    if (!renderer_) return;
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, frame_);
+        Render(list);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    } else {
+        Render(list);
+        lastList_ = list;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlGraphics::Render(const DrawList& list) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    bool clipping = false;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.clipped) {
+            SDL_Rect clip = ClipRect(c.clip);
+            if (clip.w == 0 || clip.h == 0) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            clipping = false;
+        }
+        switch (c.kind) {
+            case DrawCommand::Kind::Fill: Fill(c.rect, c.matrix, c.color); break;
+            case DrawCommand::Kind::Texture: DrawTextureCommand(c); break;
+            case DrawCommand::Kind::Text: DrawTextCommand(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlGraphics::Fill(const Rect& r, const Matrix2D& m, const Color& color) {
+    SDL_Color col = ToSdl(color);
+    if (col.a == 0) return;
+    if (AxisAligned(m)) {
+        SDL_FRect dst{m.a * r.x + m.tx, m.d * r.y + m.ty, m.a * r.width, m.d * r.height};
+        int flip = 0;
+        Normalise(dst, flip);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    // Rotated or sheared: two triangles through the transformed corners.
+    Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.xMax(), r.yMax()}),
+                          m.Apply({r.x, r.yMax()})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, col, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlGraphics::Blit(SDL_Texture* texture, const SDL_Rect* src, Rect r, const Matrix2D& m, int flip, bool snap) {
+    if (AxisAligned(m)) {
+        SDL_FRect dst{m.a * r.x + m.tx, m.d * r.y + m.ty, m.a * r.width, m.d * r.height};
+        Normalise(dst, flip);
+        if (snap) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
+        if (flip == 0) SDL_RenderCopyF(renderer_, texture, src, &dst);
+        else SDL_RenderCopyExF(renderer_, texture, src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Rotation and scale from the matrix (shear is dropped): M = R(angle) * [sx k; 0 sy].
+    float sx = std::hypot(m.a, m.b);
+    if (sx == 0) return;
+    float sy = (m.a * m.d - m.b * m.c) / sx;
+    if (sy == 0) return;
+    double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    if (sy < 0) {
+        sy = -sy;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect local{r.x, r.y, r.width, r.height};
+    Normalise(local, flip);
+    Vector2 centre = m.Apply({local.x + local.w / 2, local.y + local.h / 2});
+    float w = local.w * sx, h = local.h * sy;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlGraphics::DrawTextureCommand(const DrawCommand& c) {
+    auto* texture = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
+    if (!texture) return;  // made without this renderer (or not a picture)
+    SDL_Color col = ToSdl(c.color);
+    if (col.a == 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int flip = 0;
+    Rect uv = c.uv;
+    if (uv.width < 0) {
+        uv.x += uv.width;
+        uv.width = -uv.width;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (uv.height < 0) {
+        uv.y += uv.height;
+        uv.height = -uv.height;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
+    // uv has its origin at the bottom of the picture; SDL counts rows from the top.
+    SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround((1 - uv.y - uv.height) * th)),
+                 static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    Blit(texture, &src, c.rect, c.matrix, flip, false);
+}
+
+void SdlGraphics::DrawTextCommand(const DrawCommand& c) {
+    if (!text_ || c.text.empty()) return;
+    SDL_Color col = ToSdl(c.color);
+    if (col.a == 0) return;
+    GuiStyle style;
+    style.fontSize = c.fontSize;
+    style.bold = c.bold;
+    std::vector<std::string> lines = style.WrapLines(c.text, c.wordWrap ? c.rect.width : 0);
+    float lineHeight = text_->LineHeight(c.fontSize);
+    float total = lineHeight * static_cast<float>(lines.size());
+    int anchor = static_cast<int>(c.alignment);
+    int row = anchor / 3, column = anchor % 3;  // TextAnchor runs Upper/Middle/Lower x Left/Center/Right
+    float y = c.rect.y;
+    if (row == 1) y += (c.rect.height - total) / 2;
+    if (row == 2) y += c.rect.height - total;
+    bool snap = IsTranslation(c.matrix);
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        SDL_Texture* texture = text_->Line(line, c.fontSize, c.bold, c.color, w, h);
+        if (texture) {
+            float x = c.rect.x;
+            if (column == 1) x += (c.rect.width - static_cast<float>(w)) / 2;
+            if (column == 2) x += c.rect.width - static_cast<float>(w);
+            SDL_SetTextureAlphaMod(texture, col.a);
+            Blit(texture, nullptr, Rect{x, y, static_cast<float>(w), static_cast<float>(h)}, c.matrix, 0, snap);
+        }
+        y += lineHeight;
+    }
+}
+
+bool SdlGraphics::SaveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    int w = width_, h = height_;
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    } else {
+        if (lastList_) Render(*lastList_);
+        // Straight to the window, the read covers the scaled viewport.
+        SDL_Rect viewport;
+        float sx = 1, sy = 1;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        w = std::max(1, static_cast<int>(std::lround(viewport.w * sx)));
+        h = std::max(1, static_cast<int>(std::lround(viewport.h * sy)));
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (!ok) {
+        Log::Error("screenshot: cannot read the frame: ", SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        Log::Error("screenshot: cannot write ", path, ": ", IMG_GetError());
+        ok = false;
+    }
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine
