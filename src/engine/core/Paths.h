@@ -12,12 +12,14 @@ public:
     static const std::string& userData();     // $XDG_DATA_HOME/<app>
     static const std::string& prefsFile();    // userData/prefs.json unless --prefs
     static const std::string& logFile();      // $XDG_STATE_HOME/<app>/pranko.log
-    static const std::string& crashDir();     // $XDG_STATE_HOME/<app>/crashes
+    static const std::string& crashDir();     // "crashes" next to the log file
     static void SetContent(std::string p);
     static void SetGenerated(std::string p);
     static void SetPrefsFile(std::string p);
     static void SetUserData(std::string p);
     static void SetLogFile(std::string p);
+    // Forgets every override and the app name (tests).
+    static void Reset();
     // Creates the folder and its parents; false when it cannot.
     static bool EnsureDir(const std::string& dir);
 };

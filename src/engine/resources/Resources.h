@@ -31,16 +31,17 @@ public:
     static void Unload(const std::string& path);
     // Drops every cached resource nobody else holds.
     static void UnloadUnusedAssets();
+    // Cache entries, counting released ones that UnloadUnusedAssets has not dropped yet.
     static std::size_t cachedCount();
 
     // The file the path resolves to (virtual path with extension), or "" when missing.
     static std::string Resolve(std::string_view path, const std::vector<std::string>& extensions);
-    // True for relative paths without "..", "\\" or empty parts.
+    // True for relative paths without "..", ".", "\\", ":" or empty parts.
     static bool IsSafePath(std::string_view path);
     // Texture and sound decoding go through the running backend; without one
     // (unit tests) textures keep only their size and clips their length.
     static void SetDevices(GraphicsDevice* graphics, AudioDevice* audio);
-    static void Reset();  // drops the cache (tests)
+    static void Reset();  // drops the cache and the devices (tests)
 };
 
 template <> inline std::shared_ptr<Texture> Resources::Load<Texture>(std::string_view p) { return LoadTexture(p); }

@@ -11,6 +11,7 @@ namespace engine {
 // Mount order is search order.
 class Vfs {
 public:
+    // argv0 may be nullptr. Calling it again while running does nothing.
     static bool Init(const char* argv0);
     static void Deinit();
     static bool initialized();
@@ -21,8 +22,11 @@ public:
     static std::vector<std::string> SearchPath();
 
     static bool Exists(std::string_view virtualPath);
+    static bool IsFile(std::string_view virtualPath);
+    static bool IsDirectory(std::string_view virtualPath);
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view virtualPath);
     static std::optional<std::string> ReadText(std::string_view virtualPath);
+    // Entry names (not paths) of a folder, merged over every mount; "" is the root.
     static std::vector<std::string> List(std::string_view virtualDir);
     // The real folder a file lives in (for messages), or "".
     static std::string RealDir(std::string_view virtualPath);

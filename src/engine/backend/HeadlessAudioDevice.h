@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+
+#include "engine/backend/Backend.h"
+
+namespace engine {
+
+// Plays nothing but keeps each voice's play state and clip time, moved on by
+// the runtime's frame clock, so sound-driven rules run the same without a
+// sound card.
+class HeadlessAudioDevice : public AudioDevice {
+public:
+    // Knows the length of WAV files only; other sounds have length 0.
+    bool CreateClip(const std::string& path, const std::vector<uint8_t>& bytes, double& lengthSeconds,
+                    std::shared_ptr<void>& native) override;
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    double Position(int voice) const override;
+    void SetVolume(int voice, float volume) override;
+    void SetMuted(bool muted) override { muted_ = muted; }
+    bool muted() const override { return muted_; }
+    // A non-looping voice ends at its clip's length; a looping one wraps.
+    void Advance(double seconds) override;
+
+    std::size_t playingCount() const { return voices_.size(); }
+    float Volume(int voice) const;  // 0 for an unknown voice
+
+private:
+    struct Voice {
+        double length;
+        double position;
+        float volume;
+        bool loop;
+    };
+    std::map<int, Voice> voices_;  // playing voices only
+    int next_ = 1;
+    bool muted_ = false;
+};
+
+}  // namespace engine

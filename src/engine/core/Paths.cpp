@@ -1,0 +1,123 @@
+#include "engine/core/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifndef PRANKO_SOURCE_CONTENT_DIR
+#define PRANKO_SOURCE_CONTENT_DIR "content"
+#endif
+#ifndef PRANKO_BUILD_GENERATED_DIR
+#define PRANKO_BUILD_GENERATED_DIR "generated"
+#endif
+
+struct Folders {
+    bool initialized = false;
+    std::string app = "pranko";
+    std::string content, generated, userData, prefsFile, logFile, crashDir;
+    // Set by flags; Init keeps them.
+    bool contentSet = false, generatedSet = false, userDataSet = false, prefsSet = false, logSet = false;
+};
+
+Folders& folders() {
+    static Folders f;
+    return f;
+}
+
+std::string Home() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+// The XDG rules ignore unset, empty and relative values.
+std::string XdgDir(const char* var, const char* fallbackBelowHome) {
+    const char* v = std::getenv(var);
+    if (v && *v == '/') return v;
+    return Home() + "/" + fallbackBelowHome;
+}
+
+void Derive(Folders& f) {
+    if (!f.contentSet) f.content = PRANKO_SOURCE_CONTENT_DIR;
+    if (!f.generatedSet) f.generated = PRANKO_BUILD_GENERATED_DIR;
+    if (!f.userDataSet) f.userData = XdgDir("XDG_DATA_HOME", ".local/share") + "/" + f.app;
+    if (!f.prefsSet) f.prefsFile = f.userData + "/prefs.json";
+    if (!f.logSet) f.logFile = XdgDir("XDG_STATE_HOME", ".local/state") + "/" + f.app + "/pranko.log";
+    fs::path logDir = fs::path(f.logFile).parent_path();
+    f.crashDir = (logDir.empty() ? fs::path("crashes") : logDir / "crashes").string();
+}
+
+Folders& ready() {
+    Folders& f = folders();
+    if (!f.initialized) {
+        f.initialized = true;
+        Derive(f);
+    }
+    return f;
+}
+
+}  // namespace
+
+void Paths::Init(const std::string& appName) {
+    Folders& f = folders();
+    if (!appName.empty()) f.app = appName;
+    f.initialized = true;
+    Derive(f);
+}
+
+const std::string& Paths::content() { return ready().content; }
+const std::string& Paths::generated() { return ready().generated; }
+const std::string& Paths::userData() { return ready().userData; }
+const std::string& Paths::prefsFile() { return ready().prefsFile; }
+const std::string& Paths::logFile() { return ready().logFile; }
+const std::string& Paths::crashDir() { return ready().crashDir; }
+
+void Paths::SetContent(std::string p) {
+    Folders& f = ready();
+    f.content = std::move(p);
+    f.contentSet = true;
+}
+
+void Paths::SetGenerated(std::string p) {
+    Folders& f = ready();
+    f.generated = std::move(p);
+    f.generatedSet = true;
+}
+
+void Paths::SetUserData(std::string p) {
+    Folders& f = ready();
+    f.userData = std::move(p);
+    f.userDataSet = true;
+    Derive(f);  // the preferences follow unless chosen on their own
+}
+
+void Paths::SetPrefsFile(std::string p) {
+    Folders& f = ready();
+    f.prefsFile = std::move(p);
+    f.prefsSet = true;
+}
+
+void Paths::SetLogFile(std::string p) {
+    Folders& f = ready();
+    f.logFile = std::move(p);
+    f.logSet = true;
+    Derive(f);  // crash reports go next to the log
+}
+
+void Paths::Reset() { folders() = Folders{}; }
+
+bool Paths::EnsureDir(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+}  // namespace engine

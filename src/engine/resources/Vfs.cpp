@@ -1,0 +1,152 @@
+#include "engine/resources/Vfs.h"
+
+#include <physfs.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+const char* LastError() {
+    PHYSFS_ErrorCode code = PHYSFS_getLastErrorCode();
+    const char* text = code == PHYSFS_ERR_OK ? nullptr : PHYSFS_getErrorByCode(code);
+    return text ? text : "unknown error";
+}
+
+// PhysicsFS wants a NUL-terminated path; virtual paths come as views.
+std::string Terminated(std::string_view p) { return std::string(p); }
+
+bool Ready(const char* what) {
+    if (PHYSFS_isInit()) return true;
+    Log::Error("file system: ", what, " before Vfs::Init");
+    return false;
+}
+
+}  // namespace
+
+bool Vfs::Init(const char* argv0) {
+    if (PHYSFS_isInit()) return true;
+    if (PHYSFS_init(argv0)) return true;
+    // Without argv0 PhysicsFS still needs some base directory; it is never
+    // searched, so any well-formed program path will do.
+    if (!argv0 && PHYSFS_init("/proc/self/exe")) return true;
+    Log::Error("file system: cannot start: ", LastError());
+    return false;
+}
+
+void Vfs::Deinit() {
+    if (PHYSFS_isInit()) PHYSFS_deinit();
+}
+
+bool Vfs::initialized() { return PHYSFS_isInit() != 0; }
+
+bool Vfs::Mount(const std::string& realPath, bool prepend) {
+    if (!Ready("Mount")) return false;
+    if (PHYSFS_mount(realPath.c_str(), nullptr, prepend ? 0 : 1)) return true;
+    Log::Error("file system: cannot mount '", realPath, "': ", LastError());
+    return false;
+}
+
+bool Vfs::MountMemory(const std::vector<uint8_t>& archive, const std::string& name, bool prepend) {
+    if (!Ready("MountMemory")) return false;
+    if (archive.empty()) {
+        Log::Error("file system: cannot mount '", name, "': the archive is empty");
+        return false;
+    }
+    // PhysicsFS reads the archive lazily, so it gets its own copy that it frees on unmount.
+    auto* copy = new uint8_t[archive.size()];
+    std::memcpy(copy, archive.data(), archive.size());
+    auto release = [](void* p) { delete[] static_cast<uint8_t*>(p); };
+    if (PHYSFS_mountMemory(copy, archive.size(), release, name.c_str(), nullptr, prepend ? 0 : 1)) return true;
+    Log::Error("file system: cannot mount archive '", name, "' from memory: ", LastError());
+    // A failed mount does not call the release callback.
+    delete[] copy;
+    return false;
+}
+
+bool Vfs::Unmount(const std::string& realPathOrName) {
+    if (!PHYSFS_isInit()) return false;
+    if (PHYSFS_unmount(realPathOrName.c_str())) return true;
+    Log::Warning("file system: cannot unmount '", realPathOrName, "': ", LastError());
+    return false;
+}
+
+std::vector<std::string> Vfs::SearchPath() {
+    std::vector<std::string> out;
+    if (!PHYSFS_isInit()) return out;
+    char** list = PHYSFS_getSearchPath();
+    if (!list) return out;
+    for (char** i = list; *i; ++i) out.emplace_back(*i);
+    PHYSFS_freeList(list);
+    return out;
+}
+
+bool Vfs::Exists(std::string_view virtualPath) {
+    if (!PHYSFS_isInit()) return false;
+    return PHYSFS_exists(Terminated(virtualPath).c_str()) != 0;
+}
+
+namespace {
+int FileType(std::string_view virtualPath) {
+    if (!PHYSFS_isInit()) return -1;
+    PHYSFS_Stat st;
+    if (!PHYSFS_stat(Terminated(virtualPath).c_str(), &st)) return -1;
+    return st.filetype;
+}
+}  // namespace
+
+bool Vfs::IsFile(std::string_view virtualPath) { return FileType(virtualPath) == PHYSFS_FILETYPE_REGULAR; }
+
+bool Vfs::IsDirectory(std::string_view virtualPath) {
+    return FileType(virtualPath) == PHYSFS_FILETYPE_DIRECTORY;
+}
+
+std::optional<std::vector<uint8_t>> Vfs::ReadBytes(std::string_view virtualPath) {
+    if (!Ready("ReadBytes")) return std::nullopt;
+    std::string p = Terminated(virtualPath);
+    PHYSFS_File* f = PHYSFS_openRead(p.c_str());
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    PHYSFS_sint64 len = PHYSFS_fileLength(f);
+    bool ok = true;
+    if (len >= 0) {
+        bytes.resize(static_cast<std::size_t>(len));
+        ok = len == 0 || PHYSFS_readBytes(f, bytes.data(), bytes.size()) == len;
+    } else {
+        // Length unknown (some archive entries): read until the end.
+        uint8_t chunk[16384];
+        PHYSFS_sint64 got;
+        while ((got = PHYSFS_readBytes(f, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+        ok = got == 0;
+    }
+    if (!ok) Log::Error("file system: cannot read '", p, "': ", LastError());
+    PHYSFS_close(f);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Vfs::ReadText(std::string_view virtualPath) {
+    auto bytes = ReadBytes(virtualPath);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::vector<std::string> Vfs::List(std::string_view virtualDir) {
+    std::vector<std::string> out;
+    if (!PHYSFS_isInit()) return out;
+    char** list = PHYSFS_enumerateFiles(Terminated(virtualDir).c_str());
+    if (!list) return out;
+    for (char** i = list; *i; ++i) out.emplace_back(*i);
+    PHYSFS_freeList(list);
+    return out;
+}
+
+std::string Vfs::RealDir(std::string_view virtualPath) {
+    if (!PHYSFS_isInit()) return {};
+    const char* dir = PHYSFS_getRealDir(Terminated(virtualPath).c_str());
+    return dir ? dir : "";
+}
+
+}  // namespace engine
