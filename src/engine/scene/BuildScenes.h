@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/SceneIssue.h"
+#include "engine/scene/TextSource.h"
+
+namespace engine {
+
+// The scenes of each edition in build order (content/BuildScenes.yaml); the
+// order decides level record indices.
+class BuildScenes {
+public:
+    static constexpr const char* kPath = "BuildScenes.yaml";
+
+    // Problems go to `errors` with file and line; good editions are kept.
+    static BuildScenes Parse(std::string_view yaml, const std::string& fileName, std::vector<SceneIssue>& errors);
+    static BuildScenes Load(std::vector<SceneIssue>& errors, const TextSource& source = VfsTextSource());
+
+    // nullptr when the file lists no such edition.
+    const std::vector<std::string>* Find(int edition) const;
+    // The edition's scenes; empty with an error naming the file when it is not listed.
+    std::vector<std::string> Edition(int edition, std::vector<SceneIssue>& errors) const;
+    std::vector<int> editions() const;
+
+private:
+    std::string file_;
+    std::map<int, std::vector<std::string>> editions_;
+};
+
+}  // namespace engine
