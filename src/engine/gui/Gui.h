@@ -43,6 +43,9 @@ public:
     static inline bool enabled = true;
     static inline std::string tooltip;  // free for the game; cleared every frame
 
+    // A null texture draws nothing. ScaleToFit keeps the aspect inside `r`;
+    // ScaleAndCrop fills `r` and cuts the overhang through the uv rectangle.
+    // `alphaBlend` is accepted for the game's calls; every draw blends.
     static void DrawTexture(const Rect& r, const TexturePtr& tex, ScaleMode mode = ScaleMode::StretchToFill,
                             bool alphaBlend = true);
     // `uv`: normalised sub-rectangle of the texture, origin bottom-left.
@@ -56,7 +59,8 @@ public:
     static std::string TextField(const Rect& r, const std::string& text, const GuiStyle& style);
     static void FillRect(const Rect& r, const Color& c);
     // True in the pass where a left press that began inside `r` is released
-    // inside it. The nth Button call of a component is its nth control.
+    // inside it. The nth Button call of a component is its nth control. With
+    // Gui::enabled false a button ignores the pointer and is drawn at half alpha.
     static bool Button(const Rect& r, const std::string& text);
     static bool Button(const Rect& r, const std::string& text, const GuiStyle& style);
     static bool Button(const Rect& r, const TexturePtr& image, const GuiStyle& style);

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 #include "engine/gui/DrawList.h"
@@ -37,10 +39,20 @@ struct GuiStyle {
     float fixedWidth = 0;         // 0: not fixed
     float fixedHeight = 0;
 
-    // Size of the content plus padding (fixed sizes win).
+    // Text is measured by the running backend's graphics device; without a
+    // runtime by a fixed approximation (0.6 x fontSize per character wide,
+    // 1.2 x fontSize per line).
+    // Size of the content plus padding (fixed sizes win). Lines break at '\n'.
     Vector2 CalcSize(const std::string& text) const;
-    // Height for text wrapped into `width`.
+    // Height for text wrapped into `width` (padding included; fixedHeight wins).
     float CalcHeight(const std::string& text, float width) const;
+    // The lines `text` is drawn as in a content width of `width` pixels:
+    // broken at '\n' and, when `width` > 0, at spaces (a word wider than the
+    // width keeps a line of its own). Backends may use it to lay out wrapped text.
+    std::vector<std::string> WrapLines(std::string_view text, float width) const;
+    // Pixel size of one line of text in this style's font, and the line height.
+    Vector2 MeasureLine(std::string_view line) const;
+    float LineHeight() const;
 
     void Reflect(Reflector& r);
 

@@ -43,9 +43,12 @@ void TouchMove(int finger, Vector2 posYUp) {
     auto it = S().touches.find(finger);
     if (it == S().touches.end()) return;
     TouchState& t = it->second;
+    // An ended touch stays ended for the rest of its frame.
+    if (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled) return;
     t.touch.position = posYUp;
     t.touch.deltaPosition = posYUp - t.lastPosition;
-    if (t.touch.phase != TouchPhase::Began) t.touch.phase = TouchPhase::Moved;
+    // A report without movement leaves a held touch Stationary.
+    if (t.touch.phase != TouchPhase::Began && !(posYUp == t.lastPosition)) t.touch.phase = TouchPhase::Moved;
     t.movedThisFrame = true;
 }
 
@@ -53,6 +56,7 @@ void TouchEnd(int finger, Vector2 posYUp, TouchPhase phase) {
     auto it = S().touches.find(finger);
     if (it == S().touches.end()) return;
     it->second.touch.position = posYUp;
+    it->second.touch.deltaPosition = posYUp - it->second.lastPosition;
     it->second.touch.phase = phase;
 }
 
