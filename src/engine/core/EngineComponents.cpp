@@ -2,12 +2,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
-    // Filled in as the engine's component types land.
     TypeRegistry::Register<AudioSource>("AudioSource");
+    TypeRegistry::Register<Camera>("Camera");
+    TypeRegistry::Register<BoxCollider>("BoxCollider");
 }
 
 }  // namespace engine
