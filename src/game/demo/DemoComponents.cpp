@@ -1,0 +1,20 @@
+#include "game/demo/DemoComponents.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/demo/DemoClickCounter.h"
+#include "game/demo/DemoPanel.h"
+#include "game/demo/DemoPulse.h"
+#include "game/demo/DemoTitle.h"
+#include "game/demo/DemoWalker.h"
+
+namespace zdr {
+
+void RegisterDemoComponents() {
+    engine::TypeRegistry::Register<DemoPanel>("DemoPanel");
+    engine::TypeRegistry::Register<DemoTitle>("DemoTitle");
+    engine::TypeRegistry::Register<DemoClickCounter>("DemoClickCounter");
+    engine::TypeRegistry::Register<DemoWalker>("DemoWalker");
+    engine::TypeRegistry::Register<DemoPulse>("DemoPulse");
+}
+
+}  // namespace zdr

@@ -1,0 +1,549 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/gui/DrawList.h"
+#include "engine/input/Input.h"
+#include "engine/resources/AudioClip.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/SdlTextCache.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+// Scaled pictures are filtered, so a texel's colour may be off by a few steps.
+::testing::AssertionResult Near(const Rgb& got, const Rgb& want) {
+    if (std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8)
+        return ::testing::AssertionSuccess();
+    std::ostringstream s;
+    s << got << " is not near " << want;
+    return ::testing::AssertionFailure() << s.str();
+}
+
+// A decoded screenshot.
+class Picture {
+public:
+    explicit Picture(const std::string& path) {
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        if (raw) {
+            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Rgb At(int x, int y) const {
+        const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels brighter than mid-grey inside [x0,x1) x [y0,y1).
+    int BrightIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgb c = At(x, y);
+                if (c.r + c.g + c.b > 3 * 128) ++n;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("pranko_sdl_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        backend_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    SdlGraphics& Open(int w = 320, int h = 200) {
+        SdlOptions o;
+        o.width = w;
+        o.height = h;
+        o.software = true;
+        o.audio = false;
+        o.fixedStep = 1.0 / 60;
+        backend_ = SdlBackend::Create(o);
+        EXPECT_TRUE(backend_) << "no offscreen SDL backend";
+        return backend_->sdlGraphics();
+    }
+
+    std::string Shot(const DrawList& list, const char* name = "shot.png") {
+        SdlGraphics& g = backend_->sdlGraphics();
+        g.Present(list);
+        std::string path = (dir_ / name).string();
+        EXPECT_TRUE(g.SaveScreenshot(path));
+        return path;
+    }
+
+    static DrawCommand Fill(Rect r, Color c, float depth = 0) {
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Fill;
+        d.rect = r;
+        d.color = c;
+        d.depth = depth;
+        return d;
+    }
+    static DrawCommand Text(Rect r, std::string text, int size = 24, TextAnchor a = TextAnchor::UpperLeft) {
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Text;
+        d.rect = r;
+        d.text = std::move(text);
+        d.fontSize = size;
+        d.alignment = a;
+        return d;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<SdlBackend> backend_;
+};
+
+TEST_F(SdlBackendTest, FrameWithFillAndTextGivesScreenshotOfTheWindowSize) {
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{320, 200}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Open(w, h);
+        DrawList list;
+        list.Add(Fill({10, 10, 100, 50}, {1, 0, 0, 1}));
+        list.Add(Text({10, 100, 200, 40}, "Pranko"));
+        list.Sort();
+        Picture pic(Shot(list));
+        ASSERT_TRUE(pic.ok());
+        EXPECT_EQ(pic.width(), w);
+        EXPECT_EQ(pic.height(), h);
+        EXPECT_EQ(pic.At(50, 30), (Rgb{255, 0, 0}));
+        EXPECT_EQ(pic.At(5, 5), (Rgb{0, 0, 0}));
+        EXPECT_GT(pic.BrightIn(10, 100, 210, 140), 50) << "the text left no mark";
+        EXPECT_EQ(pic.BrightIn(210, 100, w, 140), 0) << "text outside its line";
+    }
+}
+
+TEST_F(SdlBackendTest, LowerDepthIsDrawnOverHigherWhateverTheCallOrder) {
+    Open();
+    DrawList list;
+    list.Add(Fill({0, 0, 100, 100}, {0, 1, 0, 1}, -5));  // front, called first
+    list.Add(Fill({50, 50, 100, 100}, {0, 0, 1, 1}, 10));
+    list.Add(Fill({40, 40, 20, 20}, {1, 1, 1, 0.5f}, 20));  // behind both, hidden
+    list.Sort();
+    Picture pic(Shot(list));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.At(75, 75), (Rgb{0, 255, 0}));
+    EXPECT_EQ(pic.At(125, 125), (Rgb{0, 0, 255}));
+    EXPECT_EQ(pic.At(45, 45), (Rgb{0, 255, 0}));
+}
+
+TEST_F(SdlBackendTest, TexturesHonourUvColourMatrixAndClip) {
+    SdlGraphics& g = Open();
+    // 2x2 picture, rows from the top: red green / blue white.
+    std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(g.CreateTextureRGBA(2, 2, rgba, native));
+    auto tex = std::make_shared<Texture>("quad", 2, 2, native);
+
+    struct Case {
+        const char* name;
+        Rect uv;
+        Matrix2D matrix;
+        Color color;
+        bool clipped;
+        Rgb atLeft, atRight;  // pixels at (25,50) and (75,50) of a 100x100 draw at the origin
+    };
+    const Case cases[] = {
+        {"bottom-left quarter is blue", {0, 0, 0.5f, 0.5f}, {}, {1, 1, 1, 1}, false, {0, 0, 255}, {0, 0, 255}},
+        {"top row: red then green", {0, 0.5f, 1, 0.5f}, {}, {1, 1, 1, 1}, false, {255, 0, 0}, {0, 255, 0}},
+        {"colour tints", {0, 0.5f, 1, 0.5f}, {}, {1, 0, 0, 1}, false, {255, 0, 0}, {0, 0, 0}},
+        {"mirrored about the centre", {0, 0.5f, 1, 0.5f},
+         Matrix2D::Translate(50, 0) * Matrix2D::Scale(-1, 1) * Matrix2D::Translate(-50, 0), {1, 1, 1, 1}, false,
+         {0, 255, 0}, {255, 0, 0}},
+        {"turned half round", {0, 0.5f, 1, 0.5f},
+         Matrix2D::Translate(50, 50) * Matrix2D::Rotate(180) * Matrix2D::Translate(-50, -50), {1, 1, 1, 1}, false,
+         {0, 255, 0}, {255, 0, 0}},
+        {"moved right by 50", {0, 0.5f, 1, 0.5f}, Matrix2D::Translate(50, 0), {1, 1, 1, 1}, false, {0, 0, 0},
+         {255, 0, 0}},
+        {"clipped to the left half", {0, 0.5f, 1, 0.5f}, {}, {1, 1, 1, 1}, true, {255, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Texture;
+        d.rect = {0, 0, 100, 100};
+        d.uv = c.uv;
+        d.matrix = c.matrix;
+        d.color = c.color;
+        d.texture = tex;
+        d.clipped = c.clipped;
+        d.clip = {0, 0, 50, 200};
+        list.Add(d);
+        Picture pic(Shot(list));
+        ASSERT_TRUE(pic.ok());
+        EXPECT_TRUE(Near(pic.At(25, 50), c.atLeft));
+        EXPECT_TRUE(Near(pic.At(75, 50), c.atRight));
+    }
+}
+
+TEST_F(SdlBackendTest, RotatedFillCoversItsTurnedShape) {
+    Open();
+    // A 100x20 bar turned 90 degrees about its centre (60,60) stands upright.
+    DrawList turned;
+    DrawCommand d = Fill({10, 50, 100, 20}, {1, 1, 0, 1});
+    d.matrix = Matrix2D::Translate(60, 60) * Matrix2D::Rotate(90) * Matrix2D::Translate(-60, -60);
+    turned.Add(d);
+    Picture pic(Shot(turned));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.At(60, 20), (Rgb{255, 255, 0}));
+    EXPECT_EQ(pic.At(60, 100), (Rgb{255, 255, 0}));
+    EXPECT_EQ(pic.At(20, 60), (Rgb{0, 0, 0}));
+    EXPECT_EQ(pic.At(100, 60), (Rgb{0, 0, 0}));
+}
+
+TEST_F(SdlBackendTest, TextIsPlacedByItsAlignment) {
+    Open();
+    struct Case {
+        TextAnchor anchor;
+        bool right, bottom;  // which half of the 300x160 box holds the text
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, false, false},
+        {TextAnchor::UpperRight, true, false},
+        {TextAnchor::LowerLeft, false, true},
+        {TextAnchor::LowerRight, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        DrawList list;
+        list.Add(Text({10, 20, 300, 160}, "Hi", 20, c.anchor));
+        Picture pic(Shot(list));
+        ASSERT_TRUE(pic.ok());
+        int x0 = c.right ? 160 : 10, x1 = c.right ? 310 : 160;
+        int y0 = c.bottom ? 100 : 20, y1 = c.bottom ? 180 : 100;
+        EXPECT_GT(pic.BrightIn(x0, y0, x1, y1), 10);
+        EXPECT_EQ(pic.BrightIn(0, 0, 320, 200), pic.BrightIn(x0, y0, x1, y1)) << "text outside its corner";
+    }
+    // Centred text keeps clear of both edges.
+    DrawList list;
+    list.Add(Text({10, 20, 300, 160}, "Hi", 20, TextAnchor::MiddleCenter));
+    Picture pic(Shot(list));
+    EXPECT_GT(pic.BrightIn(110, 80, 210, 120), 10);
+    EXPECT_EQ(pic.BrightIn(10, 20, 110, 180), 0);
+    EXPECT_EQ(pic.BrightIn(210, 20, 310, 180), 0);
+}
+
+TEST_F(SdlBackendTest, WordWrapBreaksLongTextIntoLinesInsideTheWidth) {
+    SdlGraphics& g = Open();
+    DrawCommand d = Text({10, 10, 120, 180}, "one two three four five six", 18);
+    DrawList flat;
+    flat.Add(d);
+    Picture one(Shot(flat, "flat.png"));
+    d.wordWrap = true;
+    DrawList wrapped;
+    wrapped.Add(d);
+    Picture many(Shot(wrapped, "wrapped.png"));
+    ASSERT_TRUE(one.ok() && many.ok());
+    int line = static_cast<int>(g.LineHeight(18));
+    EXPECT_EQ(one.BrightIn(0, 10 + line, 320, 200), 0);
+    EXPECT_GT(one.BrightIn(130, 0, 320, 200), 0) << "unwrapped text runs past the width";
+    EXPECT_GT(many.BrightIn(0, 10 + 2 * line, 320, 200), 0) << "wrapped text has at least three lines";
+    EXPECT_EQ(many.BrightIn(131, 0, 320, 200), 0);
+}
+
+TEST_F(SdlBackendTest, TextMeasuresFromTheFont) {
+    SdlGraphics& g = Open();
+    EXPECT_GT(g.MeasureText("wide wide wide", 20, false).x, g.MeasureText("wide", 20, false).x);
+    EXPECT_GE(g.MeasureText("Bold", 20, true).x, g.MeasureText("Bold", 20, false).x);
+    EXPECT_GT(g.LineHeight(40), g.LineHeight(12));
+    EXPECT_EQ(g.MeasureText("", 20, false).x, 0);
+}
+
+TEST_F(SdlBackendTest, TextCacheStaysBounded) {
+    SdlGraphics& g = Open();
+    DrawList list;
+    for (std::size_t i = 0; i < SdlTextCache::kMaxLines + 40; ++i)
+        list.Add(Text({0, 0, 50, 20}, "n" + std::to_string(i), 10));
+    g.Present(list);
+    EXPECT_EQ(g.cachedTextLines(), SdlTextCache::kMaxLines);
+    g.Present(list);  // a frame with more lines than the cache still draws
+    EXPECT_EQ(g.cachedTextLines(), SdlTextCache::kMaxLines);
+}
+
+TEST_F(SdlBackendTest, MissingFontsAreReportedAndTextIsMeasuredRoughly) {
+    LogCapture log;
+    SdlOptions o;
+    o.width = 100;
+    o.height = 100;
+    o.software = true;
+    o.audio = false;
+    o.fontDir = (dir_ / "nofonts").string();
+    backend_ = SdlBackend::Create(o);
+    ASSERT_TRUE(backend_);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "DejaVuSans.ttf"));
+    EXPECT_FLOAT_EQ(backend_->graphics().MeasureText("abcd", 10, false).x, 24);
+    DrawList list;
+    list.Add(Text({0, 0, 100, 100}, "still runs"));
+    backend_->graphics().Present(list);
+}
+
+TEST_F(SdlBackendTest, PicturesDecodeFromBytesAndBadBytesAreRefused) {
+    SdlGraphics& g = Open();
+    // Make a real PNG through the screenshot path, then load it back as bytes.
+    DrawList list;
+    list.Add(Fill({0, 0, 320, 200}, {0, 0.5f, 1, 1}));
+    std::string path = Shot(list);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    int w = 0, h = 0;
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(g.CreateTexture("shot", bytes, w, h, native));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 200);
+    EXPECT_NE(native, nullptr);
+
+    LogCapture log;
+    std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(g.CreateTexture("Sprites/Junk", junk, w, h, native));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprites/Junk"));
+}
+
+TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreSafe) {
+    SdlGraphics& g = Open();
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(g.CreateTextureRGBA(1, 1, {1, 2, 3, 4}, native));
+    backend_.reset();
+    native.reset();  // must not touch the destroyed renderer
+    SUCCEED();
+}
+
+TEST_F(SdlBackendTest, FixedStepGivesEveryFrameTheSameLength) {
+    Open();
+    EXPECT_DOUBLE_EQ(backend_->FrameSeconds(), 1.0 / 60);
+    EXPECT_DOUBLE_EQ(backend_->FrameSeconds(), 1.0 / 60);
+}
+
+// --- input --------------------------------------------------------------
+
+class SdlInputTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        SdlBackendTest::SetUp();
+        Open(320, 200);
+        Input::Reset();
+        Input::SetScreenHeight(200);
+        Input::BeginFrame();
+    }
+    BackendEvents Feed(SDL_Event e) {
+        BackendEvents out;
+        backend_->events().Handle(e, out);
+        return out;
+    }
+    static SDL_Event Key(SDL_Keycode k, bool down, bool repeat = false) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat;
+        return e;
+    }
+    static SDL_Event Button(Uint8 b, bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = b;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+};
+
+TEST_F(SdlInputTest, KeysMapToOurCodesAndBackIsEscape) {
+    struct Case {
+        SDL_Keycode sdl;
+        KeyCode ours;
+    };
+    const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_a, KeyCode::A},
+                          {SDLK_z, KeyCode::Z},           {SDLK_7, KeyCode::Alpha7},     {SDLK_F12, KeyCode::F12},
+                          {SDLK_RETURN, KeyCode::Return}, {SDLK_LEFT, KeyCode::Left}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sdl);
+        Input::BeginFrame();
+        Feed(Key(c.sdl, true));
+        EXPECT_TRUE(Input::GetKeyDown(c.ours));
+        Input::BeginFrame();
+        Feed(Key(c.sdl, false));
+        EXPECT_TRUE(Input::GetKeyUp(c.ours));
+    }
+}
+
+TEST_F(SdlInputTest, KeyRepeatIsNotANewPress) {
+    Feed(Key(SDLK_SPACE, true));
+    Input::BeginFrame();
+    Feed(Key(SDLK_SPACE, true, true));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(SdlInputTest, MouseButtonsArriveWithYUpPositions) {
+    Feed(Button(SDL_BUTTON_LEFT, true, 30, 50));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition().x, 30);
+    EXPECT_EQ(Input::mousePosition().y, 150);
+    Feed(Button(SDL_BUTTON_RIGHT, true, 30, 50));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}
+
+TEST_F(SdlInputTest, FirstFingerDrivesTheMouseFurtherFingersAreTouches) {
+    Feed(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition().x, 160);
+    EXPECT_EQ(Input::mousePosition().y, 100);
+    Feed(Finger(SDL_FINGERDOWN, 78, 0.25f, 0.0f));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position.y, 200);
+
+    Input::BeginFrame();
+    Feed(Finger(SDL_FINGERUP, 78, 0.25f, 0.0f));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    Feed(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+
+    // The freed finger slot goes to the next primary touch.
+    Input::BeginFrame();
+    Input::BeginFrame();
+    Feed(Finger(SDL_FINGERDOWN, 79, 0.1f, 0.1f));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(SdlInputTest, QuitAndFocusAreReported) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(Feed(quit).quit);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(Feed(focus).focusLost);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(Feed(focus).focusGained);
+}
+
+// --- audio --------------------------------------------------------------
+
+std::vector<uint8_t> Wav(double seconds, int rate = 8000) {
+    int samples = static_cast<int>(seconds * rate);
+    auto u32 = [](std::vector<uint8_t>& v, uint32_t x) {
+        for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+    };
+    auto u16 = [](std::vector<uint8_t>& v, uint16_t x) {
+        v.push_back(static_cast<uint8_t>(x));
+        v.push_back(static_cast<uint8_t>(x >> 8));
+    };
+    std::vector<uint8_t> v = {'R', 'I', 'F', 'F'};
+    u32(v, 36 + samples * 2);
+    for (char c : std::string("WAVEfmt ")) v.push_back(static_cast<uint8_t>(c));
+    u32(v, 16);
+    u16(v, 1);
+    u16(v, 1);
+    u32(v, rate);
+    u32(v, rate * 2);
+    u16(v, 2);
+    u16(v, 16);
+    for (char c : std::string("data")) v.push_back(static_cast<uint8_t>(c));
+    u32(v, samples * 2);
+    v.resize(v.size() + samples * 2, 0);
+    return v;
+}
+
+TEST(SdlAudioTest, SilentDeviceKeepsPlayStateAndClipTime) {
+    SdlAudio audio(false);
+    EXPECT_FALSE(audio.deviceOpen());
+    double length = 0;
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(audio.CreateClip("Sounds/Beep", Wav(0.5), length, native));
+    EXPECT_NEAR(length, 0.5, 1e-3);
+    AudioClip clip("Sounds/Beep", length, native);
+
+    int once = audio.Play(clip, 1, false);
+    int looped = audio.Play(clip, 2, true);
+    EXPECT_NE(once, looped);
+    EXPECT_TRUE(audio.IsPlaying(once));
+    audio.Advance(0.3);
+    EXPECT_NEAR(audio.Position(once), 0.3, 1e-9);
+    audio.Advance(0.3);
+    EXPECT_FALSE(audio.IsPlaying(once));
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    EXPECT_NEAR(audio.Position(looped), 0.1, 1e-9);
+    audio.Stop(looped);
+    EXPECT_FALSE(audio.IsPlaying(looped));
+    audio.SetMuted(true);
+    EXPECT_TRUE(audio.muted());
+    EXPECT_FALSE(audio.IsPlaying(12345));
+}
+
+TEST(SdlAudioTest, DeviceWhenAvailableOrSilentOtherwise) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    LogCapture log;
+    SdlAudio audio(true);
+    if (!audio.deviceOpen()) {
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "playing silently"));
+    }
+    double length = 0;
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(audio.CreateClip("Sounds/Long", Wav(2.0), length, native));
+    EXPECT_NEAR(length, 2.0, 1e-2);
+    AudioClip clip("Sounds/Long", length, native);
+    int v = audio.Play(clip, 0.5f, false);
+    EXPECT_TRUE(audio.IsPlaying(v));
+    audio.Stop(v);
+    EXPECT_FALSE(audio.IsPlaying(v));
+
+    std::vector<uint8_t> junk(64, 7);
+    if (audio.deviceOpen()) {
+        EXPECT_FALSE(audio.CreateClip("Sounds/Junk", junk, length, native));
+    }
+}
+
+}  // namespace
