@@ -171,6 +171,15 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideReportedAndDefaultsUsed) {
     }
 }
 
+TEST_F(PlayerPrefsTest, FolderInPlaceOfTheFileIsLeftAlone) {
+    fs::create_directories(dir.path() / "prefs.json" / "inside");
+    LogCapture log;
+    PlayerPrefs::Open(dir / "prefs.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(Entries(dir.path()), std::vector<fs::path>{"prefs.json"});
+    EXPECT_TRUE(fs::is_directory(dir.path() / "prefs.json" / "inside"));
+}
+
 TEST_F(PlayerPrefsTest, SecondDamageInOneSecondGetsItsOwnName) {
     const std::string file = dir / "prefs.json";
     dir.Write("prefs.json", std::string("first"));

@@ -93,6 +93,11 @@ void PlayerPrefs::Open(const std::string& path) {
     s.values = json::object();
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
+    if (!fs::is_regular_file(path, ec)) {
+        // Never move aside what is not ours (a folder under that name, say).
+        Log::Error("preferences '", path, "' is not a file; starting from defaults");
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("preferences '", path, "' cannot be read; starting from defaults");

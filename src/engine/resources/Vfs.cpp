@@ -2,7 +2,9 @@
 
 #include <physfs.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +19,45 @@ const char* LastError() {
 
 // PhysicsFS wants a NUL-terminated path; virtual paths come as views.
 std::string Terminated(std::string_view p) { return std::string(p); }
+
+// A read-only stream over a shared archive buffer. The library's own memory
+// stream never frees its buffer after an unmount (PhysicsFS 3.0), so bundles
+// from memory bring their own; duplicates share the bytes.
+struct SharedBytes {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    PHYSFS_uint64 pos = 0;
+};
+
+SharedBytes& Of(PHYSFS_Io* io) { return *static_cast<SharedBytes*>(io->opaque); }
+
+PHYSFS_Io* MakeSharedIo(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    auto* io = new PHYSFS_Io{};
+    io->version = 0;
+    io->opaque = new SharedBytes{std::move(bytes), 0};
+    io->read = [](PHYSFS_Io* self, void* buf, PHYSFS_uint64 len) -> PHYSFS_sint64 {
+        SharedBytes& s = Of(self);
+        PHYSFS_uint64 n = std::min<PHYSFS_uint64>(len, s.bytes->size() - s.pos);
+        std::memcpy(buf, s.bytes->data() + s.pos, n);
+        s.pos += n;
+        return static_cast<PHYSFS_sint64>(n);
+    };
+    io->write = [](PHYSFS_Io*, const void*, PHYSFS_uint64) -> PHYSFS_sint64 { return -1; };
+    io->seek = [](PHYSFS_Io* self, PHYSFS_uint64 offset) -> int {
+        SharedBytes& s = Of(self);
+        if (offset > s.bytes->size()) return 0;
+        s.pos = offset;
+        return 1;
+    };
+    io->tell = [](PHYSFS_Io* self) -> PHYSFS_sint64 { return static_cast<PHYSFS_sint64>(Of(self).pos); };
+    io->length = [](PHYSFS_Io* self) -> PHYSFS_sint64 { return static_cast<PHYSFS_sint64>(Of(self).bytes->size()); };
+    io->duplicate = [](PHYSFS_Io* self) { return MakeSharedIo(Of(self).bytes); };
+    io->flush = [](PHYSFS_Io*) { return 1; };
+    io->destroy = [](PHYSFS_Io* self) {
+        delete &Of(self);
+        delete self;
+    };
+    return io;
+}
 
 bool Ready(const char* what) {
     if (PHYSFS_isInit()) return true;
@@ -55,14 +96,11 @@ bool Vfs::MountMemory(const std::vector<uint8_t>& archive, const std::string& na
         Log::Error("file system: cannot mount '", name, "': the archive is empty");
         return false;
     }
-    // PhysicsFS reads the archive lazily, so it gets its own copy that it frees on unmount.
-    auto* copy = new uint8_t[archive.size()];
-    std::memcpy(copy, archive.data(), archive.size());
-    auto release = [](void* p) { delete[] static_cast<uint8_t*>(p); };
-    if (PHYSFS_mountMemory(copy, archive.size(), release, name.c_str(), nullptr, prepend ? 0 : 1)) return true;
+    // PhysicsFS reads the archive lazily, so it keeps its own copy.
+    PHYSFS_Io* io = MakeSharedIo(std::make_shared<const std::vector<uint8_t>>(archive));
+    if (PHYSFS_mountIo(io, name.c_str(), nullptr, prepend ? 0 : 1)) return true;
     Log::Error("file system: cannot mount archive '", name, "' from memory: ", LastError());
-    // A failed mount does not call the release callback.
-    delete[] copy;
+    io->destroy(io);  // a failed mount leaves the stream to its maker
     return false;
 }
 
