@@ -1,0 +1,370 @@
+#include "game/level/Level.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/Helpers.h"
+#include "common/Language.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "game/frontend/LocalizationManager.h"
+#include "game/level/BuildSettings.h"
+#include "game/world/Zone.h"
+
+namespace zdr {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr const char* kLevelsInitialized = "LevelsInitialized";
+
+std::string Key(const char* record, int level) { return record + std::to_string(level); }
+
+bool Writable(int level, const char* what) {
+    if (Level::IsRecordIndex(level)) return true;
+    engine::Log::Warning("Level record index ", level, " is outside 0..", Level::LevelsCount - 1, "; ", what,
+                         " is not saved");
+    return false;
+}
+
+int GetSetting(SettingKey key, int defaultValue) { return PlayerPrefs::GetInt(SettingKeyName(key), defaultValue); }
+
+float GetSetting(SettingKey key, float defaultValue) {
+    return PlayerPrefs::GetFloat(SettingKeyName(key), defaultValue);
+}
+
+void SetActiveWithChildren(engine::GameObject& go, bool on) {
+    go.SetActive(on);
+    for (std::size_t i = 0; i < go.childCount(); ++i) go.child(i)->SetActive(on);
+}
+
+}  // namespace
+
+// ---- records -------------------------------------------------------------
+
+int Level::GetDuration(int level) { return PlayerPrefs::GetInt(Key("Duration", level), 0); }
+int Level::GetTricksTotal(int level) { return PlayerPrefs::GetInt(Key("TricksTotal", level), 0); }
+int Level::GetMinRating(int level) { return PlayerPrefs::GetInt(Key("MinRating", level), 0); }
+int Level::GetTricksPlayed(int level) { return PlayerPrefs::GetInt(Key("TricksPlayed", level), 0); }
+int Level::GetRatingAchieved(int level) { return PlayerPrefs::GetInt(Key("RatingAchieved", level), 0); }
+
+void Level::SetDuration(int level, int duration) {
+    if (Writable(level, "Duration")) PlayerPrefs::SetInt(Key("Duration", level), duration);
+}
+
+void Level::SetTricksTotal(int level, int tricksTotal) {
+    if (Writable(level, "TricksTotal")) PlayerPrefs::SetInt(Key("TricksTotal", level), tricksTotal);
+}
+
+void Level::SetMinRating(int level, int minRating) {
+    if (Writable(level, "MinRating")) PlayerPrefs::SetInt(Key("MinRating", level), minRating);
+}
+
+void Level::SetTricksPlayed(int level, int tricksPlayed, bool force) {
+    if (!Writable(level, "TricksPlayed")) return;
+    if (force || GetTricksPlayed(level) < tricksPlayed) PlayerPrefs::SetInt(Key("TricksPlayed", level), tricksPlayed);
+}
+
+void Level::SetRatingAchieved(int level, int rating, bool force) {
+    if (!Writable(level, "RatingAchieved")) return;
+    if (force || GetRatingAchieved(level) < rating) PlayerPrefs::SetInt(Key("RatingAchieved", level), rating);
+}
+
+void Level::IsLevelPassed(int level, bool& isLevelPassed, bool& isLevelPerfect) {
+    isLevelPassed = PlayerPrefs::GetInt(Key("LevelCompleted", level), 0) == 1;
+    isLevelPerfect = PlayerPrefs::GetInt(Key("LevelPerfect", level), 0) == 1;
+}
+
+void Level::SetLevelCompleted(int level, bool won, bool perfect, bool force) {
+    if (!Writable(level, "LevelCompleted")) return;
+    bool completed = false, wasPerfect = false;
+    IsLevelPassed(level, completed, wasPerfect);
+    if (!completed || force) PlayerPrefs::SetInt(Key("LevelCompleted", level), won ? 1 : 0);
+    if (!wasPerfect || force) PlayerPrefs::SetInt(Key("LevelPerfect", level), perfect ? 1 : 0);
+}
+
+void Level::SaveScore(int levelIndex, int completedTricksCount, int finalViewerRating, bool won, bool perfect,
+                      bool force) {
+    if (!Writable(levelIndex, "the score")) return;
+    SetTricksPlayed(levelIndex, completedTricksCount, force);
+    SetRatingAchieved(levelIndex, finalViewerRating, force);
+    SetLevelCompleted(levelIndex, won, perfect, force);
+    PlayerPrefs::Save();
+}
+
+void Level::ResetData() {
+    for (int i = 0; i < LevelsCount; ++i) SaveScore(i, 0, 0, false, false, true);
+}
+
+bool Level::IsTrickCameraEnabled() { return TrickCamera || (CurrentLevel && CurrentLevel->ForceTrickCamera); }
+
+// ---- settings ------------------------------------------------------------
+
+void Level::LoadSettingsAwake() {
+    if (SettingsDisabled) return;
+    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    MusicEnabled = GetSetting(MusicEnabledKey, 1) == 1;
+    AudioEnabled = GetSetting(AudioEnabledKey, 1) == 1;
+    MusicLevel = GetSetting(MusicLevelKey, static_cast<float>(MaxMusicLevel));
+    AudioLevel = GetSetting(AudioLevelKey, static_cast<float>(MaxAudioLevel));
+}
+
+void Level::LoadSettings() {
+    if (SettingsDisabled) return;
+    MusicEnabled = GetSetting(MusicEnabledKey, 1) == 1;
+    AudioEnabled = GetSetting(AudioEnabledKey, 1) == 1;
+    MusicLevel = GetSetting(MusicLevelKey, 10.0f);
+    AudioLevel = GetSetting(AudioLevelKey, 10.0f);
+    TimedGame = GetSetting(TimedGameKey, 1) == 1;
+    TrickCamera = GetSetting(TrickCameraKey, 0) == 1;
+    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    Sensibility = GetSetting(SensibilityKey, 0.5f);
+    // The menu controls' selected language and the level music follow here
+    // once the controls and the music player exist.
+}
+
+void Level::SeedLevelRecords() {
+    if (PlayerPrefs::GetInt(kLevelsInitialized, 0) == 1) return;
+    const std::size_t n = std::min({Durations.size(), TricksTotal.size(), MinRatings.size()});
+    if (Durations.size() != n || TricksTotal.size() != n || MinRatings.size() != n) {
+        engine::Log::Warning(Where(), ": ", gameObject().path(), ": Level.Durations, Level.TricksTotal and ",
+                             "Level.MinRatings differ in length (", Durations.size(), ", ", TricksTotal.size(), ", ",
+                             MinRatings.size(), "); seeding the first ", n);
+    }
+    if (n == 0) return;  // nothing written: a later scene with the table still seeds
+    for (std::size_t i = 0; i < n; ++i) {
+        const int level = static_cast<int>(i);
+        if (!IsRecordIndex(level)) {
+            engine::Log::Warning(Where(), ": ", gameObject().path(), ": Level.Durations has ", n,
+                                 " entries; records from ", LevelsCount, " on are not saved");
+            break;
+        }
+        SetDuration(level, Durations[i] * 60);
+        SetTricksTotal(level, TricksTotal[i]);
+        SetMinRating(level, MinRatings[i]);
+    }
+    PlayerPrefs::SetInt(kLevelsInitialized, 1);
+    PlayerPrefs::Save();
+}
+
+// ---- zones -----------------------------------------------------------------
+
+bool Level::ZoneIndex(const std::string& objectName, int& index) {
+    if (objectName.size() <= 4 || objectName.compare(0, 4, "Zone") != 0) return false;
+    const char* b = objectName.data() + 4;
+    const char* e = objectName.data() + objectName.size();
+    auto [p, ec] = std::from_chars(b, e, index);
+    return ec == std::errc() && p == e && index >= 0;
+}
+
+std::string Level::Where() const {
+    const auto& scene = gameObject().scene();
+    return scene.sourcePath().empty() ? "scene " + scene.name() : scene.sourcePath();
+}
+
+void Level::PlaceZones() {
+    const auto& scene = gameObject().scene();
+    engine::GameObject* controller = scene.FindWithTag("ZoneController");
+    if (!controller) return;  // the menu scene has no zones
+    const engine::Vector3 c = controller->position();
+
+    struct Table {
+        const char* name;
+        std::size_t size;
+    };
+    const Table tables[] = {{"ZonesY", ZonesY.size()},
+                            {"ZonesHeightDeltas", ZonesHeightDeltas.size()},
+                            {"ZonesSizes", ZonesSizes.size()},
+                            {"ZonesPlayLeft", ZonesPlayLeft.size()},
+                            {"ZonesPlayRight", ZonesPlayRight.size()}};
+
+    for (engine::GameObject* go : scene.FindGameObjectsWithTag("Zone")) {
+        Zone* zone = go->GetComponent<Zone>();
+        if (!zone) {
+            engine::Log::Error(Where(), ": ", go->path(), ": tagged \"Zone\" but has no Zone component; not placed");
+            continue;
+        }
+        int n = 0;
+        if (!ZoneIndex(go->name(), n)) {
+            engine::Log::Error(Where(), ": ", go->path(), ": zone name \"", go->name(),
+                               "\" has no number after \"Zone\"; not placed");
+            continue;
+        }
+        bool complete = true;
+        for (const Table& t : tables) {
+            if (static_cast<std::size_t>(n) < t.size) continue;
+            engine::Log::Error(Where(), ": ", gameObject().path(), ": Level.", t.name, " has ", t.size,
+                               " entries, none for ", go->name(), " (index ", n, "); the zone is not placed");
+            complete = false;
+        }
+        if (!complete) continue;
+
+        const engine::Vector3 own = go->position();
+        go->SetPosition({own.x + c.x, ZonesY[n] + c.y, own.z + c.z});
+        zone->HeightDelta = ZonesHeightDeltas[n];
+        if (auto* box = go->GetComponent<engine::BoxCollider>()) {
+            box->size = ZonesSizes[n];
+        } else {
+            engine::Log::Warning(Where(), ": ", go->path(), ": zone has no BoxCollider to size");
+        }
+        zone->SetPlayLeft(ZonesPlayLeft[n]);
+        zone->SetPlayRight(ZonesPlayRight[n]);
+
+        std::string key = zone->NameString;
+        if (key.empty()) {
+            if (static_cast<std::size_t>(n) < ZonesNameString.size()) {
+                key = ZonesNameString[n];
+            } else {
+                engine::Log::Error(Where(), ": ", gameObject().path(), ": Level.ZonesNameString has ",
+                                   ZonesNameString.size(), " entries, none for ", go->name());
+            }
+        }
+        zone->NameString = LocalizationManager::GetString(key);
+
+        if (go->name() == EntranceZoneName) {
+            EntranceLocation = go->position() + EntranceLocationOffset;
+            EntranceZone = zone;
+        }
+        if (go->name() == StartZoneName) {
+            StartLocation = go->position() + StartLocationOffset;
+            StartZone = zone;
+        }
+    }
+}
+
+// ---- lifecycle -------------------------------------------------------------
+
+void Level::Awake() {
+    BuildSettings::Instance();
+    if (auto* loc = GetComponentInChildren<LocalizationManager>()) {
+        loc->Initialize();
+    } else {
+        engine::Log::Warning(Where(), ": ", gameObject().path(), ": no LocalizationManager below the level; texts stay empty");
+    }
+    PlaceZones();
+    LoadSettingsAwake();
+}
+
+void Level::SizeFences() {
+    const float w = static_cast<float>(engine::Screen::width);
+    const float h = static_cast<float>(engine::Screen::height);
+    for (engine::Rect& r : FenceRects) {
+        if (!IgnoreFenceSize && w > 0) r.width = h / w * 1.75f / 0.75f;
+        Helpers::AdjustRectangle(r);
+    }
+    if (FenceTextures.size() != FenceRects.size() || FencePositions.size() != FenceRects.size()) {
+        engine::Log::Warning(Where(), ": ", gameObject().path(), ": Level.FenceTextures, Level.FenceRects and ",
+                             "Level.FencePositions differ in length (", FenceTextures.size(), ", ",
+                             FenceRects.size(), ", ", FencePositions.size(), "); drawing the shortest");
+    }
+}
+
+void Level::Start() {
+    // The loader, exit question, music player and intros are found here once
+    // those components exist; until then a scene has none of them.
+    LevelLoader.reset();
+    ExitMessage.reset();
+    MusicPlayer.reset();
+    IntroAnim.reset();
+
+    SizeFences();
+    engine::Resources::UnloadUnusedAssets();
+    SeedLevelRecords();
+    LoadSettings();
+    CurrentLevel = this;
+    IntroAnimation.reset();
+
+    for (std::size_t i = 0; i < LevelBehaviors.size(); ++i) {
+        if (LevelBehavior* b = LevelBehaviors[i].get()) {
+            b->OnLevelStarted();
+        } else {
+            engine::Log::Warning(Where(), ": ", gameObject().path(), ": Level.LevelBehaviors[", i, "] is empty");
+        }
+    }
+}
+
+void Level::Update() {
+    if (ReturnToMainOnEsc && engine::Input::GetKey(engine::KeyCode::Escape) && MainMenu) {
+        MainMenu->SetActive(true);
+        gameObject().SetActive(false);
+    }
+    if (OpenLevelSelection && MainMenu && LevelSelectionMenu && LevelSelectionMenu2) {
+        OpenLevelSelection = false;
+        SetActiveWithChildren(*MainMenu, false);
+        if (MenuLoader == 1) SetActiveWithChildren(*LevelSelectionMenu, true);
+        if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
+        MenuLoader = 0;
+    }
+}
+
+void Level::OnGUI() {
+    Helpers::SetGUIDepth(FenceDepth);
+    if (engine::GuiEvent::current().type != engine::EventType::Repaint || DisableFences) return;
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    const std::size_t n = std::min({FenceTextures.size(), FenceRects.size(), FencePositions.size()});
+    const float h = static_cast<float>(engine::Screen::height);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!FenceTextures[i]) continue;
+        const engine::Vector3 p = cam->WorldToScreenPoint(FencePositions[i]);
+        engine::Gui::DrawTexture({p.x, h - p.y, FenceRects[i].width, FenceRects[i].height}, FenceTextures[i]);
+    }
+}
+
+void Level::Reflect(engine::Reflector& r) {
+    r.Field("ZonesHeightDeltas", ZonesHeightDeltas);
+    r.Field("ZonesY", ZonesY);
+    r.Field("ZonesSizes", ZonesSizes);
+    r.Field("ZonesPlayLeft", ZonesPlayLeft);
+    r.Field("ZonesPlayRight", ZonesPlayRight);
+    r.Field("ZonesNameString", ZonesNameString);
+    r.Field("StartLocationOffset", StartLocationOffset);
+    r.Field("EntranceLocationOffset", EntranceLocationOffset);
+    r.Field("StartZoneName", StartZoneName);
+    r.Field("EntranceZoneName", EntranceZoneName);
+    r.Field("ReturnToMainOnEsc", ReturnToMainOnEsc);
+    r.Field("MainMenu", MainMenu);
+    r.Field("LevelSelectionMenu", LevelSelectionMenu);
+    r.Field("LevelSelectionMenu2", LevelSelectionMenu2);
+    r.Field("FenceDepth", FenceDepth);
+    r.Field("FenceTextures", FenceTextures);
+    r.Field("IgnoreFenceSize", IgnoreFenceSize);
+    r.Field("FenceRects", FenceRects);
+    r.Field("FencePositions", FencePositions);
+    r.Field("Durations", Durations);
+    r.Field("TricksTotal", TricksTotal);
+    r.Field("MinRatings", MinRatings);
+    r.Field("ForceTrickCamera", ForceTrickCamera);
+    r.Field("IsTutorial", IsTutorial);
+    r.Field("SettingsDisabled", SettingsDisabled);
+    r.Field("LevelBehaviors", LevelBehaviors);
+    r.Field("DisableFences", DisableFences);
+}
+
+void Level::ResetClassState() {
+    StartLocation = {};
+    StartZone.reset();
+    EntranceLocation = {};
+    EntranceZone.reset();
+    MusicPlayer.reset();
+    MusicEnabled = AudioEnabled = false;
+    MusicLevel = AudioLevel = 0;
+    TimedGame = TrickCamera = false;
+    GameLanguage = 0;
+    Sensibility = 0;
+    OpenLevelSelection = false;
+    CurrentLevel.reset();
+    LevelsCount = 32;
+    IntroAnimation.reset();
+    IntroAnim.reset();
+    MenuLoader = 0;
+}
+
+}  // namespace zdr

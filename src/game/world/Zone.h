@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/resources/Texture.h"
+
+namespace zdr {
+
+class Alerter;
+class Door;
+class Item;
+class SearchItem;
+class TrickItem;
+
+// One walkable floor strip of a level. The level places and sizes it when
+// the scene wakes; its doors are collected when it starts.
+class Zone : public engine::Component {
+public:
+    std::string NameString;
+    std::string EndString;
+    engine::Ref<zdr::Alerter> Alerter;
+    float HeightDelta = 0;
+    float PlayLeft = 0;
+    float PlayRight = 0;
+    std::vector<engine::Ref<Zone>> Neighbors;
+    std::vector<engine::Ref<Item>> NoticeOnEnterItems;
+    std::vector<engine::Ref<Item>> NoticeWhenNearItems;
+    std::vector<engine::Ref<TrickItem>> ZoneEnter;
+    std::vector<engine::Ref<TrickItem>> ZoneLeave;
+    std::vector<engine::Ref<SearchItem>> ZoneEnterSearch;
+    std::vector<engine::Ref<SearchItem>> ZoneLeaveSearch;
+    std::vector<engine::Ref<Door>> Doors;
+    float Cost = 0;
+    engine::Ref<Zone> Previous;
+    bool ExitZone = false;
+    engine::TexturePtr BubbleIcon;
+
+    // A zone already listed is listed again (two doors, two edges).
+    void AddNeighbor(Zone* zone);
+    void AddOnEnterItem(Item* item);
+    void RemoveOnEnterItem(Item* item);
+    void AddOnNearItem(Item* item);
+    void RemoveOnNearItem(Item* item);
+    void SetPlayLeft(float delta);
+    void SetPlayRight(float delta);
+
+    void Start() override;
+    void Reflect(engine::Reflector& r) override;
+};
+
+}  // namespace zdr
