@@ -169,7 +169,8 @@ std::string Resources::Resolve(std::string_view path, const std::vector<std::str
                 if (!SameIgnoringCase(entry, want)) continue;
                 std::string file = Join(dir, entry);
                 if (!Vfs::IsFile(file)) continue;
-                std::tuple<std::size_t, std::size_t, bool> rank{mountIndex(file), e, file != std::string(path) + extensions[e]};
+                bool respelled = file != std::string(path) + extensions[e];
+                std::tuple<std::size_t, std::size_t, bool> rank{mountIndex(file), e, respelled};
                 if (best.empty() || rank < bestRank) {
                     best = std::move(file);
                     bestRank = rank;
