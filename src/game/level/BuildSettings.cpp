@@ -3,7 +3,6 @@
 #include <charconv>
 #include <vector>
 
-#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -69,8 +68,6 @@ void ReadFlag(const std::vector<std::string_view>& lines, std::size_t index, con
 
 std::unique_ptr<BuildSettings>& BuildSettings::Shared() {
     static std::unique_ptr<BuildSettings> shared;
-    static const bool registered = (engine::ClassState::Register([] { Reset(); }), true);
-    (void)registered;
     return shared;
 }
 
