@@ -14,7 +14,7 @@ BuildScenes BuildScenes::Parse(std::string_view yaml, const std::string& fileNam
     out.file_ = fileName;
     YAML::Node doc;
     try {
-        doc = YAML::Load(std::string(yaml));
+        doc.reset(YAML::Load(std::string(yaml)));
     } catch (const YAML::ParserException& e) {
         errors.push_back(IssueAt(fileName, e.mark, "", "", e.msg));
         return out;

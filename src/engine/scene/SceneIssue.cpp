@@ -4,7 +4,12 @@ namespace engine {
 
 std::string SceneIssue::Text() const {
     std::string out = file;
-    if (line > 0) out += ":" + std::to_string(line) + ":" + std::to_string(column);
+    if (line > 0) {
+        out += ':';
+        out += std::to_string(line);
+        out += ':';
+        out += std::to_string(column);
+    }
     out += ": ";
     if (!objectPath.empty()) out += objectPath + ": ";
     if (!field.empty()) out += field + ": ";

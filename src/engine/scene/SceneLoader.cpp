@@ -39,7 +39,7 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view yaml, const std::strin
     report = SceneLoadReport{};
     YAML::Node doc;
     try {
-        doc = YAML::Load(std::string(yaml));
+        doc.reset(YAML::Load(std::string(yaml)));
     } catch (const YAML::ParserException& e) {
         report.errors.push_back(IssueAt(fileName, e.mark, "", "", e.msg));
         return nullptr;
@@ -64,7 +64,7 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view yaml, const std::strin
                 report.errors.push_back(IssueAt(fileName, detail::MarkOf(e), "", "scene",
                                                 "expected the scene's name, got " + detail::Describe(e.value)));
         } else if (e.name == "objects") {
-            objects = e.value;
+            objects.reset(e.value);
         } else {
             report.errors.push_back(IssueAt(fileName, e.key.Mark(), "", e.name,
                                             "unknown key; a scene file has: scene, version, title, author, "
@@ -85,7 +85,7 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view yaml, const std::strin
     try {
         detail::LoadSession session(*scene, report);
         detail::SceneBuilder builder(session, source_);
-        if (objects) builder.BuildRoots(objects, fileName);
+        builder.BuildRoots(objects, fileName);
         session.Finish();
     } catch (const std::exception& e) {
         // A component constructor or Reflect that throws must not take the game down.

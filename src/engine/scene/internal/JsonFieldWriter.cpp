@@ -58,7 +58,13 @@ void JsonFieldWriter::Enum(const char* name, const EnumSlot& s) {
 
 void JsonFieldWriter::Reference(const char* name, const RefSlot& s) {
     GameObject* go = s.target(s.field);
-    Put(name, go ? Json("@" + go->path()) : Json(nullptr));
+    if (!go) {
+        Put(name, nullptr);
+        return;
+    }
+    std::string path = "@";
+    path += go->path();
+    Put(name, std::move(path));
 }
 
 void JsonFieldWriter::Resource(const char* name, const ResourceSlot& s) {

@@ -51,7 +51,9 @@ void LoadSession::Put(std::map<Key, Pending>& book, Component& c, const std::str
 void LoadSession::GiveReference(Component& c, const std::string& fieldPath, std::string target, std::string kind,
                                 SceneIssue where) {
     missing_.erase({&c, fieldPath});
-    Put(references_, c, fieldPath, "@" + std::move(target), std::move(kind), std::move(where));
+    std::string value = "@";
+    value += target;
+    Put(references_, c, fieldPath, std::move(value), std::move(kind), std::move(where));
 }
 
 void LoadSession::GiveMissingResource(Component& c, const std::string& fieldPath, std::string path,

@@ -202,7 +202,7 @@ void SceneBuilder::Parse(const std::string& name, Prefab& p) {
     p.state = Prefab::Broken;
     YAML::Node doc;
     try {
-        doc = YAML::Load(*text);
+        doc.reset(YAML::Load(*text));
     } catch (const YAML::ParserException& e) {
         session_.Error(IssueAt(p.file, e.mark, "", "", e.msg));
         return;
@@ -222,7 +222,7 @@ void SceneBuilder::Parse(const std::string& name, Prefab& p) {
         }
         haveRoot = true;
         if (e.value.IsMap())
-            p.root = e.value;
+            p.root.reset(e.value);
         else
             Error(p.file, MarkOf(e), "", "root", "expected an object, got " + Describe(e.value));
     }
@@ -247,13 +247,16 @@ void SceneBuilder::AddComponents(GameObject& go, const MapEntry& list, const std
                   "expected a component (a map with type and fields), got " + Describe(item));
             continue;
         }
+        // The type comes first: it says which fields the other keys may name.
         YAML::Node typeNode, typeKey;
-        for (auto it = item.begin(); it != item.end() && !typeNode; ++it)
+        bool typed = false;
+        for (auto it = item.begin(); it != item.end() && !typed; ++it)
             if (it->first.IsScalar() && it->first.Scalar() == "type") {
-                typeKey = it->first;
-                typeNode = it->second;
+                typeKey.reset(it->first);
+                typeNode.reset(it->second);
+                typed = true;
             }
-        if (!typeNode) {
+        if (!typed) {
             Error(file, item.Mark(), objectPath, slot + ".type", "missing required key");
             continue;
         }

@@ -46,7 +46,7 @@ void YamlFieldReader::Read(std::vector<MapEntry> fields) {
 bool YamlFieldReader::Take(const char* name, Given& g) {
     Frame& f = frames_.back();
     if (f.element) {
-        g.value = f.node;
+        g.value.reset(f.node);
         g.mark = f.node.Mark();
         g.path = f.path;
         return true;
@@ -55,7 +55,7 @@ bool YamlFieldReader::Take(const char* name, Given& g) {
     for (std::size_t i = 0; i < f.keys.size(); ++i) {
         if (f.keys[i].name != name) continue;
         f.used[i] = true;
-        g.value = f.keys[i].value;
+        g.value.reset(f.keys[i].value);
         g.mark = MarkOf(f.keys[i]);
         g.path = MemberPath(f.path, name);
         return true;
@@ -179,8 +179,7 @@ void YamlFieldReader::Resource(const char* name, const ResourceSlot& s) {
     if (!Take(name, g)) return;
     const bool none = g.value.IsNull() || (g.value.IsScalar() && g.value.Scalar().empty());
     if (none) {
-        // Slots can load but not unload; only "stay empty" can be honoured.
-        if (!s.path(s.field).empty()) Fail(g, "cannot clear a resource that is already set");
+        s.load(s.field, "");  // an empty path clears the field
         session_.Forget(component_, g.path);
         return;
     }
@@ -210,7 +209,7 @@ void YamlFieldReader::List(const char* name, const ListSlot& s) {
     for (std::size_t i = 0; i < n; ++i) {
         Frame f;
         f.element = true;
-        f.node = g.value[i];
+        f.node.reset(g.value[i]);
         f.path = ElementPath(g.path, i);
         frames_.push_back(std::move(f));
         s.element(s.field, i, *this);

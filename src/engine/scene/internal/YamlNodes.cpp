@@ -57,7 +57,7 @@ std::vector<MapEntry> Entries(const YAML::Node& map, const std::string& file, co
     std::vector<MapEntry> out;
     std::set<std::string> seen;
     for (auto it = map.begin(); it != map.end(); ++it) {
-        const YAML::Node& key = it->first;
+        const YAML::Node key = it->first;  // a copy: the iterator hands out a temporary pair
         if (!key.IsScalar()) {
             errors.push_back(IssueAt(file, key.Mark(), objectPath, fieldPrefix, "a key must be a name, not " +
                                                                                     Describe(key)));

@@ -9,6 +9,8 @@
 
 namespace engine::detail {
 
+// Beware: assigning one YAML::Node to another writes through into the
+// document; rebind with reset() and never assign a MapEntry.
 struct MapEntry {
     std::string name;
     YAML::Node key;
