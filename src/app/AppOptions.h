@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked for.
+struct AppOptions {
+    int edition = 1;
+    std::string scene;  // empty: the edition's first scene
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string script;
+    std::optional<uint64_t> seed;
+    std::string screenshot;
+    std::string prefs;
+    std::string content;
+    std::string report;  // "-" is stdout
+    std::string dump;    // "-" is stdout
+    bool checkData = false;
+    int width = 800;
+    int height = 600;
+    bool fullscreen = false;
+    std::string logLevel = "info";
+};
+
+}  // namespace app

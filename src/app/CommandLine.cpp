@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+#include "engine/core/Paths.h"
+
+#ifndef PRANKO_VERSION
+#define PRANKO_VERSION "0.0.0"
+#endif
+#ifndef PRANKO_BUILD_ID
+#define PRANKO_BUILD_ID "unknown"
+#endif
+
+namespace app {
+
+const char* CommandLine::Version() { return PRANKO_VERSION; }
+const char* CommandLine::BuildId() { return PRANKO_BUILD_ID[0] ? PRANKO_BUILD_ID : "unknown"; }
+
+std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOptions& o, std::ostream& console,
+                                      std::ostream& errors) {
+    CLI::App cli{"Pranko: sneak through Grumbold's house, prepare your tricks, never be seen."};
+    cli.get_formatter()->column_width(34);
+    bool version = false;
+    std::string window;
+    cli.add_option("--edition", o.edition, "Which edition's scenes to play")->check(CLI::IsMember({1, 2}));
+    cli.add_option("--scene", o.scene, "Start in this scene (the file Scenes/NAME.yaml)");
+    cli.add_flag("--headless", o.headless, "No window, no sound; fixed 1/60 s frames");
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds (frame clock when headless, real time otherwise)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--script", o.script, "Scripted input (YAML list of at: + tap/tap_screen/key)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--seed", o.seed, "Seed of the random source (headless default 0)");
+    cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG at the end (headless renders offscreen)");
+    cli.add_option("--prefs", o.prefs, "Preferences file instead of the default one");
+    cli.add_option("--content", o.content, "A folder laid out like content/, searched first")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--report", o.report, "Write the run's outcome as JSON to FILE, or - for stdout");
+    cli.add_option("--dump", o.dump, "Write the scene's objects and fields as JSON after the run (FILE or -)");
+    cli.add_flag("--check-data", o.checkData, "Load every scene and check its references; exit 1 on any problem");
+    cli.add_option("--window", window, "Window size WxH (default 800x600)");
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    cli.add_option("--log-level", o.logLevel, "Least level shown on stderr")
+        ->check(CLI::IsMember({"info", "warning", "error"}));
+    cli.add_flag("--version", version, "Print the version and build");
+    cli.footer("Files:\n  saves and data: " + engine::Paths::userData() +
+               "\n  preferences:    " + engine::Paths::prefsFile() + " (--prefs overrides)" +
+               "\n  log file:       " + engine::Paths::logFile() +
+               "\n  content:        " + engine::Paths::content() + " (then " + engine::Paths::generated() + ")" +
+               "\n\nExit codes: 0 ok, 1 content errors, 2 bad command line.");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        console << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        errors << "pranko: " << e.what() << "\n(see --help)\n";
+        return 2;
+    }
+    if (version) {
+        console << "pranko " << Version() << " (build " << BuildId() << ")\n";
+        return 0;
+    }
+    if (!window.empty()) {
+        std::smatch m;
+        static const std::regex size(R"((\d{2,5})[xX](\d{2,5}))");
+        if (!std::regex_match(window, m, size)) {
+            errors << "pranko: --window wants WIDTHxHEIGHT, like 1024x768; got '" << window << "'\n";
+            return 2;
+        }
+        o.width = std::stoi(m[1]);
+        o.height = std::stoi(m[2]);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "app/OutputTarget.h"
+#include "app/RunReport.h"
+#include "app/ScriptPlayer.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunOutcome.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Paths.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Vfs.h"
+#include "engine/scene/BuildScenes.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/sdl/SdlFactory.h"
+
+namespace app {
+namespace {
+
+using engine::Log;
+
+constexpr double kFrameStep = 1.0 / 60.0;
+// A headless run nobody bounded still has to end.
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
+    if (o.headless && o.screenshot.empty())
+        return std::make_unique<engine::HeadlessBackend>(o.width, o.height, kFrameStep);
+    engine::SdlOptions so;
+    so.width = o.width;
+    so.height = o.height;
+    so.fullscreen = o.fullscreen && !o.headless;
+    if (o.headless) {
+        // Real pixels for the screenshot, but the same frames as a headless run.
+        so.offscreen = true;
+        so.software = true;
+        so.audio = false;
+        so.fixedStep = kFrameStep;
+    }
+    auto backend = engine::CreateSdlBackend(so);
+    if (!backend) Log::Error("no window could be opened; --headless runs without one");
+    return backend;
+}
+
+// The edition's first scene (the menu), or the demo while there is none.
+std::string StartScene(const AppOptions& o, const std::vector<std::string>& build) {
+    if (!o.scene.empty()) return o.scene;
+    std::string first = build.empty() ? "Entry" : build.front();
+    if (engine::Vfs::Exists(engine::SceneLoader::ScenePath(first))) return first;
+    Log::Info("no scene ", first, " yet; starting the engine demo");
+    return "Demo";
+}
+
+long Loop(const AppOptions& o, engine::Runtime& runtime) {
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<double> limit = o.seconds;
+    if (o.headless && !limit && !o.frames) limit = kDefaultHeadlessSeconds;
+    long frames = 0;
+    while (!runtime.quitRequested()) {
+        runtime.Frame();
+        ++frames;
+        if (o.frames && frames >= *o.frames) break;
+        if (!limit) continue;
+        // Headless counts frame time, so a run with a seed ends on the same frame every time.
+        double clock = o.headless ? engine::Time::unscaledTime
+                                  : std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (clock + 1e-6 >= *limit) break;
+    }
+    return frames;
+}
+
+bool WriteResults(const AppOptions& o, engine::Runtime& runtime, const std::string& start, long frames) {
+    bool ok = true;
+    engine::Scene* scene = runtime.activeScene();
+    if (!o.report.empty()) {
+        std::string text = RunReport::ToJson(scene ? scene->name() : start, engine::RunOutcome::Current(),
+                                             engine::Time::time, frames);
+        ok = OutputTarget::Write(o.report, text, "report") && ok;
+    }
+    if (!o.dump.empty()) ok = OutputTarget::Write(o.dump, scene ? engine::SceneDump::ToJson(*scene) : "{}\n", "dump") && ok;
+    if (!o.screenshot.empty() && !runtime.backend().graphics().SaveScreenshot(o.screenshot)) {
+        Log::Error("cannot write the screenshot ", o.screenshot);
+        ok = false;
+    }
+    return ok;
+}
+
+int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script) {
+    std::vector<engine::SceneIssue> buildErrors;
+    engine::BuildScenes build = engine::BuildScenes::Load(buildErrors);
+    std::vector<std::string> scenes = build.Edition(o.edition, buildErrors);
+    for (const engine::SceneIssue& e : buildErrors) Log::Warning(e.Text());
+
+    engine::Runtime runtime(backend);
+    engine::SceneLoader loader;
+    runtime.SetSceneFactory(loader.Factory());
+    runtime.SetBuildScenes(scenes);
+    const std::string start = StartScene(o, scenes);
+    if (!runtime.LoadSceneNow(start)) {
+        Log::Error("the start scene ", start, " did not load");
+        return 1;
+    }
+    runtime.SetInputHook([&script] { script.Step(engine::Time::unscaledTime); });
+    long frames = Loop(o, runtime);
+    if (!engine::PlayerPrefs::Save()) Log::Warning("preferences were not saved to ", engine::PlayerPrefs::path());
+    bool ok = WriteResults(o, runtime, start, frames);
+    engine::RunOutcome::ClearProvider();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int GameSession::Run(const AppOptions& o) {
+    ScriptPlayer script;
+    if (!o.script.empty()) {
+        std::vector<std::string> errors;
+        if (!script.Load(o.script, errors)) {
+            for (const std::string& e : errors) Log::Error(e);
+            return 1;
+        }
+    }
+    engine::PlayerPrefs::Open(engine::Paths::prefsFile());
+    engine::Random::InitState(o.seed ? *o.seed : o.headless ? 0 : std::random_device{}());
+    engine::Time::Reset();
+
+    std::unique_ptr<engine::Backend> backend = MakeBackend(o);
+    if (!backend) return 1;
+    engine::Resources::SetDevices(&backend->graphics(), &backend->audio());
+    int code = Play(o, *backend, script);
+    // Cached pictures and sounds belong to this backend's devices.
+    engine::Resources::Reset();
+    engine::Resources::SetDevices(nullptr, nullptr);
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "engine/core/RunOutcome.h"
+
+namespace app {
+
+// The JSON outcome of a run (--report): the scene, what the rules say about
+// it, and how long it ran.
+class RunReport {
+public:
+    static std::string ToJson(const std::string& scene, const engine::RunOutcome& outcome, double gameTime,
+                              long frames);
+};
+
+}  // namespace app

@@ -1,0 +1,214 @@
+#include "app/ScriptPlayer.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
+
+namespace app {
+namespace {
+
+using engine::KeyCode;
+
+// Frame times are sums of a float step; 2.0 must fire on the frame that reads 1.9999999.
+constexpr double kTimeSlack = 1e-6;
+
+int LineOf(const YAML::Node& n) { return n.Mark().line + 1; }
+
+bool ReadPair(const YAML::Node& n, engine::Vector2& out) {
+    if (!n.IsSequence() || n.size() != 2) return false;
+    try {
+        out = {n[0].as<float>(), n[1].as<float>()};
+    } catch (const YAML::Exception&) {
+        return false;
+    }
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); }
+
+}  // namespace
+
+std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
+    static const std::vector<std::pair<std::string, KeyCode>> names = [] {
+        std::vector<std::pair<std::string, KeyCode>> v = {
+            {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
+            {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Left", KeyCode::Left},
+            {"Right", KeyCode::Right}, {"Up", KeyCode::Up}, {"Down", KeyCode::Down}};
+        for (int i = 0; i < 26; ++i)
+            v.emplace_back(std::string(1, static_cast<char>('A' + i)),
+                           static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i));
+        for (int i = 0; i < 10; ++i)
+            v.emplace_back("Alpha" + std::to_string(i), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i));
+        for (int i = 0; i < 12; ++i)
+            v.emplace_back("F" + std::to_string(i + 1), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
+        return v;
+    }();
+    for (auto& [n, k] : names)
+        if (n == name) return k;
+    return std::nullopt;
+}
+
+bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back(path + ": cannot read the script");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, errors);
+}
+
+bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
+    file_ = fileName;
+    entries_.clear();
+    next_ = 0;
+    const std::size_t before = errors.size();
+    auto fail = [&](int line, const std::string& msg) { errors.push_back(fileName + ":" + std::to_string(line) + ": " + msg); };
+
+    YAML::Node root;
+    try {
+        root = YAML::Load(std::string(yaml));
+    } catch (const YAML::Exception& e) {
+        fail(e.mark.line + 1, e.msg);
+        return false;
+    }
+    if (root.IsNull()) return true;  // an empty script plays nothing
+    if (!root.IsSequence()) {
+        fail(LineOf(root), "a script is a list of entries (\"- at: 1.5\" ...)");
+        return false;
+    }
+    for (const YAML::Node& item : root) {
+        const int line = LineOf(item);
+        if (!item.IsMap()) {
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key");
+            continue;
+        }
+        ScriptEntry e;
+        e.line = line;
+        bool hasAt = false;
+        int actions = 0;
+        for (const auto& kv : item) {
+            const std::string key = kv.first.Scalar();
+            const YAML::Node& v = kv.second;
+            const int vline = LineOf(kv.first);
+            if (key == "at") {
+                hasAt = true;
+                try {
+                    e.at = v.as<double>();
+                } catch (const YAML::Exception&) {
+                    e.at = -1;
+                }
+                if (!(e.at >= 0) || !std::isfinite(e.at)) fail(vline, "`at` must be seconds, 0 or more");
+            } else if (key == "tap") {
+                ++actions;
+                if (v.IsScalar() && !v.Scalar().empty() && v.Scalar()[0] == '@' && v.Scalar().size() > 1) {
+                    e.kind = ScriptEntry::Kind::TapObject;
+                    e.object = v.Scalar().substr(1);
+                } else if (ReadPair(v, e.point)) {
+                    e.kind = ScriptEntry::Kind::TapWorld;
+                } else {
+                    fail(vline, "`tap` takes \"@Object/Path\" or a world point [x, y]");
+                }
+            } else if (key == "tap_screen") {
+                ++actions;
+                e.kind = ScriptEntry::Kind::TapScreen;
+                if (!ReadPair(v, e.point)) fail(vline, "`tap_screen` takes pixels [x, y] (y down)");
+            } else if (key == "key") {
+                ++actions;
+                e.kind = ScriptEntry::Kind::Key;
+                auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
+                if (k) e.key = *k;
+                else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else {
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key)");
+            }
+        }
+        if (!hasAt) fail(line, "entry without `at:`");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key");
+        entries_.push_back(std::move(e));
+    }
+    if (errors.size() != before) {
+        entries_.clear();
+        return false;
+    }
+    // Time order; entries at the same time keep file order.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const ScriptEntry& a, const ScriptEntry& b) { return a.at < b.at; });
+    return true;
+}
+
+std::string ScriptPlayer::Where(const ScriptEntry& e) const { return file_ + ":" + std::to_string(e.line); }
+
+std::optional<engine::Vector2> ScriptPlayer::Place(const ScriptEntry& e) const {
+    using engine::Log;
+    if (e.kind == ScriptEntry::Kind::TapScreen) return e.point;
+    engine::Vector3 world{e.point.x, e.point.y, 0};
+    if (e.kind == ScriptEntry::Kind::TapObject) {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        engine::GameObject* go = scene ? scene->Find(e.object) : nullptr;
+        if (!go) {
+            Log::Warning(Where(e), ": tap: no object \"@", e.object, "\" in the scene; tap skipped");
+            return std::nullopt;
+        }
+        auto* box = go->GetComponent<engine::BoxCollider>();
+        if (!box) {
+            Log::Warning(Where(e), ": tap: \"@", e.object, "\" has no BoxCollider to tap; tap skipped");
+            return std::nullopt;
+        }
+        world = box->worldCenter();
+    }
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) {
+        Log::Warning(Where(e), ": tap: no main camera to project the tap; tap skipped");
+        return std::nullopt;
+    }
+    engine::Vector3 s = cam->WorldToScreenPoint(world);
+    return engine::Vector2{s.x, static_cast<float>(engine::Screen::height) - s.y};
+}
+
+void ScriptPlayer::Step(double now) {
+    using engine::Input;
+    bool mouseFreed = false;
+    if (mouseHeld_) {
+        Input::InjectMouseButton(0, false, mouseAt_);
+        mouseHeld_ = false;
+        mouseFreed = true;
+    }
+    std::vector<KeyCode> keysFreed = std::exchange(keysHeld_, {});
+    for (KeyCode k : keysFreed) Input::InjectKey(k, false);
+
+    while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
+        const ScriptEntry& e = entries_[next_];
+        if (e.kind == ScriptEntry::Kind::Key) {
+            if (Contains(keysFreed, e.key) || Contains(keysHeld_, e.key)) break;  // a press needs a frame up first
+            Input::InjectKey(e.key, true);
+            keysHeld_.push_back(e.key);
+        } else {
+            if (mouseFreed || mouseHeld_) break;
+            if (auto p = Place(e)) {
+                Input::InjectMouseMove(*p);
+                Input::InjectMouseButton(0, true, *p);
+                mouseHeld_ = true;
+                mouseAt_ = *p;
+            }
+        }
+        ++next_;
+    }
+}
+
+bool ScriptPlayer::finished() const { return next_ == entries_.size() && !mouseHeld_ && keysHeld_.empty(); }
+
+}  // namespace app

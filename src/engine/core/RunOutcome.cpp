@@ -1,0 +1,28 @@
+#include "engine/core/RunOutcome.h"
+
+#include "engine/core/ClassState.h"
+
+namespace engine {
+namespace {
+
+RunOutcome::Provider& Slot() {
+    static RunOutcome::Provider p;
+    static const bool registered = [] {
+        ClassState::Register([] { Slot() = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return p;
+}
+
+}  // namespace
+
+void RunOutcome::SetProvider(Provider p) { Slot() = std::move(p); }
+void RunOutcome::ClearProvider() { Slot() = nullptr; }
+bool RunOutcome::hasProvider() { return static_cast<bool>(Slot()); }
+RunOutcome RunOutcome::Current() {
+    const Provider& p = Slot();
+    return p ? p() : RunOutcome{};
+}
+
+}  // namespace engine

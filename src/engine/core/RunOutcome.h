@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// How a run stands, as the game's rules see it. The program reports it at
+// the end of a run; the engine knows no rules, so a level registers a
+// provider while it runs. Without one the run is "running" with zeros.
+struct RunOutcome {
+    std::string result = "running";  // "won", "lost" or "running"
+    int tricksDone = 0;
+    int tricksTotal = 0;
+    int rating = 0;
+    std::string messageKey;  // the result message's text key
+    std::string caughtBy;    // who saw Pranko; empty when nobody did
+
+    using Provider = std::function<RunOutcome()>;
+    static void SetProvider(Provider p);
+    static void ClearProvider();
+    static bool hasProvider();
+    static RunOutcome Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/RunOutcome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the whole program in this process with a private prefs file.
+class PrankoProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pranko_app_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        engine::RunOutcome::ClearProvider();
+        fs::remove_all(dir_);
+    }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "pranko");
+        args.push_back("--log-level");
+        args.push_back("error");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        return app::App::Main(static_cast<int>(argv.size()), argv.data());
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        fs::create_directories((dir_ / name).parent_path());
+        std::ofstream(dir_ / name) << text;
+        return Path(name);
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static nlohmann::json Fields(const nlohmann::json& dump, const std::string& path, const std::string& type) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path)
+                for (auto& c : o["components"])
+                    if (c["type"] == type) return c["fields"];
+        ADD_FAILURE() << "no " << type << " on " << path;
+        return {};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(PrankoProgram, ScriptedTapsReachTheDemoButtonAndRunsRepeat) {
+    std::string script = Write("taps.yaml",
+                               "- at: 0.5\n  tap: \"@PrankButton\"\n"
+                               "- at: 0.5\n  tap: [2.8, -2.1]\n"
+                               "- at: 1.0\n  tap_screen: [20, 300]\n");  // misses
+    std::vector<std::string> dumps;
+    for (int i = 0; i < 2; ++i) {
+        std::string dump = Path("dump" + std::to_string(i) + ".json");
+        ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "90", "--seed", "7", "--script", script,
+                       "--dump", dump, "--prefs", Path("prefs.json")}),
+                  0);
+        dumps.push_back(Read(dump));
+    }
+    nlohmann::json dump = nlohmann::json::parse(dumps[0]);
+    EXPECT_EQ(Fields(dump, "PrankButton", "DemoClickCounter")["Clicks"], 2);
+    EXPECT_GT(Fields(dump, "Pranko", "DemoWalker")["StepCount"], 0) << "the walking routine ran";
+    EXPECT_EQ(dumps[0], dumps[1]) << "a headless run with a seed repeats exactly";
+}
+
+TEST_F(PrankoProgram, ReportSaysRunningUntilTheGameRegistersAnOutcome) {
+    std::string report = Path("report.json");
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--seconds", "1.5", "--report", report, "--prefs",
+                   Path("prefs.json")}),
+              0);
+    nlohmann::json r = nlohmann::json::parse(Read(report));
+    EXPECT_EQ(r["scene"], "Demo");
+    EXPECT_EQ(r["result"], "running");
+    EXPECT_EQ(r["tricks_done"], 0);
+    EXPECT_EQ(r["tricks_total"], 0);
+    EXPECT_EQ(r["frames"], 90);
+    EXPECT_NEAR(r["game_time"].get<double>(), 1.5, 1e-4);
+    EXPECT_TRUE(r["caught_by"].is_null());
+
+    engine::RunOutcome::SetProvider([] {
+        engine::RunOutcome o;
+        o.result = "lost";
+        o.tricksDone = 2;
+        o.tricksTotal = 5;
+        o.rating = 1;
+        o.messageKey = "RESULT_CAUGHT";
+        o.caughtBy = "Grumbold";
+        return o;
+    });
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--report", report, "--prefs",
+                   Path("prefs.json")}),
+              0);
+    r = nlohmann::json::parse(Read(report));
+    EXPECT_EQ(r["result"], "lost");
+    EXPECT_EQ(r["tricks_done"], 2);
+    EXPECT_EQ(r["tricks_total"], 5);
+    EXPECT_EQ(r["rating"], 1);
+    EXPECT_EQ(r["message_key"], "RESULT_CAUGHT");
+    EXPECT_EQ(r["caught_by"], "Grumbold");
+}
+
+TEST_F(PrankoProgram, ExitCodesTellBadCommandLinesFromBadContent) {
+    std::string badScript = Write("bad.yaml", "- at: 1\n  key: Nope\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0},
+        {{"--help"}, 0},
+        {{"--no-such-flag"}, 2},
+        {{"--edition", "3"}, 2},
+        {{"--window", "800by600"}, 2},
+        {{"--log-level", "loud"}, 2},
+        {{"--frames", "0"}, 2},
+        {{"--script", Path("missing.yaml")}, 2},
+        {{"--headless", "--scene", "NoSuchScene", "--frames", "1"}, 1},
+        {{"--headless", "--scene", "Demo", "--frames", "1", "--script", badScript}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int code = Run(c.args);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, c.code);
+    }
+}
+
+TEST_F(PrankoProgram, HelpNamesWhereFilesLive) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Run({"--help"}), 0);
+    std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find((dir_ / "state" / "pranko").string()), std::string::npos) << "log file";
+    EXPECT_NE(help.find((dir_ / "data" / "pranko").string()), std::string::npos) << "saves and prefs";
+}
+
+TEST_F(PrankoProgram, AnAuthorsContentFolderWinsOverTheShippedOne) {
+    Write("mine/Scenes/Demo.yaml",
+          "scene: Demo\nversion: 1\nobjects:\n  - name: Only\n    components:\n"
+          "      - {type: DemoTitle, Title: Mine}\n");
+    std::string dump = Path("dump.json");
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "1", "--content", Path("mine"), "--dump", dump,
+                   "--prefs", Path("prefs.json")}),
+              0);
+    EXPECT_EQ(Fields(nlohmann::json::parse(Read(dump)), "Only", "DemoTitle")["Title"], "Mine");
+}
+
+TEST_F(PrankoProgram, CheckDataListsEveryProblemWithFileAndLine) {
+    Write("mine/Scenes/Broken.yaml",
+          "scene: Broken\nversion: 1\nobjects:\n  - name: A\n    components:\n      - type: NoSuchThing\n");
+    testing::internal::CaptureStdout();
+    int code = Run({"--check-data", "--content", Path("mine")});
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("Scenes/Broken.yaml:6:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Scenes/Demo.yaml"), std::string::npos) << "the demo is clean:\n" << out;
+}
+
+TEST_F(PrankoProgram, HeadlessScreenshotRendersOffscreen) {
+    std::string shot = Path("shot.png");
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "3", "--window", "400x300", "--screenshot", shot,
+                   "--prefs", Path("prefs.json")}),
+              0);
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_TRUE(in) << "no PNG written";
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), 400);
+    EXPECT_EQ(be32(20), 300);
+}
+
+}  // namespace
