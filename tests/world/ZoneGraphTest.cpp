@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "game/world/Door.h"
+#include "game/world/Transition.h"
+#include "game/world/Zone.h"
+#include "game/world/ZoneController.h"
+#include "WorldFixture.h"
+
+using zdr::Door;
+using zdr::Zone;
+using zdr::ZoneController;
+
+namespace {
+
+class ZoneGraphTest : public worldtest::WorldFixture {
+protected:
+    Zone* AddZone(engine::Scene& scene, const std::string& name) {
+        auto& go = scene.CreateObject(name);
+        go.SetTag("Zone");
+        return go.AddComponent<Zone>();
+    }
+    Door* AddDoor(Zone* zone, const std::string& name) {
+        return zone->gameObject().scene().CreateObject(name, &zone->gameObject()).AddComponent<Door>();
+    }
+    static void Link(Door* a, Door* b) {
+        a->LinkTo = b;
+        b->LinkTo = a;
+    }
+    static std::vector<std::string> Neighbors(const Zone* zone) {
+        std::vector<std::string> out;
+        for (const auto& n : zone->Neighbors) out.push_back(n ? n->gameObject().name() : "(none)");
+        return out;
+    }
+    static std::unique_ptr<engine::Scene> NewScene() {
+        auto scene = std::make_unique<engine::Scene>("T");
+        auto& c = scene->CreateObject("ZoneController");
+        c.SetTag("ZoneController");
+        c.AddComponent<ZoneController>();
+        return scene;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(ZoneGraphTest, ShippedHouseGraph) {
+    engine::Scene& scene = Play("SampleHouse");
+    const std::map<std::string, Names> expected = {
+        {"Zone01", {"Zone02"}},                      // the gate leads out, the garden door stays locked
+        {"Zone02", {"Zone01", "Zone03", "Zone05"}},  // stairs up count as a door
+        {"Zone03", {"Zone02", "Zone04", "Zone04"}},  // side door and hatch: twice
+        {"Zone04", {"Zone03", "Zone03"}},
+        {"Zone05", {"Zone02", "Zone06"}},  // the bedroom door is locked for now, but temporarily
+        {"Zone06", {"Zone05"}},
+    };
+    ASSERT_EQ(ZoneController::Zones.size(), expected.size());
+    std::size_t i = 0;
+    for (const auto& [name, neighbors] : expected) {
+        EXPECT_EQ(ZoneController::Zones[i++]->gameObject().name(), name) << "zones in scene order";
+        EXPECT_EQ(Neighbors(scene.Find(name)->GetComponent<Zone>()), neighbors) << name;
+    }
+}
+
+TEST_F(ZoneGraphTest, LockedDoorsCountOnlyWithATemporalLockBeforeAndAfterUnlock) {
+    auto scene = NewScene();
+    Zone* a = AddZone(*scene, "Zone01");
+    Zone* b = AddZone(*scene, "Zone02");
+    Zone* c = AddZone(*scene, "Zone03");
+    Door* shut = AddDoor(a, "Shut");
+    Door* shutBack = AddDoor(b, "ShutBack");
+    Link(shut, shutBack);
+    shut->Locked = shutBack->Locked = true;
+    Door* later = AddDoor(b, "Later");
+    Door* laterBack = AddDoor(c, "LaterBack");
+    Link(later, laterBack);
+    later->Locked = laterBack->Locked = true;
+    later->TemporalLock = laterBack->TemporalLock = true;
+    Play(std::move(scene));
+
+    EXPECT_EQ(Neighbors(a), Names{});
+    EXPECT_EQ(Neighbors(b), Names{"Zone03"});
+    EXPECT_EQ(Neighbors(c), Names{"Zone02"});
+
+    shut->Unlock();
+    later->Unlock();
+    EXPECT_FALSE(shut->Locked);
+    EXPECT_EQ(Neighbors(a), Names{}) << "the graph is fixed at level start";
+    EXPECT_EQ(Neighbors(b), Names{"Zone03"});
+}
+
+TEST_F(ZoneGraphTest, TwoDoorsToOneZoneGiveItTwiceAndAnUnlinkedDoorNone) {
+    auto scene = NewScene();
+    Zone* a = AddZone(*scene, "Zone01");
+    Zone* b = AddZone(*scene, "Zone02");
+    Link(AddDoor(a, "Side"), AddDoor(b, "Side"));
+    Link(AddDoor(a, "Back"), AddDoor(b, "Back"));
+    AddDoor(a, "Exit")->ExitDoor = true;
+    Play(std::move(scene));
+    EXPECT_EQ(Neighbors(a), (Names{"Zone02", "Zone02"}));
+    EXPECT_EQ(a->Doors.size(), 3u);
+    for (const auto& d : a->Doors) EXPECT_EQ(d->Zone.get(), a) << d->gameObject().name();
+}
+
+TEST_F(ZoneGraphTest, APartnerNotDirectlyBelowAZoneGivesAnEmptyEntryAndAWarning) {
+    auto scene = NewScene();
+    Zone* a = AddZone(*scene, "Zone01");
+    Zone* b = AddZone(*scene, "Zone02");
+    auto& cupboard = scene->CreateObject("Cupboard", &b->gameObject());
+    Door* inner = scene->CreateObject("Inner", &cupboard).AddComponent<Door>();
+    AddDoor(a, "ToCupboard")->LinkTo = inner;
+    engine::LogCapture log;
+    Play(std::move(scene));
+    EXPECT_EQ(Neighbors(a), Names{"(none)"});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Zone01/ToCupboard: Door.LinkTo: partner Zone02/Cupboard/Inner"));
+}
+
+TEST_F(ZoneGraphTest, TheContentCheckNamesDoorsWithoutPartner) {
+    auto scene = NewScene();
+    Zone* a = AddZone(*scene, "Zone01");
+    AddDoor(a, "Lonely");
+    AddDoor(a, "Out")->ExitDoor = true;
+    const auto problems = engine::ReferenceCheck::Run(*scene);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Zone01/Lonely: Door.LinkTo: the door has no partner"), std::string::npos) << problems[0];
+}
+
+TEST_F(ZoneGraphTest, ShippedHousePassesTheContentCheck) {
+    engine::SceneLoadReport report;
+    auto scene = engine::SceneLoader().LoadByName("SampleHouse", report);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(engine::ReferenceCheck::Run(*scene, &report), std::vector<std::string>{});
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front().Text();
+}
+
+TEST_F(ZoneGraphTest, TheGraphIsRebuiltForEachLevel) {
+    Play("SampleHouse");
+    auto scene = NewScene();
+    AddZone(*scene, "Zone01");
+    Play(std::move(scene));
+    ASSERT_EQ(ZoneController::Zones.size(), 1u);
+    EXPECT_EQ(ZoneController::Zones[0]->gameObject().name(), "Zone01");
+}
+
+}  // namespace
