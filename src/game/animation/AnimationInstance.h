@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
-#include "engine/math/Vector2.h"
-#include "engine/resources/TextAsset.h"
-#include "engine/resources/Texture.h"
-#include "game/animation/AnimationSound.h"
+#include "game/animation/AnimationInstanceFields.h"
 #include "game/animation/AnimationState.h"
-#include "game/animation/AnimationType.h"
 #include "game/animation/ItemAnimationState.h"
 
 namespace zdr {
@@ -20,36 +16,15 @@ class AnimationControllerBase;
 // One animation of a state enumeration: sheet, cells, frame rate, frame
 // sounds, end flags and the playback cursor. The controller drives it.
 template <class T>
-class AnimationInstance {
+class AnimationInstance : public AnimationInstanceFields<T> {
 public:
-    T Name{};
-    AnimationType Type = AnimationType::Single;
-    float FrameRate = -1;
-    int StartFrame = -1;
-    int EndFrame = -1;
-    int SheetColumns = -1;
-    int SheetRows = -1;
-    engine::TexturePtr SheetTexture;  // shared with every other holder of the same sheet
-    std::string TextureFileName;      // relative to the controller's BaseAnimationPath
-    std::vector<AnimationSound> Sounds;
-    bool UsePattern = false;
-    std::vector<int> Pattern;
-    engine::TextAssetPtr PatternFile;
-    engine::Vector2 DeltaLocation;
-    bool HoldOnLastFrame = false;
-    bool Blocking = false;
-    bool HideOwnerOnAnimationEnd = false;
-    bool ShowChildRenderersOnEnd = false;
-    bool InfiniteLoop = false;
-    bool OverridesTransformation = false;
-    float OriginalWidth = 0;
-    float OriginalHeight = 0;
-    float Width = 0;
-    float Height = 0;
-    int CurrentFrameIndex = 0;
-    int CurrentFrame = 0;
-    std::string SoundPath = "Sound/sfx_hi/";
-    std::string SoundPath2 = "Sound/ZDR2/sfx/";
+    using Fields = AnimationInstanceFields<T>;
+    using Fields::Name, Fields::Type, Fields::FrameRate, Fields::StartFrame, Fields::EndFrame, Fields::SheetColumns,
+        Fields::SheetRows, Fields::SheetTexture, Fields::TextureFileName, Fields::Sounds, Fields::UsePattern,
+        Fields::Pattern, Fields::PatternFile, Fields::DeltaLocation, Fields::HoldOnLastFrame, Fields::Blocking,
+        Fields::HideOwnerOnAnimationEnd, Fields::ShowChildRenderersOnEnd, Fields::InfiniteLoop,
+        Fields::OverridesTransformation, Fields::OriginalWidth, Fields::OriginalHeight, Fields::Width, Fields::Height,
+        Fields::CurrentFrameIndex, Fields::CurrentFrame, Fields::SoundPath, Fields::SoundPath2;
 
     AnimationInstance();
     AnimationInstance(const AnimationInstance& o);
@@ -76,6 +51,9 @@ public:
     void AdvanceFrame();
     bool ReachedEndFrame() const;
     void UpdateCurrentFrame();
+
+    // Counts above this in a pattern file are content errors.
+    static constexpr int MaxPatternFileCount = 10000;
 
     // What makes this animation unplayable (grid, cells, frame rate), or ""
     // when it can play.

@@ -31,6 +31,10 @@ public:
     virtual void OnMotherCaughtPranko() = 0;
     // The level intro is over (or was skipped).
     virtual bool IsIntroFinished() const = 0;
+    // Grumbold sees Pranko now (the referee's per-frame rule).
+    virtual bool CanGrumboldSeePranko() { return false; }
+    // Pranko has left the level through an exit door.
+    virtual void FinishGameOnHUDClick() {}
 
 protected:
     ~IGameInfo() = default;

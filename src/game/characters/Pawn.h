@@ -6,6 +6,10 @@
 #include "game/characters/Actor.h"
 #include "game/characters/PawnRole.h"
 
+namespace engine {
+struct RaycastHit;
+}
+
 namespace zdr {
 
 class Door;
@@ -17,6 +21,7 @@ class RoutineActionHitPawn;
 class RoutineActionUse;
 class RoutineActionWaitInFear;
 class RoutineBehavior;
+class Step;
 class Transition;
 
 // Base of the walking characters: animation controller, movement state,
@@ -119,6 +124,12 @@ public:
     virtual bool IgnoresPranko() const { return false; }
     // Pranko's rule, called when his controller goes back to standing.
     virtual void CheckForTheBlockWhenUsedItem() {}
+    // Pranko: the object selected for use keeps him from doors (it has an
+    // item, or it is the knife).
+    virtual bool UsedInventoryBlocksDoors() const { return false; }
+    // Pranko's reactions to a zone change (the level script's signal zone,
+    // the elephant), made before the pawn's zone becomes `zone`.
+    virtual void OnChangeZoneHooks(zdr::Zone* /*zone*/) {}
 
     // Actor
     void Start() override;
@@ -207,6 +218,15 @@ public:
     void LogPath();
     // Pranko's second-edition stair tracking of the update (step 5).
     void UpdateStairTracking();
+    // What a pick means: the goal zone and point, the item to use, the door
+    // picked; false when it leads nowhere.
+    bool GetMoveDestination(const engine::RaycastHit& hit, zdr::Zone*& zone, engine::Vector3& location, Item*& item,
+                            Door*& door, bool& stopAtExitDoor);
+    // The level's Pranko (the referee's); without a referee, `self` when it is Pranko.
+    static Pawn* FindPranko(Pawn* self);
+
+    // Frees the second-edition stairs this pawn has claimed (both partners).
+    void ReleaseTransitionClaim();
 
     // Path following: filled by the path-following issue.
     bool AdvanceToNextMove();
@@ -226,6 +246,9 @@ public:
     bool IsPathEnd(Door* door);
     void AbortExit();
     void ContinueExit();
+    // The step being walked and the one after it, or none.
+    Step* CurrentStep() const;
+    Step* NextStep() const;
 
     void Reflect(engine::Reflector& r) override;
 
@@ -233,8 +256,24 @@ protected:
     // The direction the walking animation follows: the unit vector to
     // `MoveLocation`, zero when closer than 1e-5.
     engine::Vector3 DirectionToMoveLocation() const;
+    // Speed value of the up-and-down moves (back doors, items, stairs).
+    float UpDownForce() const { return InUrgentMove ? RunningDoorForceMagnitude : DoorForceMagnitude; }
 
 private:
+    // Update steps 1 and 3: leaving a zone frees the stairs; a walk-up item
+    // in Pranko's own zone marks FlagAux.
+    void UpdateZoneChange();
+    void UpdateWalkUpFlag();
+    void ReflectWorldFields(engine::Reflector& r);
+    // Path finding and following.
+    void NoteDestinationZone(zdr::Zone* zone);
+    void ResetStairBookkeeping();
+    // The second edition's rules are on when the level's Pranko has ZDR2Path.
+    bool SecondEditionRules();
+    // A walk that has lost its step (no path, a door gone) ends; the pawn stands.
+    void AbandonWalk();
+    void DrawDebugPath();
+
     bool clickCanceled_ = false;
 };
 

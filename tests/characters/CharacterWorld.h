@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/characters/IGameInfo.h"
+#include "game/characters/Pawn.h"
+#include "game/world/Zone.h"
+
+namespace chartest {
+
+// A pawn whose role and subclass flags the test sets.
+class TestPawn : public zdr::Pawn {
+public:
+    zdr::PawnRole role = zdr::PawnRole::Other;
+    bool hiding = false;
+    bool ignoresPranko = false;
+    bool zdr2 = false;
+    int blockChecks = 0;
+    int singleEnds = 0;
+    bool handleSingleEnd = false;
+    zdr::PawnRole Role() const override { return role; }
+    bool IsZDR2Path() const override { return zdr2; }
+    void CheckForTheBlockWhenUsedItem() override { ++blockChecks; }
+    bool OnSingleAnimationEnded(zdr::AnimationState) override {
+        ++singleEnds;
+        return handleSingleEnd;
+    }
+    bool IsHiding() const override { return hiding; }
+    bool IgnoresPranko() const override { return ignoresPranko; }
+};
+
+// The referee as the characters see it, recording the catches.
+class TestReferee : public engine::Component, public zdr::IGameInfo {
+public:
+    engine::Ref<zdr::Pawn> pranko, grumbold, mother, zorna;
+    bool gotCaught = false;
+    bool dexterity = false;
+    bool introFinished = true;
+    int levelIndex = 0;
+    int neighborCatches = 0;
+    int motherCatches = 0;
+
+    zdr::Pawn* GetPranko() const override { return pranko.get(); }
+    zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
+    zdr::Pawn* GetMother() const override { return mother.get(); }
+    zdr::Pawn* GetZorna() const override { return zorna.get(); }
+    bool GetGotCaught() const override { return gotCaught; }
+    void SetGotCaught(bool caught) override { gotCaught = caught; }
+    bool GetIsDexterityOn() const override { return dexterity; }
+    int GetGameWithoutTutorialLevelIndex() const override { return levelIndex; }
+    void OnNeighborCaughtPranko() override { ++neighborCatches; }
+    void OnMotherCaughtPranko() override { ++motherCatches; }
+    bool IsIntroFinished() const override { return introFinished; }
+};
+
+// A headless level with one or two zones, a referee and pawns with
+// controllers holding walk and stand animations. Build, then Begin().
+class CharacterWorld {
+public:
+    explicit CharacterWorld(double frameSeconds = 1.0 / 50);
+    ~CharacterWorld();
+
+    engine::Scene& scene() { return *scene_; }
+    zdr::Zone& AddZone(const std::string& name, float y);
+    TestPawn& AddPawn(const std::string& name, zdr::PawnRole role, zdr::Zone* zone, engine::Vector3 at);
+    void Begin();
+    void Frame(int count = 1);
+
+    engine::HeadlessBackend backend;
+    engine::Runtime runtime;
+    TestReferee* referee = nullptr;
+
+private:
+    std::unique_ptr<engine::Scene> pending_;
+    engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace chartest
