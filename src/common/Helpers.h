@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "common/GUIDepth.h"
@@ -7,6 +8,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioClip;
 class BoxCollider;
 struct GuiStyle;
 }  // namespace engine
@@ -16,6 +18,7 @@ namespace zdr {
 class Door;
 class Item;
 class Pawn;
+class TaskScheduler;
 class Zone;
 
 // Class-wide helpers shared by the rules. The zone and item lookups are
@@ -44,6 +47,13 @@ public:
     // For the draws that follow in the calling component's draw pass.
     static void SetGUIDepth(GUIDepth depth);
     static void SetGUIDepth(int depth);
+
+    // One-shot positional sound (animation frames, HUD); nothing while sound
+    // effects are off or without a clip. Defined with the animations.
+    static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, const engine::Vector3& position,
+                          float volume, float spatialBlend);
+    // The level's deferred-load queue, or none in a scene without one.
+    static zdr::TaskScheduler* TaskScheduler();
 
     static float GetDistance2D(const engine::Vector3& a, const engine::Vector3& b);
     static float GetDistance1D(const engine::Vector3& a, const engine::Vector3& b);
