@@ -46,6 +46,7 @@ bool MountContent(const AppOptions& o, const char* argv0) {
 }  // namespace
 
 int App::Main(int argc, char** argv) {
+    engine::Paths::Reset();  // overrides of an earlier run in this process (tests) do not carry over
     engine::Paths::Init("pranko");
     AppOptions o;
     if (auto code = CommandLine::Parse(argc, argv, o, std::cout, std::cerr)) return *code;

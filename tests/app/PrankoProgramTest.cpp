@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -189,6 +192,40 @@ TEST_F(PrankoProgram, HeadlessScreenshotRendersOffscreen) {
     auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
     EXPECT_EQ(be32(16), 400);
     EXPECT_EQ(be32(20), 300);
+}
+
+// Pixel (x, y) of a PNG as 0xRRGGBB, or -1 when it cannot be read.
+long PixelAt(const std::string& png, int x, int y) {
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return -1;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(raw);
+    if (!rgb) return -1;
+    const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+    long c = p[0] << 16 | p[1] << 8 | p[2];
+    SDL_FreeSurface(rgb);
+    return c;
+}
+
+// Picture files go through Resources into the window's textures and onto the screen.
+TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {
+    fs::create_directories(dir_ / "mine/Sprites/Demo");
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 84, 64, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, SDL_MapRGB(pic->format, 0x20, 0xC0, 0x40));
+    ASSERT_EQ(IMG_SavePNG(pic, Path("mine/Sprites/Demo/Portrait.png").c_str()), 0);
+    SDL_FreeSurface(pic);
+
+    const int x = 608, y = 175;  // inside the portrait on the 800x600 sheet
+    std::string plain = Path("plain.png"), framed = Path("framed.png");
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--screenshot", plain, "--prefs",
+                   Path("prefs.json")}),
+              0);
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--screenshot", framed, "--content",
+                   Path("mine"), "--prefs", Path("prefs.json")}),
+              0);
+    EXPECT_NE(PixelAt(plain, x, y), 0x20C040);
+    EXPECT_EQ(PixelAt(framed, x, y), 0x20C040);
 }
 
 }  // namespace

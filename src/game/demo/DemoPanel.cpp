@@ -1,11 +1,18 @@
 #include "game/demo/DemoPanel.h"
 
 #include "engine/gui/Gui.h"
+#include "engine/resources/Resources.h"
 #include "game/demo/DemoCanvas.h"
 
 namespace zdr {
 
 using engine::Gui;
+
+void DemoPanel::Awake() {
+    if (Picture || SpriteIfPresent.empty()) return;
+    if (!engine::Resources::Resolve(SpriteIfPresent, {".png", ".jpg", ".jpeg"}).empty())
+        Picture = engine::Resources::LoadTexture(SpriteIfPresent);
+}
 
 void DemoPanel::OnGUI() {
     Gui::matrix = DemoCanvas::Matrix();
@@ -14,9 +21,7 @@ void DemoPanel::OnGUI() {
         Gui::FillRect({Area.x - 3, Area.y - 3, Area.width + 6, Area.height + 6}, Outline);
     }
     if (Picture) {
-        Gui::color = Tint;
         Gui::DrawTexture(Area, Picture, engine::ScaleMode::ScaleToFit);
-        Gui::color = engine::Color::White();
     } else {
         Gui::FillRect(Area, Tint);
     }
@@ -39,6 +44,7 @@ void DemoPanel::Reflect(engine::Reflector& r) {
     r.Field("Outline", Outline);
     r.Field("Depth", Depth);
     r.Field("Picture", Picture);
+    r.Field("SpriteIfPresent", SpriteIfPresent);
     r.Field("Caption", Caption);
 }
 
