@@ -218,6 +218,8 @@ public:
     void LogPath();
     // Pranko's second-edition stair tracking of the update (step 5).
     void UpdateStairTracking();
+    // Pointing without the ray cast: what MoveToLocation does with its hit.
+    bool MoveToPick(const engine::RaycastHit& hit);
     // What a pick means: the goal zone and point, the item to use, the door
     // picked; false when it leads nowhere.
     bool GetMoveDestination(const engine::RaycastHit& hit, zdr::Zone*& zone, engine::Vector3& location, Item*& item,

@@ -1,12 +1,12 @@
 // Pranko's pointing: what a pick means, and the second-edition stair
 // bookkeeping that keeps a click made on the stairs planned from the zone
 // he is heading for.
+#include "common/Helpers.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
 #include "game/characters/IGameInfo.h"
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
-#include "common/Helpers.h"
 #include "game/world/Door.h"
 #include "game/world/Path.h"
 #include "game/world/Transition.h"
@@ -30,7 +30,10 @@ bool Pawn::MoveToLocation() {
     const engine::Ray ray{MoveLocation, camera ? camera->forward() : engine::Vector3{0, 0, 1}};
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit) || !hit.gameObject()) return false;
+    return MoveToPick(hit);
+}
 
+bool Pawn::MoveToPick(const engine::RaycastHit& hit) {
     zdr::Zone* zone = nullptr;
     engine::Vector3 location;
     Item* item = nullptr;

@@ -1,0 +1,135 @@
+#include "game/world/ZoneSearch.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "common/Helpers.h"
+#include "game/characters/Pawn.h"
+#include "game/world/Door.h"
+#include "game/world/StairState.h"
+#include "game/world/Transition.h"
+#include "game/world/Zone.h"
+#include "game/world/ZoneController.h"
+
+namespace zdr {
+
+std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine::Vector3& to,
+                                           bool donePassingToOtherZone, Zone* goZone, Pawn* pawn) {
+    if (Pawn* pranko = Pawn::FindPranko(pawn); pranko && GetDoorBetweenZones(pranko->Zone.get(), end))
+        StairState::DonePassingHelper = donePassingToOtherZone;
+    StairState::OriginalStartZone = start;
+
+    auto path = std::make_shared<Path>();
+    bool done = false;
+    if (start == end) {
+        if (!donePassingToOtherZone || !goZone) {
+            path->Steps.emplace_back(to);
+            done = true;
+        } else if (auto steps = GetShortestPath(goZone, end, pawn); steps && !steps->empty()) {
+            path->Steps = std::move(*steps);
+            path->Steps.emplace_back(to);
+            done = true;
+        }
+    }
+    if (!done) {
+        auto steps = GetShortestPath(start, end, pawn);
+        if (!steps || steps->empty()) return nullptr;
+        path->Steps = std::move(*steps);
+        path->Steps.emplace_back(to);
+    }
+    StairState::StepIndex = static_cast<int>(path->Steps.size());
+    AdjustEndMoveInZoneArea(*path, end);
+    return path;
+}
+
+// A breadth-first search that visits zones in the order of the literal
+// search (a stable sort of the open list by cost after every zone): zones
+// of one cost in the order they were reached, and zones reached from the
+// same zone in registration order. Same routes and ties, without the sorts.
+std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* end, Pawn* pawn) {
+    if (!start) return std::nullopt;
+    const auto& zones = ZoneController::Zones;
+    std::unordered_map<const Zone*, std::size_t> registered;
+    registered.reserve(zones.size());
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        if (Zone* z = zones[i].get()) {
+            z->Cost = Helpers::PathCostInfinity;
+            z->Previous.reset();
+            registered.emplace(z, i);
+        }
+    }
+    start->Cost = 0;
+
+    std::vector<Zone*> open{start};  // reached, not yet visited, cheapest first
+    std::vector<std::pair<std::size_t, Zone*>> reached;
+    for (std::size_t head = 0; head < open.size(); ++head) {
+        Zone* current = open[head];
+        if (current->Cost >= Helpers::PathCostInfinity) break;
+        reached.clear();
+        for (const engine::Ref<Zone>& ref : current->Neighbors) {
+            Zone* n = ref.get();
+            if (!n) continue;  // a door whose partner is not below a zone
+            if (n->Cost > current->Cost + 1) {
+                n->Previous = current;
+                n->Cost = current->Cost + 1;
+                // A zone outside the registry keeps its scratch but is never visited.
+                if (auto it = registered.find(n); it != registered.end()) reached.emplace_back(it->second, n);
+            }
+        }
+        if (current == end) return BuildPath(start, end, pawn);
+        std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& r : reached) open.push_back(r.second);
+    }
+    return std::nullopt;
+}
+
+Door* ZoneSearch::GetDoorBetweenZones(Zone* x, Zone* y) {
+    if (!x || !y) return nullptr;
+    for (const engine::Ref<Door>& ref : x->Doors) {
+        Door* door = ref.get();
+        if (!door || door->Locked) continue;
+        Door* partner = door->LinkTo.get();
+        if (partner && partner->Zone == y) return partner;
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<Step>> ZoneSearch::BuildPath(Zone* start, Zone* end, Pawn* pawn) {
+    std::vector<Step> steps;
+    Zone* z = end;
+    // The chain is a tree of the search; the bound only guards stale scratch.
+    for (std::size_t guard = 0; z && guard <= ZoneController::Zones.size(); ++guard) {
+        Zone* previous = z->Previous.get();
+        if (!LinkNodes(steps, z, previous, pawn)) return std::nullopt;
+        if (previous == start) return steps;
+        z = previous;
+    }
+    return std::nullopt;
+}
+
+bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, Pawn* pawn) {
+    Door* d = GetDoorBetweenZones(zone1, zone2);
+    if (!d || d->Locked) return false;
+    if (dynamic_cast<Transition*>(d) && d->ComplexMove)
+        LayOutStairs(path, *d, zone1, zone2, pawn);
+    else
+        path.insert(path.begin(), Step(d));
+    return true;
+}
+
+int ZoneSearch::ZoneComparer(const Zone& x, const Zone& y) {
+    if (x.Cost < y.Cost) return -1;
+    return x.Cost > y.Cost ? 1 : 0;
+}
+
+void ZoneSearch::AdjustEndMoveInZoneArea(Path& path, const Zone* zone) {
+    if (!zone || path.Steps.empty()) return;
+    float& x = path.Steps.back().TargetLocation.x;
+    if (x < zone->PlayLeft)
+        x = zone->PlayLeft;
+    else if (x > zone->PlayRight)
+        x = zone->PlayRight;
+}
+
+}  // namespace zdr

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/world/Path.h"
+
+namespace zdr {
+
+class Door;
+class Pawn;
+class Zone;
+
+// The search over the zone graph: fewest door passages, ties to the zone
+// registered earlier, and the steps through every door and staircase on
+// the way. Shares its scratch (each zone's Cost and Previous, StairState)
+// with every pawn.
+class ZoneSearch {
+public:
+    // From zone `start` to the point `to` in zone `end`; none when there is
+    // no route.
+    static std::shared_ptr<Path> FindPath(Zone* start, Zone* end, const engine::Vector3& to,
+                                          bool donePassingToOtherZone, Zone* goZone, Pawn* pawn);
+    // The door steps from `start` to `end`; none when `end` is not reached
+    // or a door on the route is locked.
+    static std::optional<std::vector<Step>> GetShortestPath(Zone* start, Zone* end, Pawn* pawn);
+    // The door of zone `y` that leads into zone `x`, or none.
+    static Door* GetDoorBetweenZones(Zone* x, Zone* y);
+    // The steps along the Previous chain from `end` back to `start`.
+    static std::optional<std::vector<Step>> BuildPath(Zone* start, Zone* end, Pawn* pawn);
+    // Puts the steps of the passage from `zone2` into `zone1` in front of `path`.
+    static bool LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, Pawn* pawn);
+    // Puts one stair step in front of `path`: `flag` makes it a leg on the
+    // stairs, `doorAux` moves it to the partner's side.
+    static void InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, bool flag);
+    static int ZoneComparer(const Zone& x, const Zone& y);
+    // Moves the x of the path's last step into the zone's play limits.
+    static void AdjustEndMoveInZoneArea(Path& path, const Zone* zone);
+
+private:
+    // Second-edition stairs (a Transition with ComplexMove) walked in legs.
+    static void LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn);
+};
+
+}  // namespace zdr

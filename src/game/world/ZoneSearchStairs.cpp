@@ -1,0 +1,98 @@
+// The second edition's stairs: a Transition with ComplexMove is walked in
+// legs (onto the stairs, along them, off into the other zone), and a new
+// goal given while Pranko is on them keeps only the legs still ahead.
+#include <initializer_list>
+
+#include "engine/core/Log.h"
+#include "game/world/Door.h"
+#include "game/world/StairState.h"
+#include "game/world/ZoneSearch.h"
+
+namespace zdr {
+namespace {
+
+// The legs are listed in walking order; they go in front of the path.
+void PutInFront(std::vector<Step>& path, std::initializer_list<Step> legs) {
+    path.insert(path.begin(), legs.begin(), legs.end());
+}
+
+}  // namespace
+
+void ZoneSearch::InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, bool flag) {
+    if (!door) return;
+    Door* partner = door->LinkTo.get();
+    if (doorAux && !partner) return;
+    if (flag && doorAux)
+        path.insert(path.begin(), Step(partner->TargetLocation(), true, partner));
+    else if (flag)
+        path.insert(path.begin(), Step(door->TargetLocation(), true, door));
+    else if (!doorAux)
+        path.insert(path.begin(), Step(door->TargetLocation()));
+    else
+        path.insert(path.begin(), Step(partner->TargetLocation(), partner->Zone.get()));
+}
+
+void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn) {
+    Door* L = d.LinkTo.get();
+    if (!L) {
+        engine::Log::Warning(d.gameObject().path(), ": Transition.LinkTo: stairs without partner; no legs laid out");
+        return;
+    }
+    const int r = StairState::StepIndex - StairState::FirstStepIndex;  // legs still ahead on the previous path
+
+    if (!d.ZDR2Stairs) {
+        // Four legs: to the foot, onto the stairs, along them, off into L's zone.
+        auto lastLegs = [&](int count) {
+            if (count >= 1) InsertPath(path, &d, L, false);
+            if (count >= 2) InsertPath(path, &d, L, true);
+            if (count >= 3) InsertPath(path, &d, nullptr, true);
+            if (count >= 4) InsertPath(path, &d, nullptr, false);
+        };
+        if (!StairState::DonePassingHelper) {
+            lastLegs(4);
+            return;
+        }
+        StairState::StepIndex = r;
+        switch (r) {
+            case 4:
+                if (StairState::OriginalStartZone == zone2) {
+                    lastLegs(3);
+                    StairState::FirstStepIndex = 4;
+                } else {
+                    lastLegs(1);
+                    StairState::FirstStepIndex = 1;
+                }
+                break;
+            case 3:
+                lastLegs(2);
+                StairState::FirstStepIndex = 3;
+                break;
+            case 2:
+                lastLegs(3);
+                StairState::FirstStepIndex = 2;
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+
+    // Three legs: to the foot, along the stairs, off into L's zone.
+    const Step foot(d.GetTargetLocation(pawn));
+    const Step along(L->GetTargetLocation(pawn), true, L);
+    const Step off(L->GetTargetLocation(pawn), true, L->Zone.get());
+    if (!StairState::DonePassingHelper) {
+        PutInFront(path, {foot, along, off});
+        return;
+    }
+    if (r < 1 || r > 4) return;
+    const bool fromOtherSide = StairState::OriginalStartZone != zone1;
+    if (!fromOtherSide)
+        PutInFront(path, {foot});
+    else if (r == 1)
+        PutInFront(path, {foot, along, off});
+    else
+        PutInFront(path, {along, off});
+}
+
+}  // namespace zdr
