@@ -152,6 +152,7 @@ void Level::SeedLevelRecords() {
     }
     PlayerPrefs::SetInt(kLevelsInitialized, 1);
     PlayerPrefs::Save();
+    engine::Log::Info("level records seeded: limits of ", std::min<std::size_t>(n, LevelsCount), " levels");
 }
 
 // ---- zones -----------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ReferenceCheck.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
+#include "game/level/LevelContentCheck.h"
 
 namespace zdr {
 
@@ -15,6 +17,8 @@ void RegisterLevelComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&Level::ResetClassState);
         engine::ClassState::Register(&BuildSettings::Reset);
+        engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
+        engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
         return true;
     }();
     (void)once;
