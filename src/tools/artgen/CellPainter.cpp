@@ -1,0 +1,43 @@
+#include "tools/artgen/CellPainter.h"
+
+#include "tools/artgen/FigurePainter.h"
+#include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/MotionLibrary.h"
+
+namespace artgen {
+
+FigureStyle CellPainter::StyleOf(const SheetSetSpec& set) {
+    FigureStyle s = FigureStyle::ForKind(set.drawing);
+    for (const auto& [name, c] : set.colors) s.colors[name] = c;
+    for (const auto& [name, v] : set.sizes) s.setSize(name, v);
+    return s;
+}
+
+void CellPainter::paint(cairo_t* cr, const SheetSetSpec& set, const AnimationSpec& a, int cell) const {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (set.kind == SheetSetSpec::Kind::Character) {
+        auto it = characters_.find(set.name);
+        FigureStyle own = it == characters_.end() ? StyleOf(set) : it->second;
+        MotionContext c;
+        c.facing = a.facing;
+        c.frame = cell;
+        c.frames = a.frames;
+        c.looping = a.looping;
+        c.style = &own;
+        FigurePainter::Paint(cr, own, MotionLibrary::Make(a.motion, c));
+        return;
+    }
+    ItemLook look;
+    look.drawing = set.drawing;
+    look.look = a.motion;
+    look.frame = cell;
+    look.frames = a.frames;
+    look.colors = set.colors;
+    look.actorName = a.actor;
+    auto actor = characters_.find(a.actor);
+    if (actor != characters_.end()) look.actor = &actor->second;
+    ItemPainter::Paint(cr, look);
+}
+
+}  // namespace artgen

@@ -1,0 +1,341 @@
+#include "tools/artgen/ItemPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "tools/artgen/DoorPainter.h"
+#include "tools/artgen/Ink.h"
+#include "tools/artgen/Motions.h"
+
+namespace artgen {
+
+namespace {
+
+using motions::Bump;
+using motions::Ease;
+
+const std::map<std::string, std::set<std::string>>& looks() {
+    static const std::map<std::string, std::set<std::string>> t = {
+        {"fridge", {"idle", "idle_tricked", "use", "use_tricked"}},
+        {"flowerpot", {"idle", "wilt", "stink"}},
+        {"armchair", {"idle", "idle_tricked", "use", "use_tricked"}},
+        {"bucket", {"idle", "idle_tricked", "use_tricked"}},
+    };
+    return t;
+}
+
+struct Draw {
+    cairo_t* cr;
+    const ItemLook& l;
+    Rgb ink;
+    double t;
+
+    void line(double w) { cairo_set_line_width(cr, w); }
+
+    // --- fridge: 72 wide, 136 tall ---
+    void fridge() {
+        Rgb body = l.color("body", "#e9eef0"), trim = l.color("trim", "#9fb3bd"), inside = l.color("inside", "#fdf7d8");
+        const double w = 72, h = 136, x0 = -w / 2, top = -h;
+        double open = 0;
+        bool tricked = l.look == "use_tricked";
+        if (l.look == "use" || tricked) open = Ease(t / 0.3) * (1 - Ease((t - 0.8) / 0.2));
+        // Feet and body.
+        Ink::Color(cr, ink);
+        cairo_rectangle(cr, x0 + 6, -4, 8, 4);
+        cairo_rectangle(cr, x0 + w - 14, -4, 8, 4);
+        cairo_fill(cr);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x0, top, w, h - 3, 8); }, body, 2.5, ink, 2.4);
+        // The lower door opens to show the shelves.
+        double dy = top + h * 0.33;
+        if (open > 0.01) {
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x0 + 4, dy + 4, w - 8, h - 3 - (dy - top) - 8, 4); },
+                        inside, 1.5, ink, 1.6);
+            Ink::Color(cr, trim);
+            line(2);
+            for (int i = 1; i < 3; ++i) {
+                double y = dy + 4 + i * 28;
+                cairo_move_to(cr, x0 + 6, y);
+                cairo_line_to(cr, x0 + w - 6, y);
+            }
+            cairo_stroke(cr);
+            // A milk bottle, a cheese and a jelly on the shelves.
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x0 + 12, dy + 10, 10, 22, 3); }, Rgb{1, 1, 1}, 1, ink, 1.4);
+            Ink::Shaded(cr, [&](cairo_t* k) {
+                cairo_move_to(k, x0 + 34, dy + 60);
+                cairo_line_to(k, x0 + 56, dy + 60);
+                cairo_line_to(k, x0 + 56, dy + 48);
+                cairo_close_path(k);
+            }, Rgb{1.0, 0.85, 0.3}, 1, ink, 1.4);
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, x0 + 24, dy + 82, 9, 6); }, Rgb{0.9, 0.3, 0.4}, 1, ink, 1.4);
+            if (!tricked) {
+                Ink::Color(cr, Rgb{1, 1, 0.85}, 0.35 * open);
+                cairo_rectangle(cr, x0, dy, w, h - (dy - top));
+                cairo_fill(cr);
+            }
+        }
+        // Door panel swings towards the viewer around the right edge.
+        double dw = (w - 2) * (1 - open * 0.85);
+        double dx = x0 + w - 1 - dw;
+        Ink::Shaded(cr, [&](cairo_t* k) {
+            cairo_move_to(k, dx, dy + 1 - open * 4);
+            cairo_line_to(k, x0 + w - 1, dy + 1);
+            cairo_line_to(k, x0 + w - 1, -4);
+            cairo_line_to(k, dx, -4 + open * 6);
+            cairo_close_path(k);
+        }, open > 0 ? body.darker(0.1 * open) : body, 2, ink, 2.2);
+        if (dw > 12) {
+            Ink::Limb(cr, {{dx + 8, dy + 14}, {dx + 8, dy + 40}}, 3.5, trim, ink, 1.2);
+        }
+        // Freezer door, handle, a magnet.
+        Ink::Color(cr, ink);
+        line(2);
+        cairo_move_to(cr, x0 + 2, dy);
+        cairo_line_to(cr, x0 + w - 2, dy);
+        cairo_stroke(cr);
+        Ink::Limb(cr, {{x0 + 10, top + 14}, {x0 + 10, top + 34}}, 3.5, trim, ink, 1.2);
+        Ink::Outlined(cr, [&](cairo_t* k) { Ink::Star(k, x0 + w - 16, top + 20, 6, 3, 5, 0.2); }, Rgb{0.95, 0.45, 0.2}, ink, 1.2);
+        if (l.look == "idle_tricked") {
+            // A spring coil peeks out of the door gap.
+            double wob = std::sin(t * 2 * M_PI) * 1.5;
+            Ink::Color(cr, Rgb{0.55, 0.58, 0.62});
+            line(2);
+            for (int i = 0; i < 4; ++i) {
+                cairo_new_path(cr);
+                cairo_arc(cr, x0 - 2 + wob * 0.3, dy + 30 + i * 5, 3, M_PI * 0.5, M_PI * 1.5);
+                cairo_stroke(cr);
+            }
+            Ink::Outlined(cr, [&](cairo_t* k) { Ink::Ellipse(k, x0 - 3, dy + 24 + wob, 3, 4); }, Rgb{0.85, 0.15, 0.15}, ink, 1.2);
+        }
+        if (tricked) {
+            // The boxing glove on its spring shoots out at whoever opened it.
+            double reach = Bump(t, 0.25, 0.85);
+            double wob = std::sin(t * 40) * 4 * reach;
+            double ex = x0 + w * 0.5, ey = dy + 40;
+            double gx = ex + 70 * reach, gy = ey - 10 * reach + wob;
+            Ink::Color(cr, ink);
+            line(3.6);
+            cairo_move_to(cr, ex, ey);
+            int coils = 7;
+            for (int i = 1; i <= coils; ++i) {
+                double q = static_cast<double>(i) / coils;
+                cairo_line_to(cr, ex + (gx - ex) * q, ey + (gy - ey) * q + (i % 2 ? -6 : 6));
+            }
+            cairo_stroke_preserve(cr);
+            Ink::Color(cr, Rgb{0.7, 0.72, 0.76});
+            line(1.8);
+            cairo_stroke(cr);
+            if (reach > 0.05) {
+                Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, gx + 6, gy, 12, 10); }, Rgb{0.88, 0.16, 0.16}, 1.5, ink, 2);
+                Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, gx + 2, gy - 9, 6, 5); }, Rgb{0.88, 0.16, 0.16}, 1, ink, 1.6);
+                Ink::Color(cr, Rgb{1, 1, 1});
+                Ink::RoundRect(cr, gx - 8, gy - 5, 6, 10, 2);
+                cairo_fill(cr);
+            }
+        }
+    }
+
+    // --- flower pot: a terracotta pot with a big daisy-like flower ---
+    void flowerpot() {
+        Rgb pot = l.color("pot", "#c8643c"), leaf = l.color("leaf", "#4f9a3a"), petal = l.color("petal", "#e8407a"),
+            heart = l.color("heart", "#ffd23f");
+        double wilt = l.look == "wilt" ? Ease(t / 0.85) : 0;
+        double sway = l.look == "wilt" ? 0 : std::sin(t * 2 * M_PI) * 3;
+        // Stem bends over as it wilts.
+        double tipX = sway + 18 * wilt, tipY = -78 + 34 * wilt;
+        Rgb stemColor = leaf.mix(Rgb{0.55, 0.45, 0.2}, wilt);
+        Ink::Limb(cr, {{0, -30}, {sway * 0.4 + 6 * wilt, -56 + 6 * wilt}, {tipX, tipY}}, 3.5, stemColor, ink, 1.4);
+        for (int side = -1; side <= 1; side += 2) {
+            double lx = side * 10 + sway * 0.3, ly = -46 + 10 * wilt;
+            cairo_save(cr);
+            cairo_translate(cr, lx, ly);
+            cairo_rotate(cr, side * (0.6 + wilt * 0.9));
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, side * 6, 0, 8, 3.6); }, stemColor, 0.8, ink, 1.4);
+            cairo_restore(cr);
+        }
+        // Petals: all there, then falling off one by one while wilting.
+        Rgb p = petal.mix(Rgb{0.55, 0.4, 0.35}, wilt);
+        int petals = 8;
+        for (int i = 0; i < petals; ++i) {
+            double gone = wilt * petals - (petals - 1 - i) * 0.6;
+            double a = i * 2 * M_PI / petals + wilt * 0.8;
+            double px = tipX + std::cos(a) * 9, py = tipY + std::sin(a) * 9;
+            if (gone > 0.5) {
+                px += 6 + i * 2;
+                py = std::min(-2.0, py + gone * 30);
+            }
+            cairo_save(cr);
+            cairo_translate(cr, px, py);
+            cairo_rotate(cr, a);
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, 0, 0, 7, 4); }, p, 0.8, ink, 1.3);
+            cairo_restore(cr);
+        }
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::Circle(k, tipX, tipY, 6); }, heart.mix(Rgb{0.5, 0.4, 0.2}, wilt), 1, ink, 1.5);
+        if (l.look == "stink") {
+            for (int i = 0; i < 3; ++i) {
+                double q = std::fmod(t + i / 3.0, 1.0);
+                double x = tipX - 14 + i * 14 + std::sin(q * 6 + i) * 4, y = tipY - 8 - q * 40;
+                cairo_push_group(cr);
+                Ink::Color(cr, Rgb{0.45, 0.7, 0.2});
+                line(3);
+                cairo_new_path(cr);
+                cairo_move_to(cr, x, y + 8);
+                cairo_curve_to(cr, x - 5, y + 4, x + 5, y, x, y - 5);
+                cairo_stroke(cr);
+                cairo_pop_group_to_source(cr);
+                cairo_paint_with_alpha(cr, 1 - q);
+            }
+        }
+        // Pot with rim.
+        Ink::Shaded(cr, [&](cairo_t* k) {
+            cairo_move_to(k, -17, -28);
+            cairo_line_to(k, 17, -28);
+            cairo_line_to(k, 12, 0);
+            cairo_line_to(k, -12, 0);
+            cairo_close_path(k);
+        }, pot, 2, ink, 2);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -20, -34, 40, 9, 2); }, pot.lighter(0.08), 1.2, ink, 2);
+    }
+
+    // --- armchair: 104 wide ---
+    void armchair() {
+        Rgb cloth = l.color("cloth", "#7b3f8c"), cushion = l.color("cushion", "#9a58ab"), wood = l.color("wood", "#6b4528");
+        bool trickedUse = l.look == "use_tricked";
+        double squash = l.look == "use" ? Bump(t, 0.1, 0.9) * 4 : 0;
+        Ink::Color(cr, ink);
+        for (double x : {-40.0, 34.0}) Ink::RoundRect(cr, x, -8, 6, 8, 2);
+        cairo_fill(cr);
+        Ink::Color(cr, wood);
+        for (double x : {-39.0, 35.0}) Ink::RoundRect(cr, x, -8, 4, 7, 1);
+        cairo_fill(cr);
+        // Back, seat, cushion, arms.
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -40, -100, 80, 70, 14); }, cloth, 3, ink, 2.4);
+        Ink::Color(cr, cloth.darker(0.25));
+        line(1.6);
+        for (double x : {-14.0, 14.0}) {
+            cairo_move_to(cr, x, -92);
+            cairo_line_to(cr, x, -40);
+        }
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -46, -40, 92, 32, 8); }, cloth, 2.5, ink, 2.4);
+        double pop = trickedUse ? Bump(t, 0.15, 0.6) : 0;
+        double flat = trickedUse ? Ease((t - 0.2) / 0.3) : 0;
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -36, -52 + squash + 6 * flat, 72, 16 - squash - 6 * flat, 7); },
+                    cushion, 1.8, ink, 2);
+        for (double x : {-56.0, 36.0}) {
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x, -62, 20, 56, 9); }, cloth.lighter(0.05), 2, ink, 2.4);
+        }
+        if (l.look == "idle_tricked" || (trickedUse && t < 0.2)) {
+            // Pins poke up through the cushion, glinting.
+            for (int i = 0; i < 5; ++i) {
+                double x = -24 + i * 12, y = -52;
+                Ink::Color(cr, Rgb{0.75, 0.77, 0.8});
+                line(1.4);
+                cairo_move_to(cr, x, y + 4);
+                cairo_line_to(cr, x, y - 7);
+                cairo_stroke(cr);
+                Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x, y + 4, 1.8); }, Rgb{0.9, 0.2, 0.2}, ink, 0.8);
+                if ((i + l.frame) % 3 == 0) {
+                    Ink::Color(cr, Rgb{1, 1, 0.85});
+                    Ink::Star(cr, x, y - 8, 3.5, 1, 4);
+                    cairo_fill(cr);
+                }
+            }
+        }
+        if (trickedUse) {
+            // The cushion bursts: feathers everywhere.
+            for (int i = 0; i < 9; ++i) {
+                double a = i * 0.7 + 0.3;
+                double d = 10 + 50 * Ease(t / 0.6);
+                double x = std::cos(a) * d * 1.2, y = -52 - std::abs(std::sin(a)) * d + 40 * Ease((t - 0.5) / 0.5);
+                if (pop + flat <= 0.01) break;
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_rotate(cr, a + t * 3);
+                Ink::Outlined(cr, [&](cairo_t* k) { Ink::Ellipse(k, 0, 0, 5, 2); }, Rgb{0.98, 0.98, 0.96}, ink, 0.9);
+                cairo_restore(cr);
+            }
+            if (pop > 0.3) {
+                Ink::Outlined(cr, [&](cairo_t* k) { Ink::Star(k, 0, -58, 16 * pop, 7 * pop, 9); }, Rgb{1, 0.9, 0.4}, ink, 1.4);
+            }
+        }
+    }
+
+    // --- bucket ---
+    void bucket() {
+        Rgb metal = l.color("metal", "#9fb0bb"), water = l.color("water", "#5fb4e8");
+        bool full = l.look != "idle";
+        double tip = l.look == "use_tricked" ? Ease(t / 0.35) : 0;
+        cairo_save(cr);
+        cairo_translate(cr, 16 * tip, 0);
+        cairo_rotate(cr, tip * 1.35);
+        Ink::Color(cr, ink);
+        line(2);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -38, 20, M_PI * 1.05, M_PI * 1.95);
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [&](cairo_t* k) {
+            cairo_move_to(k, -20, -38);
+            cairo_line_to(k, 20, -38);
+            cairo_line_to(k, 15, 0);
+            cairo_line_to(k, -15, 0);
+            cairo_close_path(k);
+        }, metal, 2, ink, 2);
+        Ink::Color(cr, metal.darker(0.25));
+        line(1.3);
+        for (double y : {-28.0, -10.0}) {
+            cairo_move_to(cr, -18 + (y + 38) * 0.12, y);
+            cairo_line_to(cr, 18 - (y + 38) * 0.12, y);
+        }
+        cairo_stroke(cr);
+        Ink::Outlined(cr, [&](cairo_t* k) { Ink::Ellipse(k, 0, -38, 20, 5); }, full && tip < 0.5 ? water : metal.darker(0.4), ink, 1.8);
+        if (full && tip < 0.5) {
+            double r = std::sin(t * 2 * M_PI) * 3;
+            Ink::Color(cr, Rgb{1, 1, 1}, 0.7);
+            line(1.2);
+            cairo_new_path(cr);
+            Ink::Ellipse(cr, r, -38, 8, 2);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        if (tip > 0.3) {
+            // The water slops out onto the floor.
+            double s = Ease((t - 0.3) / 0.4);
+            Ink::Outlined(cr, [&](cairo_t* k) { Ink::Ellipse(k, 40 + 10 * s, -1, 10 + 26 * s, 3 + 3 * s); }, water, ink, 1.4);
+            for (int i = 0; i < 5; ++i) {
+                double q = std::fmod(s + i * 0.2, 1.0);
+                double x = 30 + i * 9, y = -30 + 40 * q * q - 18 * std::sin(q * M_PI);
+                if (s < 0.98) {
+                    Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x, std::min(y, -2.0), 3); }, water, ink, 1);
+                }
+            }
+        }
+    }
+};
+
+}  // namespace
+
+bool ItemPainter::Has(const std::string& drawing) { return looks().count(drawing) || DoorPainter::Has(drawing); }
+
+bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
+    if (DoorPainter::Has(drawing)) return DoorPainter::HasLook(look);
+    auto it = looks().find(drawing);
+    return it != looks().end() && it->second.count(look);
+}
+
+void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
+    if (DoorPainter::Has(l.drawing)) {
+        DoorPainter::Paint(cr, l);
+        return;
+    }
+    Draw d{cr, l, l.color("outline", "#2a1c16"), l.phase()};
+    cairo_save(cr);
+    if (l.drawing == "fridge") d.fridge();
+    else if (l.drawing == "flowerpot") d.flowerpot();
+    else if (l.drawing == "armchair") d.armchair();
+    else if (l.drawing == "bucket") d.bucket();
+    cairo_restore(cr);
+}
+
+}  // namespace artgen

@@ -1,0 +1,272 @@
+#include "tools/artgen/PicturePainter.h"
+
+#include <cmath>
+#include <set>
+
+#include "tools/artgen/Ink.h"
+#include "tools/artgen/ItemPainter.h"
+
+namespace artgen {
+
+namespace {
+
+const Rgb kInk{0.165, 0.11, 0.086};
+
+Rgb hex(const char* s) { return *Rgb::Parse(s); }
+
+// Objects drawn in a 64 x 64 box centred on the origin.
+void object(cairo_t* cr, const std::string& d) {
+    if (d == "key") {
+        Rgb gold = hex("#e8b93c");
+        Ink::Shaded(cr, [](cairo_t* k) {
+            Ink::Circle(k, -12, -8, 11);
+            Ink::Circle(k, -12, -8, 4.5);
+        }, gold, 1.5, kInk, 2.2);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -3, -11);
+            cairo_line_to(k, 22, 6);
+            cairo_line_to(k, 18, 12);
+            cairo_line_to(k, 14, 9);
+            cairo_line_to(k, 11, 13);
+            cairo_line_to(k, 7, 10);
+            cairo_line_to(k, 9, 6);
+            cairo_line_to(k, -6, -4);
+            cairo_close_path(k);
+        }, gold, 1.5, kInk, 2.2);
+        Ink::Color(cr, hex("#3a2a10"));
+        Ink::Circle(cr, -12, -8, 4.5);
+        cairo_fill(cr);
+    } else if (d == "egg") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, 0, -22);
+            cairo_curve_to(k, 15, -22, 18, 4, 16, 10);
+            cairo_curve_to(k, 13, 22, -13, 22, -16, 10);
+            cairo_curve_to(k, -18, 4, -15, -22, 0, -22);
+            cairo_close_path(k);
+        }, hex("#f6f0e2"), 2.5, kInk, 2.2);
+        Ink::Color(cr, hex("#c9b9a0"));
+        for (auto [x, y] : {std::pair{6.0, 2.0}, {-5.0, 8.0}, {2.0, -10.0}}) {
+            Ink::Circle(cr, x, y, 1.6);
+            cairo_fill(cr);
+        }
+    } else if (d == "glue") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -12, -10, 24, 32, 5); }, hex("#f2f2ee"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#e0472f"));
+        cairo_rectangle(cr, -11, -2, 22, 12);
+        cairo_fill(cr);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -6, -10);
+            cairo_line_to(k, 6, -10);
+            cairo_line_to(k, 2, -22);
+            cairo_line_to(k, -2, -22);
+            cairo_close_path(k);
+        }, hex("#f3c338"), 1.2, kInk, 2);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, 1, -22);
+            cairo_curve_to(k, 6, -24, 8, -18, 6, -14);
+            cairo_curve_to(k, 4, -17, 2, -19, 1, -22);
+            cairo_close_path(k);
+        }, hex("#fbfbf5"), kInk, 1.2);
+    } else if (d == "marbles") {
+        const char* colors[] = {"#3b82f6", "#ef4444", "#22c55e", "#f59e0b"};
+        double pos[][2] = {{-10, 6}, {10, 6}, {0, -8}, {14, -10}};
+        for (int i = 0; i < 4; ++i) {
+            Rgb c = hex(colors[i]);
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::Circle(k, pos[i][0], pos[i][1], 9); }, c, 1.8, kInk, 2);
+            Ink::Color(cr, Rgb{1, 1, 1}, 0.8);
+            Ink::Circle(cr, pos[i][0] - 3, pos[i][1] - 3, 2.4);
+            cairo_fill(cr);
+        }
+    } else if (d == "soap") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -20, -10, 40, 24, 9); }, hex("#f7a8c8"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#e07aa5"));
+        cairo_set_line_width(cr, 2);
+        Ink::RoundRect(cr, -13, -5, 26, 13, 5);
+        cairo_stroke(cr);
+        for (auto [x, y, r] : {std::tuple{-14.0, -18.0, 5.0}, {-4.0, -22.0, 3.5}, {8.0, -19.0, 4.5}}) {
+            Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x, y, r); }, hex("#eaf6ff"), kInk, 1.2);
+        }
+    } else if (d == "pins") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -18, 2, 36, 16, 4); }, hex("#7cc0e8"), 1.6, kInk, 2.2);
+        for (int i = 0; i < 5; ++i) {
+            double x = -13 + i * 6.5, top = -18 + (i % 2) * 5;
+            Ink::Color(cr, hex("#c7ccd2"));
+            cairo_set_line_width(cr, 1.8);
+            cairo_move_to(cr, x, 2);
+            cairo_line_to(cr, x + 2, top + 6);
+            cairo_stroke(cr);
+            Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x + 2, top + 4, 3.4); }, hex("#e04848"), kInk, 1.2);
+        }
+    } else if (d == "banana") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -22, -8);
+            cairo_curve_to(k, -14, 16, 14, 20, 24, -2);
+            cairo_curve_to(k, 12, 8, -8, 8, -16, -12);
+            cairo_close_path(k);
+        }, hex("#f7d23a"), 2, kInk, 2.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -24, -16, 6, 9, 2); }, hex("#6b4a1f"), kInk, 1.4);
+    } else if (d == "cactus") {
+        Rgb green = hex("#4c9a46");
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -7, -22, 14, 32, 7); }, green, 1.5, kInk, 2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -17, -10, 8, 14, 4); }, green, 1, kInk, 1.8);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, 9, -14, 8, 12, 4); }, green, 1, kInk, 1.8);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -14, 8);
+            cairo_line_to(k, 14, 8);
+            cairo_line_to(k, 10, 24);
+            cairo_line_to(k, -10, 24);
+            cairo_close_path(k);
+        }, hex("#c8643c"), 1.5, kInk, 2);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 1);
+        for (auto [x, y] : {std::pair{-3.0, -14.0}, {3.0, -6.0}, {-3.0, 2.0}, {13.0, -8.0}, {-13.0, -4.0}}) {
+            cairo_move_to(cr, x - 2, y);
+            cairo_line_to(cr, x + 2, y);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void pointer(cairo_t* cr, const std::string& d) {
+    if (d == "hand") {
+        Rgb skin = hex("#f6c9a0");
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -6, -24);
+            cairo_curve_to(k, -6, -28, 0, -28, 0, -24);
+            cairo_line_to(k, 0, -6);
+            cairo_line_to(k, 10, -6);
+            cairo_curve_to(k, 18, -6, 18, 2, 18, 6);
+            cairo_curve_to(k, 18, 16, 10, 22, 2, 22);
+            cairo_curve_to(k, -8, 22, -14, 14, -16, 4);
+            cairo_line_to(k, -10, 0);
+            cairo_line_to(k, -6, 4);
+            cairo_close_path(k);
+        }, skin, 1.5, kInk, 2.4);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 1.2);
+        for (double x : {5.0, 10.0}) {
+            cairo_move_to(cr, x, -6);
+            cairo_line_to(cr, x, 2);
+        }
+        cairo_stroke(cr);
+    } else if (d == "eye") {
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, -24, 0);
+            cairo_curve_to(k, -12, -16, 12, -16, 24, 0);
+            cairo_curve_to(k, 12, 16, -12, 16, -24, 0);
+            cairo_close_path(k);
+        }, Rgb{1, 1, 1}, kInk, 2.4);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, 0, 9); }, hex("#3f8fd8"), kInk, 1.6);
+        Ink::Color(cr, kInk);
+        Ink::Circle(cr, 0, 0, 4.5);
+        cairo_fill(cr);
+        Ink::Color(cr, Rgb{1, 1, 1});
+        Ink::Circle(cr, -3, -3, 2);
+        cairo_fill(cr);
+    } else if (d == "door") {
+        Ink::Shaded(cr, [](cairo_t* k) { cairo_rectangle(k, -16, -24, 32, 48); }, hex("#6b4528"), 1, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -12, -20);
+            cairo_line_to(k, 6, -16);
+            cairo_line_to(k, 6, 22);
+            cairo_line_to(k, -12, 24);
+            cairo_close_path(k);
+        }, hex("#a8713f"), 1.5, kInk, 2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 2, 2, 2.4); }, hex("#e5bd4c"), kInk, 1);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, 10, 0);
+            cairo_line_to(k, 24, 0);
+            cairo_line_to(k, 24, -6);
+            cairo_line_to(k, 32, 4);
+            cairo_line_to(k, 24, 14);
+            cairo_line_to(k, 24, 8);
+            cairo_line_to(k, 10, 8);
+            cairo_close_path(k);
+        }, hex("#ffd23f"), kInk, 2);
+    } else if (d == "walk") {
+        for (int i = 0; i < 2; ++i) {
+            double x = i == 0 ? -9 : 9, y = i == 0 ? 8 : -8;
+            Ink::Outlined(cr, [&](cairo_t* k) {
+                Ink::Ellipse(k, x, y, 6, 10);
+                Ink::Ellipse(k, x, y + 15, 4.5, 4);
+            }, hex("#e94f37"), kInk, 2);
+        }
+    }
+}
+
+void cloud(cairo_t* cr) {
+    Ink::Outlined(cr, [](cairo_t* k) {
+        const double bumps[][3] = {{-14, -10, 13}, {6, -14, 14}, {18, 0, 12}, {8, 14, 12}, {-10, 14, 12}, {-20, 2, 11}};
+        for (const auto& b : bumps) Ink::Circle(k, b[0], b[1], b[2]);
+        Ink::Circle(k, 0, 0, 18);
+    }, Rgb{1, 1, 1}, kInk, 2.2);
+    // Fill again without outlines so the inner arcs vanish.
+    Ink::Color(cr, Rgb{1, 1, 1});
+    Ink::Circle(cr, 0, 0, 20);
+    cairo_fill(cr);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, -22, 24, 4); }, Rgb{1, 1, 1}, kInk, 1.6);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, -28, 30, 2.4); }, Rgb{1, 1, 1}, kInk, 1.4);
+}
+
+}  // namespace
+
+bool PicturePainter::Has(PictureSpec::Kind kind, const std::string& d) {
+    static const std::set<std::string> objects = {"key", "egg", "glue", "marbles", "soap", "pins", "banana", "cactus"};
+    static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
+    switch (kind) {
+        case PictureSpec::Kind::Inventory: return objects.count(d) > 0;
+        case PictureSpec::Kind::Cursor: return pointers.count(d) > 0;
+        case PictureSpec::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
+    }
+    return false;
+}
+
+void PicturePainter::Paint(cairo_t* cr, const PictureSpec& spec, State state) {
+    double k = spec.size / 64.0;
+    cairo_save(cr);
+    cairo_translate(cr, spec.size / 2, spec.size / 2);
+    cairo_scale(cr, k, k);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    switch (spec.kind) {
+        case PictureSpec::Kind::Inventory:
+            if (state != State::Normal) {
+                // A soft disc behind the object: warm when hovered, deeper and smaller when pressed.
+                Rgb glow = state == State::Hovered ? hex("#fff2b0") : hex("#ffc44d");
+                Ink::Color(cr, glow, state == State::Hovered ? 0.75 : 0.9);
+                Ink::Circle(cr, 0, 0, state == State::Hovered ? 30 : 27);
+                cairo_fill(cr);
+            }
+            if (state == State::Pressed) {
+                cairo_translate(cr, 1.5, 2);
+                cairo_scale(cr, 0.92, 0.92);
+            } else if (state == State::Hovered) {
+                cairo_scale(cr, 1.06, 1.06);
+            }
+            object(cr, spec.drawing);
+            break;
+        case PictureSpec::Kind::Cursor: pointer(cr, spec.drawing); break;
+        case PictureSpec::Kind::Bubble:
+            cloud(cr);
+            cairo_save(cr);
+            if (ItemPainter::Has(spec.drawing)) {
+                ItemLook look;
+                look.drawing = spec.drawing;
+                look.look = "idle";
+                bool door = spec.drawing.rfind("door", 0) == 0;
+                double s = door ? 0.16 : spec.drawing == "fridge" ? 0.2 : 0.3;
+                cairo_translate(cr, door ? 2 : 0, door ? 12 : 12);
+                cairo_scale(cr, s, s);
+                ItemPainter::Paint(cr, look);
+            } else {
+                cairo_scale(cr, 0.55, 0.55);
+                object(cr, spec.drawing);
+            }
+            cairo_restore(cr);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace artgen

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace artgen {
+
+// Where the cells of one animation sit in its sheet. Cells run row by row from
+// the top-left; sizes are in reference pixels (600-pixel screen height) and
+// `scale` sheet pixels stand for one reference pixel.
+class SheetLayout {
+public:
+    struct PixelRect { int x, y, width, height; };
+
+    // Rows first (as few as `maxColumns` allows), then as few columns as fill them.
+    static SheetLayout ForCells(int cells, double cellWidth, double cellHeight, int maxColumns, double scale);
+
+    int cells() const { return cells_; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    double cellWidth() const { return cellWidth_; }
+    double cellHeight() const { return cellHeight_; }
+    double scale() const { return scale_; }
+    double originalWidth() const { return columns_ * cellWidth_; }
+    double originalHeight() const { return rows_ * cellHeight_; }
+    int cellPixelWidth() const;
+    int cellPixelHeight() const;
+    int pixelWidth() const { return columns_ * cellPixelWidth(); }
+    int pixelHeight() const { return rows_ * cellPixelHeight(); }
+    PixelRect cell(int index) const;
+
+private:
+    int cells_ = 0, columns_ = 0, rows_ = 0;
+    double cellWidth_ = 0, cellHeight_ = 0, scale_ = 1;
+};
+
+}  // namespace artgen
