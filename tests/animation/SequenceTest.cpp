@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"
+#include "game/characters/IGameInfo.h"
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
 
@@ -212,4 +213,71 @@ TEST(InfiniteLoop, LoopsUntilToldToEndOnce) {
     s.c->PlaySingleAnimation(S::Angry);
     s.w.Frame(6);
     EXPECT_EQ(s.c->AnimState(), S::Angry) << "and loops again afterwards";
+}
+
+namespace {
+
+class FakeZorna : public Pawn {
+public:
+    PawnRole Role() const override { return PawnRole::Zorna; }
+};
+
+class ZornaReferee : public engine::Component, public IGameInfo {
+public:
+    engine::Ref<Pawn> zorna;
+    Pawn* GetPranko() const override { return nullptr; }
+    Pawn* GetGrumbold() const override { return nullptr; }
+    Pawn* GetMother() const override { return nullptr; }
+    Pawn* GetZorna() const override { return zorna.get(); }
+    bool GetGotCaught() const override { return false; }
+    void SetGotCaught(bool) override {}
+    bool GetIsDexterityOn() const override { return false; }
+    int GetGameWithoutTutorialLevelIndex() const override { return 0; }
+    void OnNeighborCaughtPranko() override {}
+    void OnMotherCaughtPranko() override {}
+    bool IsIntroFinished() const override { return true; }
+};
+
+}  // namespace
+
+TEST(SequenceRules, TheChairFallsApartOnItsSecondElementOnlyOnceItsBookWasTricked) {
+    for (bool bookTricked : {false, true}) {
+        SequenceSetup s;
+        s.item->gameObject().SetName("ChairAssembly");
+        auto* chairController = s.item->gameObject().AddComponent<ItemAnimationController>();
+        s.item->AnimController = chairController;
+        auto* book = s.w.scene().CreateObject("ChairAssemblyBook").AddComponent<Item>();
+        book->GotTricked = bookTricked;
+        s.c->PlayAnimationSequence(s.Seq({S::SitDown, S::SitLoop, S::SitUp}));
+        EXPECT_FALSE(s.item->IsHidden);
+        s.w.Frame(2);  // the second element starts
+        EXPECT_EQ(s.c->AnimState(), S::SitLoop);
+        EXPECT_EQ(s.item->IsHidden, bookTricked);
+        EXPECT_EQ(chairController->Hidden, bookTricked);
+    }
+}
+
+TEST(SequenceRules, ZornaKeepsSleepingOnHerTowel) {
+    AnimationWorld w(1.0 / 8);
+    auto& go = w.scene().CreateObject("Zorna");
+    auto* zorna = go.AddComponent<FakeZorna>();
+    auto* c = go.AddComponent<PawnAnimationController>();
+    c->BaseAnimationPath = AnimationWorld::Base;
+    zorna->AnimController = c;
+    for (S s : {S::TowelLaydown, S::TowelSleep}) c->Animations.push_back(Anim(s, T::Single, 8, 0, 1));
+    c->Animations.push_back(Anim(S::Stand_Down, T::Looping, 8, 0, 1));
+    auto* referee = w.scene().CreateObject("GameInfo").AddComponent<ZornaReferee>();
+    referee->zorna = zorna;
+    IGameInfo::SetCurrent(referee);
+    auto* routine = w.scene().CreateObject("Routine").AddComponent<FakeRoutine>();
+    w.Frame();
+    c->ActionManager = routine;
+
+    c->PlayAnimationSequence(std::make_shared<std::vector<S>>(std::vector<S>{S::TowelLaydown, S::TowelSleep}));
+    w.Frame(2);
+    ASSERT_EQ(c->AnimState(), S::TowelSleep);
+    EXPECT_TRUE(c->CurrentAnimation->InfiniteLoop);
+    w.Frame(10);
+    EXPECT_EQ(c->AnimState(), S::TowelSleep) << "the last element loops for good";
+    EXPECT_TRUE(routine->stops.empty());
 }

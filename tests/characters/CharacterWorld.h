@@ -21,6 +21,8 @@ public:
     bool zdr2 = false;
     int blockChecks = 0;
     int singleEnds = 0;
+    int inputReads = 0;
+    void FindInput() override { ++inputReads; }
     bool handleSingleEnd = false;
     zdr::PawnRole Role() const override { return role; }
     bool IsZDR2Path() const override { return zdr2; }

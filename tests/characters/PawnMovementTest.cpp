@@ -71,6 +71,24 @@ TEST(PawnMovement, TheUpdateMovesEveryPawnButPrankoDuringADexterityGame) {
     EXPECT_NEAR(grumbold.position().x, 0.1f, 1e-6);
 }
 
+TEST(PawnMovement, InputIsReadOnceTheIntroIsOverAndNotDuringPrankosDexterityGame) {
+    CharacterWorld w;
+    TestPawn& pranko = w.AddPawn("Pranko", PawnRole::Pranko, nullptr, {0, 0, 0});
+    TestPawn& kid = w.AddPawn("Kid", PawnRole::Kid, nullptr, {0, 0, 0});
+    w.referee->pranko = &pranko;
+    w.referee->introFinished = false;
+    w.Frame(2);
+    EXPECT_EQ(pranko.inputReads + kid.inputReads, 0);
+    w.referee->introFinished = true;
+    w.Frame(2);
+    EXPECT_EQ(pranko.inputReads, 2);
+    EXPECT_EQ(kid.inputReads, 2);
+    w.referee->dexterity = true;
+    w.Frame();
+    EXPECT_EQ(pranko.inputReads, 2);
+    EXPECT_EQ(kid.inputReads, 3);
+}
+
 TEST(PawnMovement, WalkingAnimationFollowsTheDirectionToTheTarget) {
     struct Case {
         engine::Vector3 target;
