@@ -20,14 +20,14 @@ int MixVolume(float v, bool muted) { return muted ? 0 : static_cast<int>(std::lr
 double WavLength(const std::vector<uint8_t>& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return -1;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return -1;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) return -1;
     SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return 0;
-    return static_cast<double>(length) / frameBytes / spec.freq;
+    int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) return 0;
+    return static_cast<double>(length) / frameBytes / wav.freq;
 }
 
 }  // namespace
