@@ -13,7 +13,11 @@ std::vector<std::function<void()>>& Resets() {
 void ClassState::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
 void ClassState::ResetAll() {
-    for (auto& r : Resets()) r();
+    // By index: a reset may register another one while we run.
+    for (std::size_t i = 0; i < Resets().size(); ++i) {
+        auto reset = Resets()[i];
+        reset();
+    }
 }
 
 }  // namespace engine
