@@ -33,6 +33,10 @@ bool MountContent(const AppOptions& o, const char* argv0) {
     if (!engine::Vfs::Init(argv0)) return false;
     bool ok = true;
     if (!o.content.empty()) ok = engine::Vfs::Mount(o.content) && ok;
+    // An edition's own files (its build settings, say) shadow the shared ones.
+    std::string editionDir = engine::Paths::content() + "/Editions/" + std::to_string(o.edition);
+    std::error_code edEc;
+    if (std::filesystem::is_directory(editionDir, edEc)) ok = engine::Vfs::Mount(editionDir) && ok;
     for (const std::string& dir : {engine::Paths::content(), engine::Paths::generated()}) {
         std::error_code ec;
         if (std::filesystem::is_directory(dir, ec))

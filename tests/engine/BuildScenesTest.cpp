@@ -67,7 +67,7 @@ TEST(BuildScenes, LoadsThroughTheSourceAndNamesAMissingFile) {
     EXPECT_EQ(*b.Find(1), (std::vector<std::string>{"Entry"}));
 }
 
-TEST(BuildScenes, ShippedListStartsBothEditionsAtTheEntryScene) {
+TEST(BuildScenes, ShippedListNamesExistingScenesForBothEditions) {
     std::ifstream in(std::string(PRANKO_CONTENT_DIR) + "/BuildScenes.yaml");
     ASSERT_TRUE(in);
     std::ostringstream text;
@@ -79,7 +79,9 @@ TEST(BuildScenes, ShippedListStartsBothEditionsAtTheEntryScene) {
         const auto* scenes = b.Find(edition);
         ASSERT_TRUE(scenes) << edition;
         ASSERT_FALSE(scenes->empty());
-        EXPECT_EQ(scenes->front(), "Entry");
+        for (const std::string& name : *scenes)
+            EXPECT_TRUE(std::ifstream(std::string(PRANKO_CONTENT_DIR) + "/Scenes/" + name + ".yaml").good())
+                << "edition " << edition << " lists " << name;
     }
 }
 
