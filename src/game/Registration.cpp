@@ -1,5 +1,7 @@
 #include "game/Registration.h"
 
+#include "game/animation/AnimationComponents.h"
+#include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/level/LevelComponents.h"
@@ -8,11 +10,12 @@
 namespace zdr {
 
 void RegisterGameComponents() {
-    // Each game folder adds its registration call here as it lands.
     RegisterDemoComponents();
     RegisterWorldComponents();
     RegisterLevelComponents();
     RegisterFrontendComponents();
+    RegisterAnimationComponents();
+    RegisterCharacterComponents();
 }
 
 }  // namespace zdr

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineComponents() {
     TypeRegistry::Register<AudioSource>("AudioSource");
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<BoxCollider>("BoxCollider");
+    TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine
