@@ -38,6 +38,17 @@ bool PathDebugDriver::SendToDoor(Door* door) {
     return Begin(pawn->MoveToPick(hit));
 }
 
+bool PathDebugDriver::SendToPoint(const engine::Vector3& point) {
+    zdr::Pawn* pawn = Walker();
+    if (!pawn) return Begin(false);
+    const engine::Vector3 before = pawn->MoveLocation;
+    // From in front of everything, along the view.
+    pawn->MoveLocation = {point.x, point.y, point.z - 100};
+    if (pawn->MoveToLocation()) return Begin(true);
+    pawn->MoveLocation = before;  // a pick on nothing leaves the walk as it was
+    return Begin(false);
+}
+
 bool PathDebugDriver::Begin(bool started) {
     zdr::Pawn* pawn = Walker();
     sent_ = started && pawn && pawn->MovePath;

@@ -33,6 +33,8 @@ public:
     bool SendToItem(Item* item);
     // As if the door was pointed at (Pranko's rules for doors).
     bool SendToDoor(Door* door);
+    // As if the world point was pointed at: the pick goes through the ray cast.
+    bool SendToPoint(const engine::Vector3& point);
 
     zdr::Pawn* Walker() const;
     bool Sent() const { return sent_; }

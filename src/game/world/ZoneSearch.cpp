@@ -111,10 +111,8 @@ std::optional<std::vector<Step>> ZoneSearch::BuildPath(Zone* start, Zone* end, P
 bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, Pawn* pawn) {
     Door* d = GetDoorBetweenZones(zone1, zone2);
     if (!d || d->Locked) return false;
-    if (dynamic_cast<Transition*>(d) && d->ComplexMove)
-        LayOutStairs(path, *d, zone1, zone2, pawn);
-    else
-        path.insert(path.begin(), Step(d));
+    if (dynamic_cast<Transition*>(d) && d->ComplexMove) return LayOutStairs(path, *d, zone1, zone2, pawn);
+    path.insert(path.begin(), Step(d));
     return true;
 }
 

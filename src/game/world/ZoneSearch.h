@@ -39,8 +39,9 @@ public:
     static void AdjustEndMoveInZoneArea(Path& path, const Zone* zone);
 
 private:
-    // Second-edition stairs (a Transition with ComplexMove) walked in legs.
-    static void LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn);
+    // Second-edition stairs (a Transition with ComplexMove) walked in legs;
+    // false for stairs without partner.
+    static bool LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn);
 };
 
 }  // namespace zdr

@@ -32,11 +32,11 @@ void ZoneSearch::InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, 
         path.insert(path.begin(), Step(partner->TargetLocation(), partner->Zone.get()));
 }
 
-void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn) {
+bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn) {
     Door* L = d.LinkTo.get();
     if (!L) {
-        engine::Log::Warning(d.gameObject().path(), ": Transition.LinkTo: stairs without partner; no legs laid out");
-        return;
+        engine::Log::Warning(d.gameObject().path(), ": Transition.LinkTo: stairs without partner; no way through them");
+        return false;
     }
     const int r = StairState::StepIndex - StairState::FirstStepIndex;  // legs still ahead on the previous path
 
@@ -50,7 +50,7 @@ void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
         };
         if (!StairState::DonePassingHelper) {
             lastLegs(4);
-            return;
+            return true;
         }
         StairState::StepIndex = r;
         switch (r) {
@@ -74,7 +74,7 @@ void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
             default:
                 break;
         }
-        return;
+        return true;
     }
 
     // Three legs: to the foot, along the stairs, off into L's zone.
@@ -83,9 +83,9 @@ void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
     const Step off(L->GetTargetLocation(pawn), true, L->Zone.get());
     if (!StairState::DonePassingHelper) {
         PutInFront(path, {foot, along, off});
-        return;
+        return true;
     }
-    if (r < 1 || r > 4) return;
+    if (r < 1 || r > 4) return true;
     const bool fromOtherSide = StairState::OriginalStartZone != zone1;
     if (!fromOtherSide)
         PutInFront(path, {foot});
@@ -93,6 +93,7 @@ void ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
         PutInFront(path, {foot, along, off});
     else
         PutInFront(path, {along, off});
+    return true;
 }
 
 }  // namespace zdr

@@ -1,0 +1,96 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/characters/ActorBehavior.h"
+#include "game/characters/IGameInfo.h"
+#include "game/items/Item.h"
+#include "game/world/Door.h"
+#include "game/world/PathDebugDriver.h"
+#include "game/world/PathDebugPawn.h"
+#include "game/world/Transition.h"
+#include "game/world/Zone.h"
+
+namespace pathtest {
+
+// The referee as the path rules see it.
+class FakeReferee : public engine::Component, public zdr::IGameInfo {
+public:
+    engine::Ref<zdr::Pawn> pranko, grumbold, mother, zorna;
+    bool gotCaught = false;
+    bool grumboldSeesPranko = false;
+    int neighborCatches = 0;
+    int finishes = 0;
+
+    zdr::Pawn* GetPranko() const override { return pranko.get(); }
+    zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
+    zdr::Pawn* GetMother() const override { return mother.get(); }
+    zdr::Pawn* GetZorna() const override { return zorna.get(); }
+    bool GetGotCaught() const override { return gotCaught; }
+    void SetGotCaught(bool caught) override { gotCaught = caught; }
+    bool GetIsDexterityOn() const override { return false; }
+    int GetGameWithoutTutorialLevelIndex() const override { return 0; }
+    void OnNeighborCaughtPranko() override { ++neighborCatches; }
+    void OnMotherCaughtPranko() override {}
+    bool IsIntroFinished() const override { return true; }
+    bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
+    void FinishGameOnHUDClick() override { ++finishes; }
+};
+
+// The names of the animations an actor's controller started, in order.
+class AnimationLog : public zdr::ActorBehavior {
+public:
+    std::vector<std::string> played;
+    void PlayAnimation(const std::string& name) override { played.push_back(name); }
+    bool Played(const std::string& name) const;
+};
+
+// A headless level built in code: zones 6 units wide at 10-unit spacing,
+// floor line 1 below each zone's y, doors and stairs, walkers with a
+// PathDebugDriver each. Build, then Begin() (the first frame runs the starts).
+class PathWorld {
+public:
+    static constexpr float kFrame = 1.0f / 50;
+    static constexpr float kFloor = -1;  // each zone's HeightDelta
+
+    PathWorld();
+    ~PathWorld();
+
+    engine::Scene& scene() { return *scene_; }
+    zdr::Zone& AddZone(const std::string& name, float x, float y = 0);
+    zdr::Door& AddDoor(zdr::Zone& zone, const std::string& name, float localX, bool backDoor = false);
+    zdr::Transition& AddStairs(zdr::Zone& zone, const std::string& name, float localX, float localY, bool up);
+    static void Link(zdr::Door& a, zdr::Door& b);
+    zdr::Item& AddItem(zdr::Zone& zone, const std::string& name, float localX, float localY, bool walkUp = false);
+    // Single door animations of every character lasting about `seconds`;
+    // Animations(door) lists what it played.
+    void AnimateDoor(zdr::Door& door, float seconds);
+    // A walker on its zone's floor line; Grumbold unless told otherwise.
+    zdr::PathDebugPawn& AddPawn(const std::string& name, zdr::Zone& zone, float x,
+                                zdr::PawnRole role = zdr::PawnRole::Grumbold);
+    zdr::PathDebugDriver& Driver(const zdr::Pawn& pawn) const;
+    AnimationLog& Animations(const zdr::Actor& actor) const;
+    static float FloorOf(const zdr::Zone& zone) { return zone.position().y + kFloor; }
+
+    void Begin();
+    void Frame(int count = 1);
+    // Frames until `done` holds (true) or `maxFrames` have run (false).
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    // Until the pawn's walk is over.
+    bool WalkEnds(const zdr::Pawn& pawn, int maxFrames = 3000);
+
+    engine::HeadlessBackend backend;
+    engine::Runtime runtime;
+    FakeReferee* referee = nullptr;
+
+private:
+    std::unique_ptr<engine::Scene> pending_;
+    engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace pathtest
