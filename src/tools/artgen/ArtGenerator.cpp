@@ -151,7 +151,11 @@ bool ArtGenerator::Run(const Options& o, Diagnostics& diag, std::ostream& log) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        reader.read(text.str(), fs::relative(f, fs::path(o.input).parent_path()).generic_string());
+        // Named from the folder above content/, so messages read content/art/...
+        fs::path folder = fs::absolute(o.input).lexically_normal();
+        if (folder.filename().empty()) folder = folder.parent_path();
+        fs::path base = folder.parent_path().parent_path();
+        reader.read(text.str(), fs::absolute(f).lexically_normal().lexically_relative(base).generic_string());
     }
     reader.check();
     if (!diag.empty()) return false;

@@ -155,9 +155,10 @@ void sideDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
     cairo_fill(cr);
     // The panel swings out into the room, hinged at the near jamb.
     double a = open * 1.75;
-    double fx = kFarX * std::cos(a) + 40 * std::sin(a);
-    double fb = kFarDrop * std::cos(a) + 10 * std::sin(a);
-    double ft = (kFarDrop - kFarTall) * std::cos(a) + (-kTall + 4) * std::sin(a);
+    double s = (1 - std::cos(a)) / (1 - std::cos(1.75));  // the free edge swings round towards the viewer
+    double fx = kFarX + (40 - kFarX) * s;
+    double fb = kFarDrop + (6 - kFarDrop) * s;
+    double ft = (kFarDrop - kFarTall) + ((-kTall + 4) - (kFarDrop - kFarTall)) * s;
     auto panel = [&](cairo_t* k) {
         cairo_move_to(k, 0, 0);
         cairo_line_to(k, 0, -kTall);

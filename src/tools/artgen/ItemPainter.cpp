@@ -163,7 +163,7 @@ struct Draw {
             double px = tipX + std::cos(a) * 9, py = tipY + std::sin(a) * 9;
             if (gone > 0.5) {
                 px += 6 + i * 2;
-                py = std::min(-2.0, py + gone * 30);
+                py = std::min(-5.0, py + gone * 30);
             }
             cairo_save(cr);
             cairo_translate(cr, px, py);
@@ -247,7 +247,7 @@ struct Draw {
             // The cushion bursts: feathers everywhere.
             for (int i = 0; i < 9; ++i) {
                 double a = i * 0.7 + 0.3;
-                double d = 10 + 50 * Ease(t / 0.6);
+                double d = 10 + 34 * Ease(t / 0.6);
                 double x = std::cos(a) * d * 1.2, y = -52 - std::abs(std::sin(a)) * d + 40 * Ease((t - 0.5) / 0.5);
                 if (pop + flat <= 0.01) break;
                 cairo_save(cr);
@@ -268,8 +268,10 @@ struct Draw {
         bool full = l.look != "idle";
         double tip = l.look == "use_tricked" ? Ease(t / 0.35) : 0;
         cairo_save(cr);
-        cairo_translate(cr, 16 * tip, 0);
+        // It tips over its right foot.
+        cairo_translate(cr, 15, 0);
         cairo_rotate(cr, tip * 1.35);
+        cairo_translate(cr, -15, 0);
         Ink::Color(cr, ink);
         line(2);
         cairo_new_path(cr);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/artgen/DescriptionReader.h"
+
+using artgen::Diagnostics;
+using artgen::DescriptionReader;
+
+namespace {
+
+const char* kCharacterHead = R"(kind: character
+name: Kid
+drawing: pranko
+folder: Sprites/Kid/
+prefab: Prefabs/Kid
+cell: [100, 160]
+animations:
+)";
+
+std::string character(const std::string& animations) { return std::string(kCharacterHead) + animations; }
+
+TEST(DescriptionReader, ReadsACharacter) {
+    Diagnostics d;
+    DescriptionReader r(d);
+    r.read(character(R"(  - state: Walk_Left
+    motion: walk
+    facing: left
+    frames: 8
+    fps: 12
+    loop: true
+    pattern: [0, 1, 2, 3, 4, 5, 6, 7, 7]
+    sounds: [{frame: 8, file: step}]
+)"),
+           "kid.yaml");
+    ASSERT_TRUE(d.empty()) << d.joined();
+    ASSERT_EQ(r.sheetSets().size(), 1u);
+    const auto& set = r.sheetSets()[0];
+    EXPECT_EQ(set.name, "Kid");
+    EXPECT_DOUBLE_EQ(set.anchorX, 50);   // bottom centre unless given
+    EXPECT_DOUBLE_EQ(set.anchorY, 160);
+    ASSERT_EQ(set.animations.size(), 1u);
+    const auto& a = set.animations[0];
+    EXPECT_EQ(a.state, "Walk_Left");
+    EXPECT_EQ(a.facing, artgen::Facing::Left);
+    EXPECT_TRUE(a.looping);
+    EXPECT_EQ(a.pattern.size(), 9u);
+    ASSERT_EQ(a.sounds.size(), 1u);
+    EXPECT_EQ(a.sounds[0].frame, 8);
+    EXPECT_EQ(a.line, 8);
+}
+
+struct FaultCase {
+    const char* name;
+    std::string text;
+    const char* where;    // "file:line:" the message must start with
+    const char* message;  // a piece of the message
+};
+
+class DescriptionFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DescriptionFaults, AreReportedWithFileAndLine) {
+    const FaultCase& c = GetParam();
+    Diagnostics d;
+    DescriptionReader r(d);
+    r.read(c.text, "art/thing.yaml");
+    r.check();
+    ASSERT_FALSE(d.empty()) << "no fault found";
+    const std::string& m = d.messages().front();
+    EXPECT_EQ(m.rfind(c.where, 0), 0u) << m;
+    EXPECT_NE(m.find(c.message), std::string::npos) << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Artgen, DescriptionFaults,
+    ::testing::Values(
+        FaultCase{"yaml_syntax", "kind: character\nname: [Kid\n", "art/thing.yaml:3:", ""},
+        FaultCase{"unknown_kind", "kind: spaceship\n", "art/thing.yaml:1:", "unknown kind"},
+        FaultCase{"unknown_top_key", std::string("colour: red\n") + character("  - {state: Hello, motion: hello}\n"),
+                  "art/thing.yaml:1:", "unknown key 'colour'"},
+        FaultCase{"not_a_state", character("  - {state: Walk_Sideways, motion: walk}\n"), "art/thing.yaml:8:",
+                  "'Walk_Sideways' is no AnimationState member"},
+        FaultCase{"item_state_on_character", character("  - {state: DoorLeft, motion: stand}\n"),
+                  "art/thing.yaml:8:", "no AnimationState member"},
+        FaultCase{"unknown_motion", character("  - state: Hello\n    motion: moonwalk\n"), "art/thing.yaml:9:",
+                  "unknown motion 'moonwalk'"},
+        FaultCase{"bad_facing", character("  - state: Hello\n    motion: hello\n    facing: north\n"),
+                  "art/thing.yaml:10:", "facing must be"},
+        FaultCase{"pattern_outside_cells",
+                  character("  - state: Laugh\n    motion: laugh\n    frames: 3\n    pattern: [0, 1, 3]\n"),
+                  "art/thing.yaml:11:", "pattern cell"},
+        FaultCase{"sound_frame_not_played",
+                  character("  - state: Laugh\n    motion: laugh\n    frames: 3\n    sounds: [{frame: 3, file: x}]\n"),
+                  "art/thing.yaml:11:", "sound frame 3 is not played"},
+        FaultCase{"zero_fps", character("  - state: Hello\n    motion: hello\n    fps: 0\n"), "art/thing.yaml:10:",
+                  "fps must be above 0"},
+        FaultCase{"fps_not_a_number", character("  - state: Hello\n    motion: hello\n    fps: fast\n"),
+                  "art/thing.yaml:10:", "'fps' must be a number"},
+        FaultCase{"missing_motion", character("  - state: Hello\n    frames: 2\n"), "art/thing.yaml:8:",
+                  "missing 'motion'"},
+        FaultCase{"bad_colour", std::string(kCharacterHead) + "  - {state: Hello, motion: hello}\ncolors:\n  cap: red\n",
+                  "art/thing.yaml:10:", "must be \"#rrggbb\""},
+        FaultCase{"colour_the_figure_lacks",
+                  std::string(kCharacterHead) + "  - {state: Hello, motion: hello}\ncolors:\n  vest: \"#112233\"\n",
+                  "art/thing.yaml:10:", "has no colour 'vest'"},
+        FaultCase{"twice_the_same_state",
+                  character("  - {state: Hello, motion: hello}\n  - {state: Hello, motion: laugh}\n"),
+                  "art/thing.yaml:9:", "listed twice"},
+        FaultCase{"folder_leaving_the_tree",
+                  "kind: item\nname: Pot\ndrawing: flowerpot\nfolder: ../x/\nprefab: P/Pot\ncell: [50, 50]\n"
+                  "animations:\n  - {state: Flower, look: idle}\n",
+                  "art/thing.yaml:4:", "folder must be"},
+        FaultCase{"item_with_a_motion",
+                  "kind: item\nname: Pot\ndrawing: flowerpot\nfolder: Pot/\nprefab: P/Pot\ncell: [50, 50]\n"
+                  "animations:\n  - {state: Flower, look: idle, motion: walk}\n",
+                  "art/thing.yaml:8:", "items use 'look'"},
+        FaultCase{"unknown_look",
+                  "kind: item\nname: Pot\ndrawing: flowerpot\nfolder: Pot/\nprefab: P/Pot\ncell: [50, 50]\n"
+                  "animations:\n  - {state: Flower, look: explode}\n",
+                  "art/thing.yaml:8:", "unknown look 'explode'"},
+        FaultCase{"cell_without_whole_pixels",
+                  "kind: item\nname: Pot\ndrawing: flowerpot\nfolder: Pot/\nprefab: P/Pot\ncell: [50.25, 50]\n"
+                  "animations:\n  - {state: Flower, look: idle}\n",
+                  "art/thing.yaml:6:", "whole pixels"},
+        FaultCase{"actor_who_is_not_described",
+                  "kind: item\nname: D\ndrawing: door_back\nfolder: D/\nprefab: P/D\ncell: [50, 50]\n"
+                  "animations:\n  - {state: PrankoDoorBackEnter, look: enter, actor: Nobody}\n",
+                  "art/thing.yaml:8:", "actor 'Nobody'"},
+        FaultCase{"sound_that_is_not_made",
+                  character("  - state: Hello\n    motion: hello\n    sounds: [{frame: 0, file: missing_sound}]\n"),
+                  "art/thing.yaml:10:", "no sound named 'missing_sound'"},
+        FaultCase{"voice_wave", "kind: sounds\nsounds:\n  - name: s\n    duration: 0.1\n    voices:\n"
+                                "      - {wave: kazoo, freq: 100}\n",
+                  "art/thing.yaml:6:", "wave must be"},
+        FaultCase{"inventory_type_prefix", "kind: pictures\ninventory:\n  - {type: Key, drawing: key}\n",
+                  "art/thing.yaml:3:", "IT_ or IT2_"}),
+    [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
+
+TEST(DescriptionReader, LeavesAFaultySetOut) {
+    Diagnostics d;
+    DescriptionReader r(d);
+    r.read(character("  - {state: Hello, motion: hello}\n  - {state: Nope, motion: walk}\n"), "k.yaml");
+    EXPECT_FALSE(d.empty());
+    EXPECT_TRUE(r.sheetSets().empty());
+}
+
+TEST(DescriptionReader, ReportsEveryFaultOfAFileAtOnce) {
+    Diagnostics d;
+    DescriptionReader r(d);
+    r.read(character("  - {state: Nope, motion: walk}\n  - {state: Hello, motion: nope}\n  - {state: NoNo, motion: nono}\n"),
+           "k.yaml");
+    ASSERT_EQ(d.messages().size(), 2u) << d.joined();
+    EXPECT_EQ(d.messages()[0].rfind("k.yaml:8:", 0), 0u);
+    EXPECT_EQ(d.messages()[1].rfind("k.yaml:9:", 0), 0u);
+}
+
+}  // namespace
