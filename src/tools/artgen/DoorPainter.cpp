@@ -101,26 +101,29 @@ void backDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
     Ink::Color(cr, c.dark.lighter(0.12));
     cairo_rectangle(cr, -kBackHalf, -14, 2 * kBackHalf, 14);
     cairo_fill(cr);
-    backPanel(cr, c, open);
-    if (pass && l.actor) {
-        // Walk from the threshold into the dark (leave) or out of it (enter).
-        double u = clamp01((t - 0.18) / 0.56);
-        double in = l.look == "leave" ? u : 1 - u;
-        if (in < 0.999) {
-            Pose p = walker(l, l.look == "leave" ? Facing::Up : Facing::Down);
-            p.scale = 1 - 0.14 * in;
-            p.offsetY = 14 * in;
-            p.dim = 0.92 * motions::Ease(in * 1.4);
-            cairo_save(cr);
-            cairo_translate(cr, 0, 6);
-            if (in > 0.25) {
-                cairo_rectangle(cr, -kBackHalf, -kBackTall - 6, 2 * kBackHalf, kBackTall + 6);
-                cairo_clip(cr);
-            }
-            FigurePainter::Paint(cr, *l.actor, p);
-            cairo_restore(cr);
+    // In front of the threshold he is drawn over the panel; inside, the closing panel covers him.
+    double u = clamp01((t - 0.18) / 0.56);
+    double in = l.look == "leave" ? u : 1 - u;
+    bool inside = in > 0.25;
+    auto actor = [&] {
+        if (in >= 0.999) return;
+        Pose p = walker(l, l.look == "leave" ? Facing::Up : Facing::Down);
+        p.scale = 1 - 0.14 * in;
+        p.offsetY = 14 * in;
+        p.dim = 0.92 * motions::Ease(in * 1.4);
+        cairo_save(cr);
+        cairo_translate(cr, 0, 6);
+        if (inside) {
+            cairo_rectangle(cr, -kBackHalf, -kBackTall - 6, 2 * kBackHalf, kBackTall + 6);
+            cairo_clip(cr);
         }
-    }
+        FigurePainter::Paint(cr, *l.actor, p);
+        cairo_restore(cr);
+    };
+    bool passing = pass && l.actor;
+    if (passing && inside) actor();
+    backPanel(cr, c, open);
+    if (passing && !inside) actor();
     backFrame(cr, c);
     if (l.look == "locked") planks(cr, c, -kBackHalf, -kBackTall, kBackHalf, 0);
 }
@@ -180,9 +183,8 @@ void sideDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
             cairo_stroke(cr);
         }
     };
-    bool panelInFront = fx > 0;
-    if (!panelInFront) drawPanel();
-    if (pass && l.actor) {
+    // The part of him inside the doorway goes under the panel, the part still in the room over it.
+    auto actor = [&](bool roomPart) {
         double u = clamp01((t - 0.12) / 0.7);
         double in = l.look == "leave" ? u : 1 - u;
         double x = 40 - 80 * in;  // from the room, through the doorway, past the far jamb
@@ -192,16 +194,17 @@ void sideDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
         p.dim = 0.85 * clamp01(-x / 30);
         p.scale = 1 - 0.06 * clamp01(-x / 30);
         cairo_save(cr);
-        // Visible in the room, and inside the opening only.
         cairo_new_path(cr);
-        cairo_rectangle(cr, 0, -400, 400, 800);
-        sideQuad(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        if (roomPart) cairo_rectangle(cr, 0, -400, 400, 800);
+        else sideQuad(cr);
         cairo_clip(cr);
         FigurePainter::Paint(cr, *l.actor, p);
         cairo_restore(cr);
-    }
-    if (panelInFront) drawPanel();
+    };
+    bool passing = pass && l.actor;
+    if (passing) actor(false);
+    drawPanel();
+    if (passing) actor(true);
     if (l.look == "locked") {
         cairo_save(cr);
         cairo_new_path(cr);
