@@ -7,9 +7,9 @@
 #include "tools/artgen/Synth.h"
 #include "tools/artgen/WavFile.h"
 
-using artgen::SoundSpec;
+using artgen::SoundRecipe;
 using artgen::Synth;
-using artgen::VoiceSpec;
+using artgen::Voice;
 using artgen::WavFile;
 
 namespace {
@@ -50,11 +50,11 @@ TEST(WavFile, SamplesAreScaledRoundedAndClamped) {
     EXPECT_EQ(sample(w, 5), -32767);
 }
 
-SoundSpec tone(double seconds, double hz) {
-    SoundSpec s;
+SoundRecipe tone(double seconds, double hz) {
+    SoundRecipe s;
     s.name = "tone";
     s.duration = seconds;
-    VoiceSpec v;
+    Voice v;
     v.freqStart = v.freqEnd = hz;
     v.decay = 0;
     v.sustain = 1;
@@ -85,7 +85,7 @@ TEST(Synth, ToneHasItsPitchAndTheSameSamplesEveryTime) {
 }
 
 TEST(Synth, EndsWithoutAClickAndVoicesStartLate) {
-    SoundSpec s = tone(0.2, 441);
+    SoundRecipe s = tone(0.2, 441);
     s.voices[0].start = 0.1;
     std::vector<float> a = Synth::Render(s, 22050);
     for (std::size_t i = 0; i < 2200; ++i) ASSERT_EQ(a[i], 0.0f) << "sound before the voice starts, sample " << i;

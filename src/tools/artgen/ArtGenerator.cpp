@@ -31,7 +31,7 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::vector<uint8_t> renderSheet(const SheetSetSpec& set, const AnimationSpec& a, const SheetLayout& l,
+std::vector<uint8_t> renderSheet(const SheetSet& set, const AnimationEntry& a, const SheetLayout& l,
                                  const CellPainter& painter) {
     Canvas canvas(l.pixelWidth(), l.pixelHeight());
     cairo_t* cr = canvas.cr();
@@ -63,11 +63,11 @@ std::string ArtGenerator::InventoryIconPath(const std::string& type, const std::
     return "inventory/I_" + lower(type.substr(3)) + "_" + state + ".png";
 }
 
-std::string ArtGenerator::PicturePath(const PictureSpec& p) {
+std::string ArtGenerator::PicturePath(const PictureEntry& p) {
     switch (p.kind) {
-        case PictureSpec::Kind::Cursor: return "Textures/GUI/cursor/" + p.name + ".png";
-        case PictureSpec::Kind::Bubble: return "Textures/Bubbles/" + p.name + ".png";
-        case PictureSpec::Kind::Inventory: return InventoryIconPath(p.name, "norm");
+        case PictureEntry::Kind::Cursor: return "Textures/GUI/cursor/" + p.name + ".png";
+        case PictureEntry::Kind::Bubble: return "Textures/Bubbles/" + p.name + ".png";
+        case PictureEntry::Kind::Inventory: return InventoryIconPath(p.name, "norm");
     }
     return p.name;
 }
@@ -75,7 +75,7 @@ std::string ArtGenerator::PicturePath(const PictureSpec& p) {
 void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bool preview) {
     std::map<std::string, FigureStyle> characters;
     for (const auto& set : reader.sheetSets())
-        if (set.kind == SheetSetSpec::Kind::Character) characters.emplace(set.name, CellPainter::StyleOf(set));
+        if (set.kind == SheetSet::Kind::Character) characters.emplace(set.name, CellPainter::StyleOf(set));
     CellPainter painter(characters);
 
     // Every file is a job of its own; they run in parallel and are written in order.
@@ -102,7 +102,7 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
             PicturePainter::Paint(c.cr(), p, state);
             return c.png();
         };
-        if (p.kind == PictureSpec::Kind::Inventory) {
+        if (p.kind == PictureEntry::Kind::Inventory) {
             jobs.emplace_back(InventoryIconPath(p.name, "norm"), [draw] { return draw(PicturePainter::State::Normal); });
             jobs.emplace_back(InventoryIconPath(p.name, "hov"), [draw] { return draw(PicturePainter::State::Hovered); });
             jobs.emplace_back(InventoryIconPath(p.name, "pres"), [draw] { return draw(PicturePainter::State::Pressed); });

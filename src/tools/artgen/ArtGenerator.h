@@ -24,7 +24,7 @@ public:
     // Resource paths of the files made from descriptions (without the folder root).
     static std::string SoundPath(const std::string& name);
     static std::string InventoryIconPath(const std::string& type, const std::string& state);
-    static std::string PicturePath(const PictureSpec& spec);
+    static std::string PicturePath(const PictureEntry& picture);
 
     static void Generate(const DescriptionReader& reader, OutputTree& out, bool preview);
 };

@@ -6,17 +6,17 @@
 
 namespace artgen {
 
-FigureStyle CellPainter::StyleOf(const SheetSetSpec& set) {
+FigureStyle CellPainter::StyleOf(const SheetSet& set) {
     FigureStyle s = FigureStyle::ForKind(set.drawing);
     for (const auto& [name, c] : set.colors) s.colors[name] = c;
     for (const auto& [name, v] : set.sizes) s.setSize(name, v);
     return s;
 }
 
-void CellPainter::paint(cairo_t* cr, const SheetSetSpec& set, const AnimationSpec& a, int cell) const {
+void CellPainter::paint(cairo_t* cr, const SheetSet& set, const AnimationEntry& a, int cell) const {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (set.kind == SheetSetSpec::Kind::Character) {
+    if (set.kind == SheetSet::Kind::Character) {
         auto it = characters_.find(set.name);
         FigureStyle own = it == characters_.end() ? StyleOf(set) : it->second;
         MotionContext c;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/artgen/FigureStyle.h"
-#include "tools/artgen/SheetSetSpec.h"
+#include "tools/artgen/SheetSet.h"
 
 namespace artgen {
 
@@ -15,8 +15,8 @@ public:
     // Figure styles of every described character, by name, for items that draw one.
     explicit CellPainter(const std::map<std::string, FigureStyle>& characters) : characters_(characters) {}
 
-    static FigureStyle StyleOf(const SheetSetSpec& character);
-    void paint(cairo_t* cr, const SheetSetSpec& set, const AnimationSpec& anim, int cell) const;
+    static FigureStyle StyleOf(const SheetSet& character);
+    void paint(cairo_t* cr, const SheetSet& set, const AnimationEntry& anim, int cell) const;
 
 private:
     const std::map<std::string, FigureStyle>& characters_;

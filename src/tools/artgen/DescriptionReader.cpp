@@ -135,19 +135,19 @@ void DescriptionReader::read(const std::string& textIn, const std::string& file)
     }
     std::string kind;
     if (!text(root, "kind", kind, true)) return;
-    if (kind == "character") readSheetSet(root, SheetSetSpec::Kind::Character);
-    else if (kind == "item") readSheetSet(root, SheetSetSpec::Kind::Item);
+    if (kind == "character") readSheetSet(root, SheetSet::Kind::Character);
+    else if (kind == "item") readSheetSet(root, SheetSet::Kind::Item);
     else if (kind == "sounds") readSounds(root);
     else if (kind == "pictures") readPictures(root);
     else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds or pictures)");
 }
 
-void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSetSpec::Kind kind) {
+void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind) {
     if (!expectMap(root, {"kind", "name", "drawing", "folder", "prefab", "cell", "anchor", "scale", "max_columns",
                           "depth", "colors", "sizes", "animations"},
-                   "a " + std::string(kind == SheetSetSpec::Kind::Character ? "character" : "item")))
+                   "a " + std::string(kind == SheetSet::Kind::Character ? "character" : "item")))
         return;
-    SheetSetSpec set;
+    SheetSet set;
     set.kind = kind;
     set.file = file_;
     bool ok = text(root, "name", set.name, true) & text(root, "drawing", set.drawing, true) &
@@ -156,7 +156,7 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSetSpec::Kind 
               number(root, "scale", set.scale) & integer(root, "max_columns", set.maxColumns) &
               number(root, "depth", set.depth);
     if (!ok) return;
-    bool character = kind == SheetSetSpec::Kind::Character;
+    bool character = kind == SheetSet::Kind::Character;
     if (character ? !FigureStyle::IsKind(set.drawing) : !ItemPainter::Has(set.drawing)) {
         fail(root["drawing"], "unknown drawing '" + set.drawing + "'");
         ok = false;
@@ -234,7 +234,7 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSetSpec::Kind 
     }
     std::set<std::string> seen;
     for (const auto& node : anims) {
-        AnimationSpec a;
+        AnimationEntry a;
         if (!readAnimation(node, set, a)) {
             ok = false;
             continue;
@@ -249,13 +249,13 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSetSpec::Kind 
     if (ok) sheets_.push_back(std::move(set));
 }
 
-bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSetSpec& set, AnimationSpec& a) {
+bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, AnimationEntry& a) {
     if (!expectMap(node, {"state", "motion", "look", "facing", "actor", "frames", "fps", "loop", "hold", "blocking",
                           "hide_on_end", "infinite_loop", "pattern", "sounds", "delta"},
                    "an animation"))
         return false;
     a.line = lineOf(node);
-    bool character = set.kind == SheetSetSpec::Kind::Character;
+    bool character = set.kind == SheetSet::Kind::Character;
     const char* drawKey = character ? "motion" : "look";
     std::string facing = "down";
     bool ok = text(node, "state", a.state, true) & text(node, drawKey, a.motion, true) &
@@ -348,7 +348,7 @@ void DescriptionReader::readSounds(const YAML::Node& root) {
     }
     for (const auto& node : list) {
         if (!expectMap(node, {"name", "duration", "gain", "voices"}, "a sound")) continue;
-        SoundSpec s;
+        SoundRecipe s;
         s.file = file_;
         s.line = lineOf(node);
         bool ok = text(node, "name", s.name, true) & number(node, "duration", s.duration, true) &
@@ -363,7 +363,7 @@ void DescriptionReader::readSounds(const YAML::Node& root) {
             ok = false;
         } else {
             for (const auto& v : voices) {
-                VoiceSpec voice;
+                Voice voice;
                 if (readVoice(v, voice)) s.voices.push_back(voice);
                 else ok = false;
             }
@@ -372,16 +372,16 @@ void DescriptionReader::readSounds(const YAML::Node& root) {
     }
 }
 
-bool DescriptionReader::readVoice(const YAML::Node& node, VoiceSpec& v) {
+bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
     if (!expectMap(node, {"wave", "start", "length", "freq", "attack", "decay", "sustain", "release", "vibrato",
                           "pulse", "lowpass", "gain", "seed"},
                    "a voice"))
         return false;
-    static const std::map<std::string, VoiceSpec::Wave> waves = {{"sine", VoiceSpec::Wave::Sine},
-                                                                 {"square", VoiceSpec::Wave::Square},
-                                                                 {"saw", VoiceSpec::Wave::Saw},
-                                                                 {"triangle", VoiceSpec::Wave::Triangle},
-                                                                 {"noise", VoiceSpec::Wave::Noise}};
+    static const std::map<std::string, Voice::Wave> waves = {{"sine", Voice::Wave::Sine},
+                                                                 {"square", Voice::Wave::Square},
+                                                                 {"saw", Voice::Wave::Saw},
+                                                                 {"triangle", Voice::Wave::Triangle},
+                                                                 {"noise", Voice::Wave::Noise}};
     std::string wave = "sine";
     int seed = 1;
     bool ok = text(node, "wave", wave) & number(node, "start", v.start) & number(node, "length", v.length) &
@@ -408,9 +408,9 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
     if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles"}, "a picture list")) return;
     double size = 64;
     if (!number(root, "size", size)) return;
-    const std::pair<const char*, PictureSpec::Kind> groups[] = {{"inventory", PictureSpec::Kind::Inventory},
-                                                                {"cursors", PictureSpec::Kind::Cursor},
-                                                                {"bubbles", PictureSpec::Kind::Bubble}};
+    const std::pair<const char*, PictureEntry::Kind> groups[] = {{"inventory", PictureEntry::Kind::Inventory},
+                                                                {"cursors", PictureEntry::Kind::Cursor},
+                                                                {"bubbles", PictureEntry::Kind::Bubble}};
     for (const auto& [key, kind] : groups) {
         YAML::Node list = root[key];
         if (!list) continue;
@@ -419,9 +419,9 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
             continue;
         }
         for (const auto& node : list) {
-            const char* nameKey = kind == PictureSpec::Kind::Inventory ? "type" : "name";
+            const char* nameKey = kind == PictureEntry::Kind::Inventory ? "type" : "name";
             if (!expectMap(node, {nameKey, "drawing"}, "a picture")) continue;
-            PictureSpec p;
+            PictureEntry p;
             p.kind = kind;
             p.file = file_;
             p.line = lineOf(node);
@@ -431,11 +431,11 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
                 fail(node["drawing"], "unknown drawing '" + p.drawing + "'");
                 continue;
             }
-            if (kind == PictureSpec::Kind::Inventory && p.name.rfind("IT_", 0) != 0 && p.name.rfind("IT2_", 0) != 0) {
+            if (kind == PictureEntry::Kind::Inventory && p.name.rfind("IT_", 0) != 0 && p.name.rfind("IT2_", 0) != 0) {
                 fail(node[nameKey], "inventory type must be an IT_ or IT2_ member");
                 continue;
             }
-            if (kind != PictureSpec::Kind::Inventory && !safeResourcePath(p.name, false)) {
+            if (kind != PictureEntry::Kind::Inventory && !safeResourcePath(p.name, false)) {
                 fail(node[nameKey], "name must be a plain file name");
                 continue;
             }
@@ -447,7 +447,7 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
 void DescriptionReader::check() {
     std::set<std::string> characters, sounds;
     for (const auto& s : sheets_)
-        if (s.kind == SheetSetSpec::Kind::Character) characters.insert(s.name);
+        if (s.kind == SheetSet::Kind::Character) characters.insert(s.name);
     for (const auto& s : sounds_) {
         if (!sounds.insert(s.name).second) diag_.error(s.file, s.line, "sound '" + s.name + "' is defined twice");
     }

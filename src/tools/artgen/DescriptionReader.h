@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "tools/artgen/Diagnostics.h"
-#include "tools/artgen/PictureSpec.h"
-#include "tools/artgen/SheetSetSpec.h"
-#include "tools/artgen/SoundSpec.h"
+#include "tools/artgen/PictureEntry.h"
+#include "tools/artgen/SheetSet.h"
+#include "tools/artgen/SoundRecipe.h"
 
 namespace YAML { class Node; }
 
@@ -21,15 +21,15 @@ public:
     // Checks between files: unknown actors and sounds, names used twice.
     void check();
 
-    const std::vector<SheetSetSpec>& sheetSets() const { return sheets_; }
-    const std::vector<SoundSpec>& sounds() const { return sounds_; }
-    const std::vector<PictureSpec>& pictures() const { return pictures_; }
+    const std::vector<SheetSet>& sheetSets() const { return sheets_; }
+    const std::vector<SoundRecipe>& sounds() const { return sounds_; }
+    const std::vector<PictureEntry>& pictures() const { return pictures_; }
 
 private:
-    void readSheetSet(const YAML::Node& root, SheetSetSpec::Kind kind);
-    bool readAnimation(const YAML::Node& node, SheetSetSpec& set, AnimationSpec& out);
+    void readSheetSet(const YAML::Node& root, SheetSet::Kind kind);
+    bool readAnimation(const YAML::Node& node, SheetSet& set, AnimationEntry& out);
     void readSounds(const YAML::Node& root);
-    bool readVoice(const YAML::Node& node, VoiceSpec& out);
+    bool readVoice(const YAML::Node& node, Voice& out);
     void readPictures(const YAML::Node& root);
 
     // Reports keys of a map that are not in `known`; false when the node is no map.
@@ -43,9 +43,9 @@ private:
 
     Diagnostics& diag_;
     std::string file_;
-    std::vector<SheetSetSpec> sheets_;
-    std::vector<SoundSpec> sounds_;
-    std::vector<PictureSpec> pictures_;
+    std::vector<SheetSet> sheets_;
+    std::vector<SoundRecipe> sounds_;
+    std::vector<PictureEntry> pictures_;
 };
 
 }  // namespace artgen

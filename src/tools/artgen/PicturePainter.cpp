@@ -211,26 +211,26 @@ void cloud(cairo_t* cr) {
 
 }  // namespace
 
-bool PicturePainter::Has(PictureSpec::Kind kind, const std::string& d) {
+bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key", "egg", "glue", "marbles", "soap", "pins", "banana", "cactus"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     switch (kind) {
-        case PictureSpec::Kind::Inventory: return objects.count(d) > 0;
-        case PictureSpec::Kind::Cursor: return pointers.count(d) > 0;
-        case PictureSpec::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
+        case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
+        case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
+        case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
     }
     return false;
 }
 
-void PicturePainter::Paint(cairo_t* cr, const PictureSpec& spec, State state) {
-    double k = spec.size / 64.0;
+void PicturePainter::Paint(cairo_t* cr, const PictureEntry& picture, State state) {
+    double k = picture.size / 64.0;
     cairo_save(cr);
-    cairo_translate(cr, spec.size / 2, spec.size / 2);
+    cairo_translate(cr, picture.size / 2, picture.size / 2);
     cairo_scale(cr, k, k);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    switch (spec.kind) {
-        case PictureSpec::Kind::Inventory:
+    switch (picture.kind) {
+        case PictureEntry::Kind::Inventory:
             if (state != State::Normal) {
                 // A soft disc behind the object: warm when hovered, deeper and smaller when pressed.
                 Rgb glow = state == State::Hovered ? hex("#fff2b0") : hex("#ffc44d");
@@ -244,24 +244,24 @@ void PicturePainter::Paint(cairo_t* cr, const PictureSpec& spec, State state) {
             } else if (state == State::Hovered) {
                 cairo_scale(cr, 1.06, 1.06);
             }
-            object(cr, spec.drawing);
+            object(cr, picture.drawing);
             break;
-        case PictureSpec::Kind::Cursor: pointer(cr, spec.drawing); break;
-        case PictureSpec::Kind::Bubble:
+        case PictureEntry::Kind::Cursor: pointer(cr, picture.drawing); break;
+        case PictureEntry::Kind::Bubble:
             cloud(cr);
             cairo_save(cr);
-            if (ItemPainter::Has(spec.drawing)) {
+            if (ItemPainter::Has(picture.drawing)) {
                 ItemLook look;
-                look.drawing = spec.drawing;
+                look.drawing = picture.drawing;
                 look.look = "idle";
-                bool door = spec.drawing.rfind("door", 0) == 0;
-                double s = door ? 0.16 : spec.drawing == "fridge" ? 0.2 : 0.3;
+                bool door = picture.drawing.rfind("door", 0) == 0;
+                double s = door ? 0.16 : picture.drawing == "fridge" ? 0.2 : 0.3;
                 cairo_translate(cr, door ? 2 : 0, door ? 12 : 12);
                 cairo_scale(cr, s, s);
                 ItemPainter::Paint(cr, look);
             } else {
                 cairo_scale(cr, 0.55, 0.55);
-                object(cr, spec.drawing);
+                object(cr, picture.drawing);
             }
             cairo_restore(cr);
             break;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/artgen/PictureSpec.h"
+#include "tools/artgen/PictureEntry.h"
 
 namespace artgen {
 
@@ -12,8 +12,8 @@ namespace artgen {
 class PicturePainter {
 public:
     enum class State { Normal, Hovered, Pressed };
-    static bool Has(PictureSpec::Kind kind, const std::string& drawing);
-    static void Paint(cairo_t* cr, const PictureSpec& spec, State state);
+    static bool Has(PictureEntry::Kind kind, const std::string& drawing);
+    static void Paint(cairo_t* cr, const PictureEntry& picture, State state);
 };
 
 }  // namespace artgen

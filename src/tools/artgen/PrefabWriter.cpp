@@ -15,9 +15,9 @@ std::string PrefabWriter::Number(double v) {
     return s;
 }
 
-std::string PrefabWriter::Write(const SheetSetSpec& set, const std::vector<SheetLayout>& layouts) {
+std::string PrefabWriter::Write(const SheetSet& set, const std::vector<SheetLayout>& layouts) {
     std::ostringstream o;
-    bool character = set.kind == SheetSetSpec::Kind::Character;
+    bool character = set.kind == SheetSet::Kind::Character;
     o << "# " << set.name << "'s animations, drawn by artgen from " << set.file << ".\n";
     o << "# Rebuilt with the game; do not edit. DeltaLocation puts the owner's position on\n";
     o << "# " << (character ? "the figure's feet" : "the item's foot") << " in every cell.\n";
@@ -32,7 +32,7 @@ std::string PrefabWriter::Write(const SheetSetSpec& set, const std::vector<Sheet
     o << "      Animations:\n";
     const std::string in = "          ";
     for (std::size_t i = 0; i < set.animations.size(); ++i) {
-        const AnimationSpec& a = set.animations[i];
+        const AnimationEntry& a = set.animations[i];
         const SheetLayout& l = layouts[i];
         auto flag = [&](const char* name, bool v) { o << in << name << ": " << (v ? "true" : "false") << "\n"; };
         o << "        - Name: " << a.state << "\n";

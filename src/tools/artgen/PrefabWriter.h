@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tools/artgen/SheetLayout.h"
-#include "tools/artgen/SheetSetSpec.h"
+#include "tools/artgen/SheetSet.h"
 
 namespace artgen {
 
@@ -13,7 +13,7 @@ namespace artgen {
 class PrefabWriter {
 public:
     // `layouts` holds the sheet layout of each animation, in the same order.
-    static std::string Write(const SheetSetSpec& set, const std::vector<SheetLayout>& layouts);
+    static std::string Write(const SheetSet& set, const std::vector<SheetLayout>& layouts);
     static std::string Number(double v);
 };
 

@@ -14,8 +14,8 @@ constexpr double kTileW = 150, kTileH = 210, kLabel = 16;
 constexpr int kPerRow = 12;
 
 struct Tile {
-    const SheetSetSpec* set;
-    const AnimationSpec* anim;
+    const SheetSet* set;
+    const AnimationEntry* anim;
     int cell;
     std::string label;
 };
@@ -32,7 +32,7 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double size
 
 }  // namespace
 
-std::vector<uint8_t> PreviewSheet::Render(const std::vector<SheetSetSpec>& sets, const CellPainter& painter) {
+std::vector<uint8_t> PreviewSheet::Render(const std::vector<SheetSet>& sets, const CellPainter& painter) {
     // Rows: per sheet set, its animations; then the walk cycles.
     std::vector<std::vector<Tile>> rows;
     std::vector<std::string> titles;
@@ -53,7 +53,7 @@ std::vector<uint8_t> PreviewSheet::Render(const std::vector<SheetSetSpec>& sets,
         }
     }
     for (const auto& set : sets) {
-        if (set.kind != SheetSetSpec::Kind::Character) continue;
+        if (set.kind != SheetSet::Kind::Character) continue;
         for (const auto& a : set.animations) {
             if (a.state != "Walk_Right" && a.state != "Run_Right") continue;
             std::vector<Tile> row;

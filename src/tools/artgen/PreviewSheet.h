@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tools/artgen/CellPainter.h"
-#include "tools/artgen/SheetSetSpec.h"
+#include "tools/artgen/SheetSet.h"
 
 namespace artgen {
 
@@ -11,7 +11,7 @@ namespace artgen {
 // walk cycle of each character, to review the art at a glance.
 class PreviewSheet {
 public:
-    static std::vector<uint8_t> Render(const std::vector<SheetSetSpec>& sets, const CellPainter& painter);
+    static std::vector<uint8_t> Render(const std::vector<SheetSet>& sets, const CellPainter& painter);
 };
 
 }  // namespace artgen

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 
-double envelope(const VoiceSpec& v, double t, double len) {
+double envelope(const Voice& v, double t, double len) {
     if (t < 0 || t > len) return 0;
     double a = 1;
     if (v.attack > 0 && t < v.attack) a = t / v.attack;
@@ -20,14 +20,14 @@ double envelope(const VoiceSpec& v, double t, double len) {
     return a;
 }
 
-double oscillator(VoiceSpec::Wave w, double phase, uint32_t& noise) {
+double oscillator(Voice::Wave w, double phase, uint32_t& noise) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case VoiceSpec::Wave::Sine: return std::sin(kTau * p);
-        case VoiceSpec::Wave::Square: return p < 0.5 ? 0.8 : -0.8;
-        case VoiceSpec::Wave::Saw: return 2 * p - 1;
-        case VoiceSpec::Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-        case VoiceSpec::Wave::Noise:
+        case Voice::Wave::Sine: return std::sin(kTau * p);
+        case Voice::Wave::Square: return p < 0.5 ? 0.8 : -0.8;
+        case Voice::Wave::Saw: return 2 * p - 1;
+        case Voice::Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+        case Voice::Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<double>(noise >> 8) / 8388608.0 - 1.0;
     }
@@ -36,15 +36,15 @@ double oscillator(VoiceSpec::Wave w, double phase, uint32_t& noise) {
 
 }  // namespace
 
-int Synth::SampleCount(const SoundSpec& spec, int sampleRate) {
-    return std::max(1, static_cast<int>(std::lround(spec.duration * sampleRate)));
+int Synth::SampleCount(const SoundRecipe& recipe, int sampleRate) {
+    return std::max(1, static_cast<int>(std::lround(recipe.duration * sampleRate)));
 }
 
-std::vector<float> Synth::Render(const SoundSpec& spec, int sampleRate) {
-    const int n = SampleCount(spec, sampleRate);
+std::vector<float> Synth::Render(const SoundRecipe& recipe, int sampleRate) {
+    const int n = SampleCount(recipe, sampleRate);
     std::vector<double> mix(static_cast<std::size_t>(n), 0.0);
-    for (const VoiceSpec& v : spec.voices) {
-        double len = v.length < 0 ? spec.duration - v.start : v.length;
+    for (const Voice& v : recipe.voices) {
+        double len = v.length < 0 ? recipe.duration - v.start : v.length;
         if (len <= 0) continue;
         uint32_t noise = v.seed * 2654435761u + 12345u;
         double phase = 0, held = 0, hold = 0, lp = 0;
@@ -58,7 +58,7 @@ std::vector<float> Synth::Render(const SoundSpec& spec, int sampleRate) {
             if (v.vibratoRate > 0) f *= 1 + v.vibratoDepth * std::sin(kTau * v.vibratoRate * t);
             phase += f / sampleRate;
             double s;
-            if (v.wave == VoiceSpec::Wave::Noise) {
+            if (v.wave == Voice::Wave::Noise) {
                 // Noise is sampled-and-held at the voice pitch so the pitch still colours it.
                 double step = std::floor(phase);
                 if (i == 0 || step != held) {
@@ -82,7 +82,7 @@ std::vector<float> Synth::Render(const SoundSpec& spec, int sampleRate) {
     std::vector<float> out(static_cast<std::size_t>(n));
     const int fade = std::min(n / 4, sampleRate / 200);  // no click at the end
     for (int i = 0; i < n; ++i) {
-        double s = std::tanh(mix[static_cast<std::size_t>(i)] * spec.gain);
+        double s = std::tanh(mix[static_cast<std::size_t>(i)] * recipe.gain);
         if (n - i <= fade) s *= static_cast<double>(n - i) / (fade + 1);
         out[static_cast<std::size_t>(i)] = static_cast<float>(s);
     }

@@ -1,16 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "tools/artgen/SoundSpec.h"
+#include "tools/artgen/SoundRecipe.h"
 
 namespace artgen {
 
-// Renders an effect to samples in -1..1 at the WAV rate; the same spec always
+// Renders an effect to samples in -1..1 at the WAV rate; the same recipe always
 // gives the same samples.
 class Synth {
 public:
-    static std::vector<float> Render(const SoundSpec& spec, int sampleRate);
-    static int SampleCount(const SoundSpec& spec, int sampleRate);
+    static std::vector<float> Render(const SoundRecipe& recipe, int sampleRate);
+    static int SampleCount(const SoundRecipe& recipe, int sampleRate);
 };
 
 }  // namespace artgen

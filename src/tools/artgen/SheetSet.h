@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/AnimationSpec.h"
+#include "tools/artgen/AnimationEntry.h"
 #include "tools/artgen/Rgb.h"
 
 namespace artgen {
 
 // A character or an item: its sheets, the prefab that lists them, and how it is drawn.
-struct SheetSetSpec {
+struct SheetSet {
     enum class Kind { Character, Item };
     Kind kind = Kind::Character;
     std::string file;
@@ -24,7 +24,7 @@ struct SheetSetSpec {
     double depth = 32;           // AnimationGUIDepth of the controller
     std::map<std::string, Rgb> colors;
     std::map<std::string, double> sizes;
-    std::vector<AnimationSpec> animations;
+    std::vector<AnimationEntry> animations;
 };
 
 }  // namespace artgen

@@ -4,7 +4,7 @@
 namespace artgen {
 
 // A single picture: an inventory icon set, a cursor or a bubble icon.
-struct PictureSpec {
+struct PictureEntry {
     enum class Kind { Inventory, Cursor, Bubble };
     Kind kind = Kind::Inventory;
     std::string name;     // IT_Key, hand, fridge...

@@ -8,7 +8,7 @@
 namespace artgen {
 
 // One animation as described: what to draw in its cells and how the game plays them.
-struct AnimationSpec {
+struct AnimationEntry {
     std::string state;        // member name of the state enumeration
     int line = 0;
     std::string motion;       // figure motion or item look

@@ -6,7 +6,7 @@ namespace artgen {
 
 // One oscillator of a sound effect: a tone or noise with a pitch sweep, an
 // envelope, optional gating into syllables and a low-pass.
-struct VoiceSpec {
+struct Voice {
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
     Wave wave = Wave::Sine;
     double start = 0;          // seconds into the effect
