@@ -185,12 +185,21 @@ void pointer(cairo_t* cr, const std::string& d) {
             cairo_close_path(k);
         }, hex("#ffd23f"), kInk, 2);
     } else if (d == "walk") {
+        // Two bare footprints stepping up: sole, heel and toes.
+        Rgb print = hex("#7a5a44");
         for (int i = 0; i < 2; ++i) {
-            double x = i == 0 ? -9 : 9, y = i == 0 ? 8 : -8;
-            Ink::Outlined(cr, [&](cairo_t* k) {
-                Ink::Ellipse(k, x, y, 6, 10);
-                Ink::Ellipse(k, x, y + 15, 4.5, 4);
-            }, hex("#e94f37"), kInk, 2);
+            cairo_save(cr);
+            cairo_translate(cr, i == 0 ? -10 : 10, i == 0 ? 8 : -10);
+            cairo_rotate(cr, i == 0 ? -0.25 : 0.25);
+            Ink::Outlined(cr, [](cairo_t* k) {
+                Ink::Ellipse(k, 0, -2, 6.5, 8.5);
+                Ink::Ellipse(k, 0, 12, 4.5, 4.5);
+            }, print, kInk, 1.6);
+            for (int t = 0; t < 4; ++t) {
+                Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, -4.5 + t * 3, -13 + std::abs(t - 1.5) * 0.8, 1.5); }, print,
+                              kInk, 1);
+            }
+            cairo_restore(cr);
         }
     }
 }
