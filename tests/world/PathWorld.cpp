@@ -111,8 +111,12 @@ zdr::Item& PathWorld::AddItem(zdr::Zone& zone, const std::string& name, float lo
 }
 
 void PathWorld::AnimateDoor(zdr::Door& door, float seconds) {
-    door.Behavior = door.gameObject().AddComponent<AnimationLog>();
-    auto* controller = door.gameObject().AddComponent<zdr::ItemAnimationController>();
+    auto* controller = door.gameObject().GetComponent<zdr::ItemAnimationController>();
+    if (!controller) {
+        door.Behavior = door.gameObject().AddComponent<AnimationLog>();
+        controller = door.gameObject().AddComponent<zdr::ItemAnimationController>();
+    }
+    controller->Animations.clear();
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * 10)));
     for (S s : {S::PrankoDoorBackEnter, S::PrankoDoorBackLeave, S::PrankoDoorLeftEnter, S::PrankoDoorLeftLeave,
                 S::PrankoDoorRightEnter, S::PrankoDoorRightLeave, S::GrumboldDoorBackEnter, S::GrumboldDoorBackLeave,

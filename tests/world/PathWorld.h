@@ -67,8 +67,8 @@ public:
     zdr::Transition& AddStairs(zdr::Zone& zone, const std::string& name, float localX, float localY, bool up);
     static void Link(zdr::Door& a, zdr::Door& b);
     zdr::Item& AddItem(zdr::Zone& zone, const std::string& name, float localX, float localY, bool walkUp = false);
-    // Single door animations of every character lasting about `seconds`;
-    // Animations(door) lists what it played.
+    // Single door animations of every character lasting about `seconds`
+    // (again: new lengths); Animations(door) lists what it played.
     void AnimateDoor(zdr::Door& door, float seconds);
     // A walker on its zone's floor line; Grumbold unless told otherwise.
     zdr::PathDebugPawn& AddPawn(const std::string& name, zdr::Zone& zone, float x,
