@@ -5,6 +5,7 @@
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterFrontendComponents();
     RegisterAnimationComponents();
     RegisterCharacterComponents();
+    RegisterPathComponents();
 }
 
 }  // namespace zdr
