@@ -135,12 +135,13 @@ void PathWorld::AnimateDoor(zdr::Door& door, float seconds) {
     }
 }
 
-zdr::PathDebugPawn& PathWorld::AddPawn(const std::string& name, zdr::Zone& zone, float x, zdr::PawnRole role) {
-    auto& go = scene_->CreateObject(name);
-    go.SetPosition({x, FloorOf(zone), 0});
+zdr::PathDebugPawn& MakeWalker(engine::Scene& scene, const std::string& name, zdr::Zone* zone, engine::Vector3 at,
+                               zdr::PawnRole role) {
+    auto& go = scene.CreateObject(name);
+    go.SetPosition(at);
     auto* pawn = go.AddComponent<zdr::PathDebugPawn>();
     pawn->SetKind(role);
-    pawn->Zone = &zone;
+    pawn->Zone = zone;
     pawn->ForceMagnitude = 2;
     pawn->DoorForceMagnitude = 1;
     pawn->RunningForceMagnitude = 4;
@@ -169,11 +170,15 @@ zdr::PathDebugPawn& PathWorld::AddPawn(const std::string& name, zdr::Zone& zone,
     for (int s = 0; s <= 11; ++s) add(static_cast<AnimationState>(s), AnimationType::Looping);
     add(AnimationState::Hello, AnimationType::Single);
 
-    auto* driver = go.AddComponent<zdr::PathDebugDriver>();
-    driver->Pawn = pawn;
-    if (role == zdr::PawnRole::Pranko) referee->pranko = pawn;
-    if (role == zdr::PawnRole::Grumbold && !referee->grumbold) referee->grumbold = pawn;
+    go.AddComponent<zdr::PathDebugDriver>()->Pawn = pawn;
     return *pawn;
+}
+
+zdr::PathDebugPawn& PathWorld::AddPawn(const std::string& name, zdr::Zone& zone, float x, zdr::PawnRole role) {
+    zdr::PathDebugPawn& pawn = MakeWalker(*scene_, name, &zone, {x, FloorOf(zone), 0}, role);
+    if (role == zdr::PawnRole::Pranko) referee->pranko = &pawn;
+    if (role == zdr::PawnRole::Grumbold && !referee->grumbold) referee->grumbold = &pawn;
+    return pawn;
 }
 
 zdr::PathDebugDriver& PathWorld::Driver(const zdr::Pawn& pawn) const {

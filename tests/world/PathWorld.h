@@ -50,6 +50,11 @@ public:
     bool Played(const std::string& name) const;
 };
 
+// A walker in `scene` at `at` in `zone`, with a controller holding the walk,
+// stand and run animations and Hello, an AnimationLog and a PathDebugDriver.
+zdr::PathDebugPawn& MakeWalker(engine::Scene& scene, const std::string& name, zdr::Zone* zone, engine::Vector3 at,
+                               zdr::PawnRole role = zdr::PawnRole::Grumbold);
+
 // A headless level built in code: zones 6 units wide at 10-unit spacing,
 // floor line 1 below each zone's y, doors and stairs, walkers with a
 // PathDebugDriver each. Build, then Begin() (the first frame runs the starts).
