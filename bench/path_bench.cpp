@@ -1,0 +1,172 @@
+// Path search on generated zone graphs (a row of rooms with some extra
+// doors between random rooms), and one second of walking for 20 pawns
+// sent back and forth through a row of ten rooms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/EngineComponents.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/world/Door.h"
+#include "game/world/PathComponents.h"
+#include "game/world/PathDebugPawn.h"
+#include "game/world/WorldComponents.h"
+#include "game/world/Zone.h"
+#include "game/world/ZoneController.h"
+#include "game/world/ZoneSearch.h"
+
+namespace {
+
+using namespace zdr;
+
+constexpr float kRoom = 10;  // spacing of the rooms along x
+
+// A level of `rooms` zones in a row, side doors between neighbours and
+// `extraDoors` more between random rooms (seeded).
+struct House {
+    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
+    engine::Runtime runtime{backend};
+    std::unique_ptr<engine::Scene> pending = std::make_unique<engine::Scene>("PathBench");
+    std::vector<Zone*> zones;
+
+    House(int rooms, int extraDoors) {
+        engine::RegisterEngineComponents();
+        RegisterWorldComponents();
+        RegisterPathComponents();
+        engine::ClassState::ResetAll();
+        engine::Time::Reset();
+        auto& controller = pending->CreateObject("ZoneController");
+        controller.SetTag("ZoneController");
+        controller.AddComponent<ZoneController>();
+        for (int i = 0; i < rooms; ++i) {
+            auto& go = pending->CreateObject("Room" + std::to_string(i));
+            go.SetTag("Zone");
+            go.SetPosition({kRoom * static_cast<float>(i), 0, 0});
+            Zone* z = go.AddComponent<Zone>();
+            z->HeightDelta = -1;
+            z->PlayLeft = go.position().x - 2.8f;
+            z->PlayRight = go.position().x + 2.8f;
+            zones.push_back(z);
+        }
+        for (int i = 0; i + 1 < rooms; ++i) Connect(i, i + 1, 2.5f, -2.5f);
+        std::mt19937 rng(42);
+        for (int k = 0; k < extraDoors; ++k)
+            Connect(static_cast<int>(rng() % rooms), static_cast<int>(rng() % rooms), 1, -1);
+    }
+    ~House() {
+        runtime.SetScene(nullptr);
+        engine::ClassState::ResetAll();
+    }
+    void Connect(int a, int b, float xa, float xb) {
+        if (a == b) return;
+        Door* da = AddDoor(a, xa);
+        Door* db = AddDoor(b, xb);
+        da->LinkTo = db;
+        db->LinkTo = da;
+    }
+    Door* AddDoor(int room, float x) {
+        auto& go = pending->CreateObject("Door", &zones[room]->gameObject());
+        go.SetLocalPosition({x, -0.4f, 0});
+        Door* door = go.AddComponent<Door>();
+        // Without these values a door never hands the pawn over.
+        door->GrumboldLeaveAnimation = ItemAnimationState::GrumboldDoorRightLeave;
+        door->GrumboldEnterAnimation = ItemAnimationState::GrumboldDoorRightEnter;
+        return door;
+    }
+    PathDebugPawn* AddWalker(int room, float x) {
+        auto& go = pending->CreateObject("Walker");
+        go.SetPosition({kRoom * static_cast<float>(room) + x, -1, 0});
+        auto* pawn = go.AddComponent<PathDebugPawn>();
+        pawn->Zone = zones[room];
+        pawn->ForceMagnitude = 4;
+        auto* controller = go.AddComponent<PawnAnimationController>();
+        pawn->AnimController = controller;
+        for (int s = 0; s <= 11; ++s) {
+            PawnAnimationInstance a;
+            a.Name = static_cast<AnimationState>(s);
+            a.Type = AnimationType::Looping;
+            a.FrameRate = 10;
+            a.StartFrame = 0;
+            a.EndFrame = 3;
+            a.SheetColumns = 4;
+            a.SheetRows = 1;
+            a.SheetTexture = std::make_shared<engine::Texture>("bench", 400, 100);
+            controller->Animations.push_back(a);
+        }
+        return pawn;
+    }
+    void Begin() {
+        runtime.SetScene(std::move(pending));
+        runtime.Frame();
+    }
+};
+
+void BM_ZoneSearch(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    House house(rooms, rooms / 4);
+    house.Begin();
+    Zone* start = house.zones.front();
+    Zone* end = house.zones.back();
+    for (auto _ : state) {
+        auto steps = ZoneSearch::GetShortestPath(start, end, nullptr);
+        benchmark::DoNotOptimize(steps);
+    }
+    state.SetComplexityN(rooms);
+}
+BENCHMARK(BM_ZoneSearch)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+
+void BM_FindPathWithGoal(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    House house(rooms, rooms / 4);
+    house.Begin();
+    Zone* start = house.zones.front();
+    Zone* end = house.zones.back();
+    for (auto _ : state) {
+        auto path = ZoneSearch::FindPath(start, end, end->position(), false, nullptr, nullptr);
+        benchmark::DoNotOptimize(path);
+    }
+}
+BENCHMARK(BM_FindPathWithGoal)->Arg(10)->Arg(100)->Arg(1000);
+
+// 50 frames of 1/50 s: every pawn walks its path (steering, doors, zone
+// changes) and is sent back when it arrives.
+void BM_TwentyPawnsWalkOneSecond(benchmark::State& state) {
+    constexpr int kRooms = 10, kPawns = 20;
+    House house(kRooms, 0);
+    std::vector<PathDebugPawn*> pawns;
+    for (int i = 0; i < kPawns; ++i) pawns.push_back(house.AddWalker(i % 2 ? kRooms - 1 : 0, -2.0f + 0.2f * i));
+    house.Begin();
+    auto send = [&](PathDebugPawn* p) {
+        Zone* far = p->Zone == house.zones.front() ? house.zones.back() : house.zones.front();
+        p->MoveToGoal(nullptr, far, far->position(), false);
+    };
+    for (PathDebugPawn* p : pawns) send(p);
+    if (!pawns.front()->MovePath) state.SkipWithError("the pawns got no path");
+    long arrivals = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < 50; ++f) {
+            house.runtime.Frame();
+            for (PathDebugPawn* p : pawns)
+                if (!p->MoveLocationChanged) {
+                    ++arrivals;
+                    send(p);
+                }
+        }
+    }
+    state.counters["arrivals"] = static_cast<double>(arrivals);
+    state.counters["pawn_frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 50 * kPawns, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TwentyPawnsWalkOneSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
