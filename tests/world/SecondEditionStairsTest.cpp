@@ -132,4 +132,34 @@ TEST(SecondEditionStairs, ANewGoalOnTheStairsKeepsTheLegsAhead) {
     }
 }
 
+TEST(SecondEditionStairs, OffTheFloorLineByTheSignOfHisHeight) {
+    struct Case {
+        float y, negative, positive;
+        bool passing;
+    } cases[] = {
+        {2, 2.5f, 9999, true},      // above 0: below his lower limit
+        {2, -1, 9999, false},       // a limit below 0 does not count up there
+        {-2, -1.5f, -1, true},      // below 0: below the lower limit
+        {-2, -2.5f, -2.2f, true},   // or above the upper one
+        {-2, -2.5f, -1.5f, false},  // within both
+        {0, 5, -5, false},          // exactly 0: never
+    };
+    Ship ship(true);
+    zdr::PathDebugPawn& pranko = ship.Pranko(-2);
+    ship.world.Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("y " + std::to_string(c.y));
+        for (bool secondEdition : {true, false}) {
+            pranko.ZDR2Path = secondEdition;
+            pranko.GoZone = ship.upper;
+            pranko.DonePassingToOtherZone = pranko.FlagAux = false;
+            pranko.SetPosition({0, c.y, 0});
+            pranko.NewPrankoPositionYNegative = c.negative;
+            pranko.NewPrankoPositionYPositive = c.positive;
+            pranko.UpdateStairTracking();
+            EXPECT_EQ(pranko.DonePassingToOtherZone, c.passing && secondEdition);
+        }
+    }
+}
+
 }  // namespace
