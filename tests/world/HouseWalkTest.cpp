@@ -72,7 +72,7 @@ TEST_F(HouseWalkTest, FromTheAtticToTheBoilerInTheCellar) {
     ASSERT_TRUE(walker && driver);
     walker->Behavior = log;
 
-    ASSERT_TRUE(RunUntil([&] { return driver->GoalReached; }));
+    ASSERT_TRUE(RunUntil([&] { return driver->WalkEnded; }));
     EXPECT_EQ(driver->ZonesPassed, (Names{"Attic", "Hall", "Kitchen", "Cellar"}));
     EXPECT_EQ(walker->UsesDone, 1) << "it used the boiler";
     const zdr::Item* boiler = Find<zdr::Item>("Cellar/Boiler");
@@ -99,7 +99,7 @@ TEST_F(HouseWalkTest, UpTheSampleHouseFromThePorchToTheLanding) {
     ASSERT_TRUE(driver.SendToZone(landing, landing->position() + engine::Vector3{-2, 0, 0}));
     EXPECT_EQ(pathtest::Describe(walker.MovePath.get()),
               (Names{"door HallDoor", "stairs StairsUp", "point (-8.00, 1.50)"}));
-    ASSERT_TRUE(RunUntil([&] { return driver.GoalReached; }));
+    ASSERT_TRUE(RunUntil([&] { return driver.WalkEnded; }));
     EXPECT_EQ(driver.ZonesPassed, (Names{"Zone01", "Zone02", "Zone05"}));
     EXPECT_NEAR(walker.position().y, zdr::Helpers::GetDefaultZoneY(&walker), 0.03f);
 }

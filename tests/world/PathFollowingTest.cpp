@@ -66,7 +66,7 @@ TEST(PathFollowing, ThroughASideDoorWithBothDoorAnimations) {
     EXPECT_EQ(h.Played(*h.door["HallKitchen"]), Names{"GrumboldDoorRightLeave"});
     EXPECT_EQ(h.Played(*h.door["KitchenHall"]), Names{"GrumboldDoorLeftEnter"});
     EXPECT_EQ(grumbold.AnimController->AnimState(), AnimationState::Stand_Right);
-    EXPECT_TRUE(h.world.Driver(grumbold).GoalReached);
+    EXPECT_TRUE(h.world.Driver(grumbold).WalkEnded);
 }
 
 TEST(PathFollowing, ArrivingThroughABackDoorOrASideDoor) {

@@ -200,7 +200,7 @@ public:
     // and `pranko` in one zone, neither inside a door, nothing blocking.
     static bool CanCatch(const Pawn& pranko, const Pawn& watcher);
 
-    // Path finding: filled by the path-finding issue.
+    // Path finding (PawnPathFinding.cpp, PawnPointing.cpp).
     bool MoveToLocation();
     void MoveToGoalUrgent(Item* item, zdr::Zone* zone, engine::Vector3 location);
     void MoveToGoalUrgent(Pawn* pawn, zdr::Zone* zone, engine::Vector3 location);
@@ -230,7 +230,7 @@ public:
     // Frees the second-edition stairs this pawn has claimed (both partners).
     void ReleaseTransitionClaim();
 
-    // Path following: filled by the path-following issue.
+    // Path following (PawnPathFollowing.cpp, PawnItemMove.cpp, PawnDoorPassing.cpp, PawnStairs.cpp).
     bool AdvanceToNextMove();
     void WalkOnPath();
     bool HasPassedTarget();

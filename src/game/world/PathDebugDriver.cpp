@@ -52,7 +52,7 @@ bool PathDebugDriver::SendToPoint(const engine::Vector3& point) {
 bool PathDebugDriver::Begin(bool started) {
     zdr::Pawn* pawn = Walker();
     sent_ = started && pawn && pawn->MovePath;
-    GoalReached = false;
+    WalkEnded = false;
     if (!sent_)
         engine::Log::Warning(gameObject().path(), ": PathDebugDriver: ", pawn ? pawn->name() : std::string("no pawn"),
                              " got no path");
@@ -81,7 +81,7 @@ void PathDebugDriver::Update() {
         else
             SendToZone(GoalZone.get(), GoalLocation);
     }
-    if (zdr::Pawn* pawn = Walker(); sent_ && pawn && !pawn->MoveLocationChanged) GoalReached = true;
+    if (zdr::Pawn* pawn = Walker(); sent_ && pawn && !pawn->MoveLocationChanged) WalkEnded = true;
 }
 
 void PathDebugDriver::NoteZone() {
@@ -101,7 +101,7 @@ void PathDebugDriver::Reflect(engine::Reflector& r) {
     r.Field("GoalLocation", GoalLocation);
     r.Field("Delay", Delay);
     r.Field("ZonesPassed", ZonesPassed);
-    r.Field("GoalReached", GoalReached);
+    r.Field("WalkEnded", WalkEnded);
 }
 
 }  // namespace zdr

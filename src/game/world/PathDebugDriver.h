@@ -24,9 +24,10 @@ public:
     engine::Ref<Zone> GoalZone;
     engine::Vector3 GoalLocation;
     float Delay = 0;  // seconds of game time before the scene's goal goes out
-    // Written as the walk goes, for the dump.
+    // Written as the walk goes, for the dump: the zones the pawn has been
+    // in, and whether the walk sent last is over (arrived, or stopped).
     std::vector<std::string> ZonesPassed;
-    bool GoalReached = false;
+    bool WalkEnded = false;
 
     // Each starts a walk; false when the pawn got no path.
     bool SendToZone(Zone* zone, const engine::Vector3& location);
