@@ -4,6 +4,7 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterFrontendComponents();
     RegisterAnimationComponents();
     RegisterCharacterComponents();
+    RegisterItemComponents();
     RegisterPathComponents();
 }
 
