@@ -1,83 +1,8 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
-
-#include "engine/core/ClassState.h"
-#include "engine/core/EngineComponents.h"
-#include "engine/core/Scene.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Vfs.h"
-#include "engine/scene/ReferenceCheck.h"
-#include "engine/scene/SceneLoader.h"
-#include "game/frontend/FrontendComponents.h"
-#include "game/frontend/LocalizationManager.h"
-#include "game/level/Level.h"
-#include "game/level/LevelComponents.h"
-#include "game/world/WorldComponents.h"
+#include "../support/ContentFixture.h"
 
 namespace worldtest {
 
-// A clean process state per test: the shipped content mounted alone, a
-// preference file of its own, the player's language chosen (English).
-class WorldFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        zdr::RegisterWorldComponents();
-        zdr::RegisterLevelComponents();
-        zdr::RegisterFrontendComponents();
-        engine::ClassState::ResetAll();
-        engine::Resources::Reset();
-        ASSERT_TRUE(engine::Vfs::Init(nullptr));
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
-        std::random_device rd;
-        prefsFile_ = std::filesystem::temp_directory_path() / ("pranko-world-" + std::to_string(rd()) + ".json");
-        engine::PlayerPrefs::Reset();
-        engine::PlayerPrefs::Open(prefsFile_.string());
-        engine::PlayerPrefs::SetInt(zdr::LocalizationManager::HasCustomLanguageKey, 1);
-    }
-    void TearDown() override {
-        scene_.reset();
-        engine::PlayerPrefs::Reset();
-        std::filesystem::remove(prefsFile_);
-        engine::Resources::Reset();
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-        engine::ClassState::ResetAll();
-    }
-
-    // Loads a shipped scene, wakes it and runs its starts.
-    engine::Scene& Play(const std::string& name) {
-        engine::SceneLoadReport report;
-        scene_ = engine::SceneLoader().LoadByName(name, report);
-        EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
-        if (!scene_) scene_ = std::make_unique<engine::Scene>(name);
-        scene_->Activate();
-        scene_->RunStarts();
-        return *scene_;
-    }
-    // Takes a scene built in code and runs it the same way.
-    engine::Scene& Play(std::unique_ptr<engine::Scene> scene) {
-        scene_ = std::move(scene);
-        scene_->Activate();
-        scene_->RunStarts();
-        return *scene_;
-    }
-
-    // A level object as every scene has one, with its string table below it.
-    static zdr::Level* AddLevel(engine::Scene& scene) {
-        auto& go = scene.CreateObject("Level");
-        scene.CreateObject("Localization", &go).AddComponent<zdr::LocalizationManager>();
-        return go.AddComponent<zdr::Level>();
-    }
-
-    std::filesystem::path prefsFile_;
-    std::unique_ptr<engine::Scene> scene_;
-};
+class WorldFixture : public testsupport::ContentFixture {};
 
 }  // namespace worldtest
