@@ -14,6 +14,7 @@
 #include "engine/resources/Vfs.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/Registration.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/Level.h"
@@ -22,20 +23,21 @@
 
 namespace testsupport {
 
-// A clean process state per test: the shipped content mounted alone, a
-// preference file of its own, the player's language chosen (English).
+// A clean process state per test: the shipped content and the generated art
+// mounted alone (the shipped scenes place generated prefabs), every game type
+// registered, a preference file of its own, the player's language chosen
+// (English).
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
-        zdr::RegisterWorldComponents();
-        zdr::RegisterLevelComponents();
-        zdr::RegisterFrontendComponents();
+        zdr::RegisterGameComponents();
         engine::ClassState::ResetAll();
         engine::Resources::Reset();
         ASSERT_TRUE(engine::Vfs::Init(nullptr));
         for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
         std::random_device rd;
         prefsFile_ = std::filesystem::temp_directory_path() / ("pranko-test-" + std::to_string(rd()) + ".json");
         engine::PlayerPrefs::Reset();

@@ -2,9 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/demo/DemoClickCounter.h"
+#include "game/demo/DemoItemShow.h"
 #include "game/demo/DemoPanel.h"
 #include "game/demo/DemoPulse.h"
 #include "game/demo/DemoTitle.h"
+#include "game/demo/DemoTour.h"
 #include "game/demo/DemoWalker.h"
 
 namespace zdr {
@@ -15,6 +17,9 @@ void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoClickCounter>("DemoClickCounter");
     engine::TypeRegistry::Register<DemoWalker>("DemoWalker");
     engine::TypeRegistry::Register<DemoPulse>("DemoPulse");
+    // The sample house's showcase drivers.
+    engine::TypeRegistry::Register<DemoTour>("DemoTour");
+    engine::TypeRegistry::Register<DemoItemShow>("DemoItemShow");
 }
 
 }  // namespace zdr

@@ -2,7 +2,7 @@
 
 namespace zdr {
 
-// Registers the engine demo's component types (scene Demo).
+// Registers the showcase component types (scenes Demo and SampleHouse).
 void RegisterDemoComponents();
 
 }  // namespace zdr

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/demo/DemoTourStop.h"
+
+namespace zdr {
+
+class PathDebugDriver;
+
+// Walks a pawn round its stops for ever, through the path debug driver, so
+// the sample house has somebody moving about before the characters' own
+// routines exist. A showcase driver: it knows no game rule.
+class DemoTour : public engine::Component {
+public:
+    engine::Ref<PathDebugDriver> Driver;  // none: the driver on this object
+    std::vector<DemoTourStop> Stops;
+    float StartDelay = 0.5f;
+    // Where the tour is (shown in dumps).
+    int StopIndex = -1;
+    int Laps = 0;
+
+    void OnEnable() override;
+    void Reflect(engine::Reflector& r) override;
+
+private:
+    PathDebugDriver* Walker() const;
+    engine::Routine Walk();
+};
+
+}  // namespace zdr
