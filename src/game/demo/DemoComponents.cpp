@@ -1,6 +1,7 @@
 #include "game/demo/DemoComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/demo/DemoCameraPan.h"
 #include "game/demo/DemoClickCounter.h"
 #include "game/demo/DemoItemShow.h"
 #include "game/demo/DemoPanel.h"
@@ -20,6 +21,7 @@ void RegisterDemoComponents() {
     // The sample house's showcase drivers.
     engine::TypeRegistry::Register<DemoTour>("DemoTour");
     engine::TypeRegistry::Register<DemoItemShow>("DemoItemShow");
+    engine::TypeRegistry::Register<DemoCameraPan>("DemoCameraPan");
 }
 
 }  // namespace zdr
