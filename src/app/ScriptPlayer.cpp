@@ -50,9 +50,9 @@ std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
             v.emplace_back(std::string(1, static_cast<char>('A' + i)),
                            static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i));
         for (int i = 0; i < 10; ++i)
-            v.emplace_back("Alpha" + std::to_string(i), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i));
+            v.emplace_back(std::string("Alpha").append(std::to_string(i)), static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i));
         for (int i = 0; i < 12; ++i)
-            v.emplace_back("F" + std::to_string(i + 1), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
+            v.emplace_back(std::string("F").append(std::to_string(i + 1)), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
         return v;
     }();
     for (auto& [n, k] : names)

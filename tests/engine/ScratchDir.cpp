@@ -89,7 +89,8 @@ std::vector<uint8_t> MakePng(uint32_t width, uint32_t height) {
 std::vector<uint8_t> MakeJpeg(uint16_t width, uint16_t height) {
     std::vector<uint8_t> b = {0xff, 0xd8};
     // An APP0 segment first, as real files have, so the reader must skip it.
-    b.insert(b.end(), {0xff, 0xe0});
+    b.push_back(0xff);
+    b.push_back(0xe0);
     Be16(b, 16);
     Text(b, std::string("JFIF\0", 5));
     b.insert(b.end(), {1, 1, 0, 0, 1, 0, 1, 0, 0});

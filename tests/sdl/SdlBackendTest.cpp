@@ -294,7 +294,7 @@ TEST_F(SdlBackendTest, TextCacheStaysBounded) {
     SdlGraphics& g = Open();
     DrawList list;
     for (std::size_t i = 0; i < SdlTextCache::kMaxLines + 40; ++i)
-        list.Add(Text({0, 0, 50, 20}, "n" + std::to_string(i), 10));
+        list.Add(Text({0, 0, 50, 20}, std::string("n").append(std::to_string(i)), 10));
     g.Present(list);
     EXPECT_EQ(g.cachedTextLines(), SdlTextCache::kMaxLines);
     g.Present(list);  // a frame with more lines than the cache still draws

@@ -193,15 +193,15 @@ TEST(ZoneSearchEquivalence, SameRoutesAsTheSortingSearchOnRandomGraphs) {
         const int n = 6 + static_cast<int>(rng() % 10);
         pathtest::PathWorld world;
         std::vector<Zone*> zones;
-        for (int i = 0; i < n; ++i) zones.push_back(&world.AddZone("Z" + std::to_string(i), 10.0f * i));
+        for (int i = 0; i < n; ++i) zones.push_back(&world.AddZone(std::string("Z").append(std::to_string(i)), 10.0f * i));
         // Door order differs from registration order, so ties are put to the test.
         std::vector<std::vector<int>> neighbors(n);
         const int doors = n + static_cast<int>(rng() % (2 * n));
         for (int k = 0; k < doors; ++k) {
             const int a = static_cast<int>(rng() % n), b = static_cast<int>(rng() % n);
             if (a == b) continue;
-            Door& ab = world.AddDoor(*zones[a], "D" + std::to_string(k) + "a", 0);
-            Door& ba = world.AddDoor(*zones[b], "D" + std::to_string(k) + "b", 0);
+            Door& ab = world.AddDoor(*zones[a], std::string("D").append(std::to_string(k)).append("a"), 0);
+            Door& ba = world.AddDoor(*zones[b], std::string("D").append(std::to_string(k)).append("b"), 0);
             pathtest::PathWorld::Link(ab, ba);
             neighbors[a].push_back(b);
             neighbors[b].push_back(a);
