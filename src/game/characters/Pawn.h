@@ -260,6 +260,8 @@ protected:
     engine::Vector3 DirectionToMoveLocation() const;
     // Speed value of the up-and-down moves (back doors, items, stairs).
     float UpDownForce() const { return InUrgentMove ? RunningDoorForceMagnitude : DoorForceMagnitude; }
+    // Stands still while another pawn is in `door` or its partner; true while waiting.
+    bool WaitWhileDoorBusy(Door* door);
 
 private:
     // Update steps 1 and 3: leaving a zone frees the stairs; a walk-up item

@@ -26,16 +26,20 @@ void ReportNoPassage(const Pawn& pawn, const Door* door) {
 
 }  // namespace
 
+bool Pawn::WaitWhileDoorBusy(Door* door) {
+    Door* partner = door ? door->LinkTo.get() : nullptr;
+    if (!door || !(door->IsOtherPawnPassing(this) || (partner && partner->IsOtherPawnPassing(this)))) return false;
+    Velocity = {};
+    if (AnimController) AnimController->SwitchToStandAnimation();
+    return true;
+}
+
 bool Pawn::MoveToDoor() {
     const Step* step = CurrentStep();
     if (!step) return false;
     Door* door = step->TargetDoor.get();
     Door* partner = door ? door->LinkTo.get() : nullptr;
-    if (door && (door->IsOtherPawnPassing(this) || (partner && partner->IsOtherPawnPassing(this)))) {
-        Velocity = {};
-        if (AnimController) AnimController->SwitchToStandAnimation();
-        return true;
-    }
+    if (WaitWhileDoorBusy(door)) return true;
     if (WaitingforExitConfirmation) return true;
     if (!step->IsPortal && !PortalMove) return OnChangeZone();
     if (!door && !MovingDown) {

@@ -39,12 +39,7 @@ bool Pawn::MoveToAdjacentZone() {
     }
 
     Door* door = step->TargetDoor.get();
-    Door* partner = door ? door->LinkTo.get() : nullptr;
-    if (door && (door->IsOtherPawnPassing(this) || (partner && partner->IsOtherPawnPassing(this)))) {
-        Velocity = {};
-        if (AnimController) AnimController->SwitchToStandAnimation();
-        return true;
-    }
+    if (WaitWhileDoorBusy(door)) return true;
     if (WaitingforExitConfirmation) return true;
 
     Transition* stairs = step->TargetTransition.get();
