@@ -11,6 +11,10 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/demo/DemoCameraPan.h"
 #include "game/demo/DemoItemShow.h"
+#include "game/demo/DemoTour.h"
+#include "game/world/PathDebugDriver.h"
+#include "game/world/PathDebugPawn.h"
+#include "game/world/Zone.h"
 
 using zdr::ItemAnimationState;
 
@@ -99,6 +103,74 @@ TEST_F(DemoDriversTest, TheCameraHoldsThenGlidesEasedOntoEachStopAndGoesRound) {
     EXPECT_GT(before, -2);
     EXPECT_GT(camera.localPosition().x, before + 1) << "back towards the first stop";
     EXPECT_LT(camera.localPosition().x, 4);
+}
+
+TEST_F(DemoDriversTest, AWatchedWalkerHeadingForItsZoneBreaksInOnTheRoundWhichGoesOnAfterwards) {
+    auto* kitchen = scene->CreateObject("Kitchen").AddComponent<zdr::Zone>();
+    auto* cellar = scene->CreateObject("Cellar").AddComponent<zdr::Zone>();
+    auto& walkerObject = scene->CreateObject("Walker");
+    auto* walker = walkerObject.AddComponent<zdr::PathDebugPawn>();
+    walker->Zone = kitchen;
+    walkerObject.AddComponent<zdr::PathDebugDriver>();
+    auto* tour = walkerObject.AddComponent<zdr::DemoTour>();
+    tour->StartDelay = 1000;  // the test moves the tour and the walker itself
+    tour->Stops.resize(2);
+    tour->Stops[0].Zone = kitchen;
+    tour->Stops[1].Zone = cellar;
+
+    auto& camera = scene->CreateObject("Camera");
+    camera.SetLocalPosition({0, 1, -10});
+    auto* pan = camera.AddComponent<zdr::DemoCameraPan>();
+    pan->StopsX = {4};
+    pan->HoldSeconds = 1;
+    pan->GlideSpeed = 2;
+    pan->Watch = tour;
+    pan->WatchZone = cellar;
+    pan->WatchView = {1, -3, 0};
+    auto at = [&](float x, float y, const char* what) {
+        EXPECT_NEAR(camera.localPosition().x, x, 0.07f) << what << " (at " << engine::Time::time << " s)";
+        EXPECT_NEAR(camera.localPosition().y, y, 0.07f) << what << " (at " << engine::Time::time << " s)";
+        EXPECT_EQ(camera.localPosition().z, -10) << what;
+    };
+
+    RunTo(2);
+    at(2, 1, "half way to the first stop");
+    EXPECT_FALSE(pan->Watching);
+    tour->StopIndex = 1;  // sets off for the cellar
+    RunTo(3.2);
+    at(0, 1, "back where it started, to watch the way");
+    EXPECT_TRUE(pan->Watching);
+    walker->Zone = cellar;
+    RunTo(5.7);  // a glide of 4.1 units
+    at(1, -3, "looking into the cellar");
+    RunTo(6.5);
+    at(1, -3, "holding there while the walker stays");
+    tour->StopIndex = 0;  // off to the kitchen again
+    walker->Zone = kitchen;
+    RunTo(9.1);  // 5 units back to the stop it left
+    at(4, 1, "on the stop it was gliding to");
+    EXPECT_FALSE(pan->Watching);
+    EXPECT_EQ(pan->StopIndex, 0);
+}
+
+TEST_F(DemoDriversTest, AWatchWithoutItsZoneIsNamedAndIgnored) {
+    auto& walkerObject = scene->CreateObject("Walker");
+    walkerObject.AddComponent<zdr::PathDebugPawn>();
+    walkerObject.AddComponent<zdr::PathDebugDriver>();
+    auto* tour = walkerObject.AddComponent<zdr::DemoTour>();
+    tour->StartDelay = 1000;
+    auto& camera = scene->CreateObject("Camera");
+    camera.SetLocalPosition({0, 1, -10});
+    auto* pan = camera.AddComponent<zdr::DemoCameraPan>();
+    pan->StopsX = {4};
+    pan->HoldSeconds = 1;
+    pan->GlideSpeed = 2;
+    pan->Watch = tour;
+    engine::LogCapture log;
+    RunTo(3.1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Camera: DemoCameraPan.WatchZone: no zone; the watch is ignored"));
+    EXPECT_NEAR(camera.localPosition().x, 4, 0.07f) << "the round goes on";
+    EXPECT_FALSE(pan->Watching);
 }
 
 TEST_F(DemoDriversTest, WithoutStopsTheCameraStays) {

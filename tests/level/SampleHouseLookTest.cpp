@@ -12,6 +12,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/Pawn.h"
+#include "game/demo/DemoCameraPan.h"
+#include "game/demo/DemoTour.h"
+#include "game/items/Item.h"
+#include "game/world/PathDebugDriver.h"
 #include "game/world/Zone.h"
 
 using engine::DrawCommand;
@@ -154,6 +159,7 @@ TEST_F(SampleHouseLookTest, DrawnFloorsCarryEveryZonesWalkingLine) {
         {"Zone01", "House/Porch/Floor"},   {"Zone02", "House/Hall/Floor"},
         {"Zone03", "House/Kitchen/Floor"}, {"Zone04", "House/Living/Floor"},
         {"Zone05", "House/Landing/Floor"}, {"Zone06", "House/Bedroom/Floor"},
+        {"Zone07", "House/Cellar/Floor"},
     };
     for (const auto& [zoneName, floorPath] : cases) {
         engine::GameObject* zoneObject = Find(zoneName);
@@ -172,6 +178,65 @@ TEST_F(SampleHouseLookTest, DrawnFloorsCarryEveryZonesWalkingLine) {
         EXPECT_LE(left, zone->PlayLeft) << zoneName;
         EXPECT_GE(right, zone->PlayRight) << zoneName;
     }
+}
+
+TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarBoilerInView) {
+    Start();
+    engine::GameObject* grumbold = Find("Grumbold");
+    ASSERT_TRUE(grumbold && Find("Zone07/Boiler") && Find("MainCamera"));
+    const auto* tour = grumbold->GetComponent<zdr::DemoTour>();
+    const auto* driver = grumbold->GetComponent<zdr::PathDebugDriver>();
+    const auto* pawn = grumbold->GetComponent<zdr::Pawn>();
+    const auto* pan = Find("MainCamera")->GetComponent<zdr::DemoCameraPan>();
+    const auto* boiler = Find("Zone07/Boiler")->GetComponent<zdr::Item>();
+    ASSERT_TRUE(tour && driver && pawn && pan && boiler);
+    int boilerStop = -1;
+    for (std::size_t i = 0; i < tour->Stops.size(); ++i)
+        if (tour->Stops[i].Item.get() == boiler) boilerStop = static_cast<int>(i);
+    ASSERT_GE(boilerStop, 0) << "no stop at the boiler";
+
+    const engine::Rect screen{0, 0, 800, 600};
+    auto onScreen = [&](const DrawCommand* c) {
+        return c && c->rect.x >= screen.x && c->rect.y >= screen.y && c->rect.xMax() <= screen.xMax() &&
+               c->rect.yMax() <= screen.yMax();
+    };
+    bool kitchenDoorShowedHim = false, downTheCellarStairs = false, cellarInView = false;
+    int frames = 0;
+    for (; frames < 90 * kFramesPerSecond && !(tour->StopIndex == boilerStop && driver->WalkEnded); ++frames) {
+        runtime->Frame();
+        if (tour->StopIndex != boilerStop) continue;
+        kitchenDoorShowedHim = kitchenDoorShowedHim ||
+                               TextureOf(DrawOf("ItemAnimationController", "Zone02/KitchenDoor/Look"))
+                                       .find("GrumboldDoorRightLeave") != std::string::npos;
+        if (pawn->Zone && pawn->Zone->name() == "Zone07" && pawn->TransitionMove) {
+            const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
+            downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
+            cellarInView = cellarInView || (onScreen(him) && pan->Watching);
+        }
+    }
+    ASSERT_TRUE(tour->StopIndex == boilerStop && driver->WalkEnded) << "not at the boiler after " << frames << " frames";
+    const std::vector<std::string> way(driver->ZonesPassed.end() - 4, driver->ZonesPassed.end());
+    EXPECT_EQ(way, (std::vector<std::string>{"Zone05", "Zone02", "Zone03", "Zone07"})) << "from the landing";
+    EXPECT_TRUE(kitchenDoorShowedHim) << "the hall's kitchen door never showed him leaving";
+    EXPECT_TRUE(downTheCellarStairs) << "he did not walk down the cellar stairs";
+    EXPECT_TRUE(cellarInView) << "the view did not follow him down";
+    // At the boiler, in the cellar view: he, the boiler and the cellar floor.
+    runtime->Frame();
+    EXPECT_TRUE(pan->Watching);
+    EXPECT_TRUE(onScreen(DrawOf("PawnAnimationController", "Grumbold"))) << "Grumbold is out of view";
+    EXPECT_TRUE(onScreen(DrawOf("SpriteRenderer", "Zone07/Boiler/Body"))) << "the boiler is out of view";
+    const DrawCommand* floor = DrawOf("SpriteRenderer", "House/Cellar/Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_LE(floor->rect.yMax(), screen.yMax()) << "the cellar floor is cut off";
+    EXPECT_NE(TextureOf(DrawOf("PawnAnimationController", "Grumbold")).find("/Stand_Up"), std::string::npos)
+        << "he faces the boiler";
+
+    // Back up in the kitchen, the view goes on with its round, up again.
+    for (int i = 0; i < 30 * kFramesPerSecond && pan->Watching; ++i) runtime->Frame();
+    EXPECT_FALSE(pan->Watching);
+    EXPECT_EQ(pawn->Zone->name(), "Zone03");
+    Run(10);  // a glide back from the cellar to a stop of the round takes at most 6.3 s
+    EXPECT_NEAR(Find("MainCamera")->localPosition().y, 0.2f, 1e-4f);
 }
 
 TEST_F(SampleHouseLookTest, ThreeSecondsOfPlayGiveNoWarningOrError) {

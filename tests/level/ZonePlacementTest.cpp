@@ -58,6 +58,7 @@ TEST_F(ZonePlacementTest, ShippedHouseZonesStandAtTheirTablePositions) {
         {"Zone05", {-6, 1.5f, 0}, -1.25f, {6, 3.6f, 1}, -8.6f, -3.4f, "Landing"},
         // Its own name key wins over the table's ("Bathroom").
         {"Zone06", {0, 1.5f, 0}, -1.25f, {6, 3.6f, 1}, -2.6f, 2.6f, "Bedroom"},
+        {"Zone07", {0, -6.5f, 0}, -1.2f, {6, 3.2f, 1}, -2.6f, 2.6f, "Cellar"},
     };
     for (const Expect& e : cases) {
         engine::GameObject* go = scene.Find(e.zone);

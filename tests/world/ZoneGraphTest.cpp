@@ -50,10 +50,11 @@ TEST_F(ZoneGraphTest, ShippedHouseGraph) {
     const std::map<std::string, Names> expected = {
         {"Zone01", {"Zone02"}},                      // the gate leads out, the garden door stays locked
         {"Zone02", {"Zone01", "Zone03", "Zone05"}},  // stairs up count as a door
-        {"Zone03", {"Zone02", "Zone04", "Zone04"}},  // side door and hatch: twice
+        {"Zone03", {"Zone02", "Zone04", "Zone04", "Zone07"}},  // side door and hatch: twice; stairs down
         {"Zone04", {"Zone03", "Zone03"}},
         {"Zone05", {"Zone02", "Zone06"}},  // the bedroom door is locked for now, but temporarily
         {"Zone06", {"Zone05"}},
+        {"Zone07", {"Zone03"}},  // the cellar: only the stairs up
     };
     ASSERT_EQ(ZoneController::Zones.size(), expected.size());
     std::size_t i = 0;

@@ -3,37 +3,126 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/characters/Pawn.h"
+#include "game/demo/DemoTour.h"
+#include "game/world/Zone.h"
 
 namespace zdr {
 
 void DemoCameraPan::OnEnable() {
-    if (!StopsX.empty() && GlideSpeed > 0) StartCoroutine(Pan());
+    start_ = gameObject().localPosition();
+    if (Watch && !WatchZone) {
+        const engine::Scene& scene = gameObject().scene();
+        engine::Log::Warning(scene.sourcePath().empty() ? scene.name() : scene.sourcePath(), ": ",
+                             gameObject().path(), ": DemoCameraPan.WatchZone: no zone; the watch is ignored");
+    }
+    const bool round = !StopsX.empty() && GlideSpeed > 0;
+    if (round || (WatchZone && Watch)) StartCoroutine(Pan());
+}
+
+bool DemoCameraPan::WatchCalls() const {
+    const DemoTour* tour = Watch.get();
+    if (!tour || !WatchZone) return false;
+    return tour->StopZone() == WatchZone.get() || WalkerInWatchZone();
+}
+
+bool DemoCameraPan::WalkerInWatchZone() const {
+    const DemoTour* tour = Watch.get();
+    const Pawn* walker = tour ? tour->Walker() : nullptr;
+    return walker && WatchZone && walker->Zone == WatchZone;
 }
 
 engine::Routine DemoCameraPan::Pan() {
-    for (std::size_t i = 0;; i = (i + 1) % StopsX.size()) {
-        co_await engine::WaitSeconds{std::max(0.0f, HoldSeconds)};
-        engine::Vector3 p = gameObject().localPosition();
-        const float from = p.x, to = StopsX[i];
-        const float seconds = std::abs(to - from) / GlideSpeed;
-        StopIndex = static_cast<int>(i);
-        // Eased in and out, so the view never jerks into motion.
-        for (float t = 0; t < seconds;) {
-            co_await engine::NextFrame{};
-            t += engine::Time::deltaTime;
-            const float u = std::min(1.0f, t / seconds);
-            p.x = from + (to - from) * u * u * (3 - 2 * u);
-            gameObject().SetLocalPosition(p);
+    const bool round = !StopsX.empty() && GlideSpeed > 0;
+    if (!round) {
+        for (;;) {
+            co_await engine::WaitUntil{[this] { return WatchCalls(); }};
+            co_await FollowWatch();
         }
     }
+    // The stop the round is at or on its way to; a watch comes back to it.
+    engine::Vector3 stop = start_;
+    for (std::size_t i = 0;; i = (i + 1) % StopsX.size()) {
+        for (;;) {
+            co_await Hold();
+            if (!gaveWay_) break;
+            co_await FollowWatch();
+            co_await Glide(stop, false);
+        }
+        stop = gameObject().localPosition();
+        stop.x = StopsX[i];
+        StopIndex = static_cast<int>(i);
+        for (;;) {
+            co_await Glide(stop, true);
+            if (!gaveWay_) break;
+            co_await FollowWatch();
+        }
+    }
+}
+
+engine::Routine DemoCameraPan::Hold() {
+    gaveWay_ = false;
+    const double seconds = std::max(0.0f, HoldSeconds);
+    if (!Watch) {
+        co_await engine::WaitSeconds{seconds};
+        co_return;
+    }
+    const double until = engine::Time::time + seconds;
+    co_await engine::WaitUntil{[this, until] { return engine::Time::time >= until || WatchCalls(); }};
+    gaveWay_ = WatchCalls();
+}
+
+engine::Routine DemoCameraPan::Glide(engine::Vector3 to, bool giveWay) {
+    gaveWay_ = false;
+    engine::Vector3 p = gameObject().localPosition();
+    const engine::Vector3 from = p;
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float seconds = GlideSpeed > 0 ? std::sqrt(dx * dx + dy * dy) / GlideSpeed : 0;
+    for (float t = 0; t < seconds;) {
+        if (giveWay && WatchCalls()) {
+            gaveWay_ = true;
+            co_return;
+        }
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime;
+        const float u = std::min(1.0f, t / seconds);
+        const float s = u * u * (3 - 2 * u);
+        p.x = from.x + dx * s;
+        p.y = from.y + dy * s;
+        gameObject().SetLocalPosition(p);
+    }
+    if (seconds <= 0) {
+        p.x = to.x;
+        p.y = to.y;
+        gameObject().SetLocalPosition(p);
+    }
+}
+
+engine::Routine DemoCameraPan::FollowWatch() {
+    Watching = true;
+    while (WatchCalls()) {
+        const bool inside = WalkerInWatchZone();
+        engine::Vector3 to = gameObject().localPosition();
+        to.x = inside ? WatchView.x : start_.x;
+        to.y = inside ? WatchView.y : start_.y;
+        co_await Glide(to, false);
+        co_await engine::WaitUntil{[this, inside] { return !WatchCalls() || WalkerInWatchZone() != inside; }};
+    }
+    Watching = false;
 }
 
 void DemoCameraPan::Reflect(engine::Reflector& r) {
     r.Field("StopsX", StopsX);
     r.Field("HoldSeconds", HoldSeconds);
     r.Field("GlideSpeed", GlideSpeed);
+    r.Field("Watch", Watch);
+    r.Field("WatchZone", WatchZone);
+    r.Field("WatchView", WatchView);
     r.Field("StopIndex", StopIndex);
+    r.Field("Watching", Watching);
 }
 
 }  // namespace zdr

@@ -6,7 +6,9 @@
 
 namespace zdr {
 
+class Pawn;
 class PathDebugDriver;
+class Zone;
 
 // Walks a pawn round its stops for ever, through the path debug driver, so
 // the sample house has somebody moving about before the characters' own
@@ -20,11 +22,15 @@ public:
     int StopIndex = -1;
     int Laps = 0;
 
+    // The zone of the stop walked to or stayed at, none before the first.
+    zdr::Zone* StopZone() const;
+    zdr::Pawn* Walker() const;
+
     void OnEnable() override;
     void Reflect(engine::Reflector& r) override;
 
 private:
-    PathDebugDriver* Walker() const;
+    PathDebugDriver* Driving() const;
     engine::Routine Walk();
 };
 

@@ -1,12 +1,16 @@
 #include "game/demo/DemoTourStop.h"
 
+#include "game/items/Item.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
 
+zdr::Zone* DemoTourStop::Destination() const { return Item ? Item->Zone.get() : Zone.get(); }
+
 void DemoTourStop::Reflect(engine::Reflector& r) {
     r.Field("Zone", Zone);
     r.Field("Location", Location);
+    r.Field("Item", Item);
     r.Field("StaySeconds", StaySeconds);
 }
 
