@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../support/FieldNames.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -694,22 +696,7 @@ TEST(GuiStyleReflect, FieldsAndAnchorNames) {
     EXPECT_STREQ(info.NameOf(static_cast<int>(TextAnchor::MiddleRight)), "MiddleRight");
     EXPECT_EQ(info.members.size(), 9u);
 
-    struct Names : Reflector {
-        Strings names;
-        void Bool(const char* n, bool&) override { names.push_back(n); }
-        void Int(const char* n, int&) override { names.push_back(n); }
-        void Float(const char* n, float&) override { names.push_back(n); }
-        void String(const char* n, std::string&) override { names.push_back(n); }
-        void Vec2(const char* n, Vector2&) override { names.push_back(n); }
-        void Vec3(const char* n, Vector3&) override { names.push_back(n); }
-        void RectField(const char* n, Rect&) override { names.push_back(n); }
-        void ColorField(const char* n, Color&) override { names.push_back(n); }
-        void Enum(const char* n, const EnumSlot&) override { names.push_back(n); }
-        void Reference(const char* n, const RefSlot&) override { names.push_back(n); }
-        void Resource(const char* n, const ResourceSlot&) override { names.push_back(n); }
-        void List(const char* n, const ListSlot&) override { names.push_back(n); }
-        void RecordField(const char* n, const RecordSlot&) override { names.push_back(n); }
-    } r;
+    testsupport::FieldNames r;
     GuiStyle s;
     s.Reflect(r);
     EXPECT_EQ(r.names, (Strings{"fontSize", "bold", "textColor", "alignment", "wordWrap", "padding", "margin",
