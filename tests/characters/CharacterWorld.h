@@ -1,4 +1,5 @@
 #pragma once
+#include "../support/FakeReferee.h"
 #include <memory>
 #include <string>
 
@@ -35,29 +36,7 @@ public:
     bool IgnoresPranko() const override { return ignoresPranko; }
 };
 
-// The referee as the characters see it, recording the catches.
-class TestReferee : public engine::Component, public zdr::IGameInfo {
-public:
-    engine::Ref<zdr::Pawn> pranko, grumbold, mother, zorna;
-    bool gotCaught = false;
-    bool dexterity = false;
-    bool introFinished = true;
-    int levelIndex = 0;
-    int neighborCatches = 0;
-    int motherCatches = 0;
-
-    zdr::Pawn* GetPranko() const override { return pranko.get(); }
-    zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
-    zdr::Pawn* GetMother() const override { return mother.get(); }
-    zdr::Pawn* GetZorna() const override { return zorna.get(); }
-    bool GetGotCaught() const override { return gotCaught; }
-    void SetGotCaught(bool caught) override { gotCaught = caught; }
-    bool GetIsDexterityOn() const override { return dexterity; }
-    int GetGameWithoutTutorialLevelIndex() const override { return levelIndex; }
-    void OnNeighborCaughtPranko() override { ++neighborCatches; }
-    void OnMotherCaughtPranko() override { ++motherCatches; }
-    bool IsIntroFinished() const override { return introFinished; }
-};
+using TestReferee = testsupport::FakeReferee;
 
 // A headless level with one or two zones, a referee and pawns with
 // controllers holding walk and stand animations. Build, then Begin().

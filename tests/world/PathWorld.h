@@ -1,4 +1,5 @@
 #pragma once
+#include "../support/FakeReferee.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,29 +19,7 @@
 
 namespace pathtest {
 
-// The referee as the path rules see it.
-class FakeReferee : public engine::Component, public zdr::IGameInfo {
-public:
-    engine::Ref<zdr::Pawn> pranko, grumbold, mother, zorna;
-    bool gotCaught = false;
-    bool grumboldSeesPranko = false;
-    int neighborCatches = 0;
-    int finishes = 0;
-
-    zdr::Pawn* GetPranko() const override { return pranko.get(); }
-    zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
-    zdr::Pawn* GetMother() const override { return mother.get(); }
-    zdr::Pawn* GetZorna() const override { return zorna.get(); }
-    bool GetGotCaught() const override { return gotCaught; }
-    void SetGotCaught(bool caught) override { gotCaught = caught; }
-    bool GetIsDexterityOn() const override { return false; }
-    int GetGameWithoutTutorialLevelIndex() const override { return 0; }
-    void OnNeighborCaughtPranko() override { ++neighborCatches; }
-    void OnMotherCaughtPranko() override {}
-    bool IsIntroFinished() const override { return true; }
-    bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
-    void FinishGameOnHUDClick() override { ++finishes; }
-};
+using FakeReferee = testsupport::FakeReferee;
 
 // The names of the animations an actor's controller started, in order.
 class AnimationLog : public zdr::ActorBehavior {
