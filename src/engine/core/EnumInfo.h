@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,15 @@ namespace engine {
 struct EnumInfo {
     std::string typeName;
     std::vector<std::pair<std::string, int>> members;
+
+    // Members numbered 0, 1, 2... in the order of `names`.
+    template <std::size_t N>
+    static EnumInfo Dense(std::string typeName, const char* const (&names)[N]) {
+        EnumInfo info{std::move(typeName), {}};
+        info.members.reserve(N);
+        for (std::size_t v = 0; v < N; ++v) info.members.emplace_back(names[v], static_cast<int>(v));
+        return info;
+    }
 
     // Name of the first member with this value, or nullptr.
     const char* NameOf(int value) const {

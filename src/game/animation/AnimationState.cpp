@@ -127,13 +127,7 @@ const char* const kNames[] = {
 }  // namespace
 
 const engine::EnumInfo& engine::EnumTraits<zdr::AnimationState>::Info() {
-    static const engine::EnumInfo info = [] {
-        engine::EnumInfo i;
-        i.typeName = "AnimationState";
-        i.members.reserve(std::size(kNames));
-        for (int v = 0; v < static_cast<int>(std::size(kNames)); ++v) i.members.emplace_back(kNames[v], v);
-        return i;
-    }();
+    static const engine::EnumInfo info = engine::EnumInfo::Dense("AnimationState", kNames);
     return info;
 }
 
