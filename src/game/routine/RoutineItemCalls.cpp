@@ -1,0 +1,32 @@
+#include "game/routine/RoutineItemCalls.h"
+
+#include <cmath>
+
+#include "game/characters/Pawn.h"
+#include "game/items/Item.h"
+
+namespace zdr {
+
+bool RoutineItemCalls::IsAtUseRange(Item* item, Pawn* pawn) {
+    if (!item || !pawn || pawn->Zone.get() != item->Zone.get()) return false;
+    const engine::Vector3 m = item->GetMoveLocation(pawn);
+    if (item->ShouldWalkUp) {
+        const float tolerance = pawn->ItemUseHeightThreshold + item->DeltaUseHeight;
+        if (!(std::fabs(pawn->position().y - m.y) < tolerance)) return false;
+    }
+    return std::fabs(pawn->position().x - m.x) < item->UseDistance;
+}
+
+bool RoutineItemCalls::Use(Item* item, Pawn* pawn) { return item && pawn && false; }
+
+void RoutineItemCalls::LoadGrumboldAnimations(Item*) {}
+
+void RoutineItemCalls::UnloadGrumboldAnimations(Item*) {}
+
+}  // namespace zdr
+
+namespace zdr {
+
+void RoutineItemCalls::PlaySurpriseSequenceLeft(Item*, Pawn*) {}
+
+}  // namespace zdr
