@@ -6,6 +6,7 @@
 #include "game/frontend/FrontendComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/routine/RoutineComponents.h"
 #include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterAnimationComponents();
     RegisterCharacterComponents();
     RegisterItemComponents();
+    RegisterRoutineComponents();
     RegisterPathComponents();
 }
 

@@ -35,6 +35,8 @@ public:
     virtual bool CanGrumboldSeePranko() { return false; }
     // Pranko has left the level through an exit door.
     virtual void FinishGameOnHUDClick() {}
+    // A character fell for a trick: the trick camera, when the level has it.
+    virtual void RequestTrickCamera() {}
 
 protected:
     ~IGameInfo() = default;

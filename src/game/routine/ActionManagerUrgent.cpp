@@ -11,6 +11,7 @@
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
 #include "game/routine/RoutineGrumboldCalls.h"
+#include "game/routine/RoutineItemCalls.h"
 
 namespace zdr {
 namespace {

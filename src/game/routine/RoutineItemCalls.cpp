@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
 
@@ -28,5 +29,20 @@ void RoutineItemCalls::UnloadGrumboldAnimations(Item*) {}
 namespace zdr {
 
 void RoutineItemCalls::PlaySurpriseSequenceLeft(Item*, Pawn*) {}
+
+bool RoutineItemCalls::PlaySurpriseAnimation(Item*, Pawn*) { return false; }
+
+bool RoutineItemCalls::OwnerIsPlayingUse(Pawn* pawn) {
+    const PawnAnimationController* c = pawn ? pawn->AnimController.get() : nullptr;
+    return c && c->CurrentAnimation && c->CurrentAnimation->Type == AnimationType::Single;
+}
+
+engine::TexturePtr RoutineItemCalls::AlerterMadIcon(Item*) { return nullptr; }
+
+bool RoutineItemCalls::SkipAction(Item*) { return false; }
+
+bool RoutineItemCalls::TakeGoNextAction(Item*, bool) { return false; }
+
+bool RoutineItemCalls::LinkedTrickIsTricked(Item*) { return false; }
 
 }  // namespace zdr
