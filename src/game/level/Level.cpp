@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -279,6 +280,7 @@ void Level::Start() {
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
+    if (GameInfo* game = GameInfo::Instance.get()) game->InitializeTime();
     CurrentLevel = this;
     IntroAnimation.reset();
 
