@@ -51,6 +51,8 @@ public:
     virtual void SetLinkedTrick(bool /*linked*/) {}
     // A character fell for a trick: the trick camera, when the level has it.
     virtual void RequestTrickCamera() {}
+    // The first edition's classic anger (two levels) or the modern meter.
+    virtual bool IsClassicGameMode() const { return true; }
 
 protected:
     ~IGameInfo() = default;

@@ -32,6 +32,11 @@ Item* ActionManager::ItemOfAction(int index) const {
 
 Item* ActionManager::ActiveActionItem() const { return ActiveAction ? ActiveAction->Item.get() : nullptr; }
 
+Item* ActionManager::CurrentActionItem() const {
+    if (!ActiveAction || ActiveAction.get() == MoveAction.get()) return nullptr;
+    return ActiveAction->Item.get();
+}
+
 bool ActionManager::OwnerIsGrumbold() const { return Owner && Owner->Role() == PawnRole::Grumbold; }
 bool ActionManager::OwnerIsMother() const { return Owner && Owner->Role() == PawnRole::Mother; }
 bool ActionManager::OwnerIsZorna() const { return Owner && Owner->Role() == PawnRole::Zorna; }

@@ -94,6 +94,9 @@ public:
 
     // Actor
     Item* ActiveActionItem() const override;
+    bool HasCurrentAction() const override { return static_cast<bool>(ActiveAction); }
+    // The item the current action targets; none while walking to it.
+    Item* CurrentActionItem() const override;
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
