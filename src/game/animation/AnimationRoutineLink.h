@@ -5,7 +5,8 @@ namespace zdr {
 class Item;
 class Pawn;
 
-// What an animation controller needs of the routine that drives its owner.
+// What the animation controllers and the items need of the routine that
+// drives a pawn.
 // `ActionManager` implements it; the controller reaches it through its
 // `ActionManager` field.
 class AnimationRoutineLink {
@@ -15,6 +16,8 @@ public:
     virtual void StopCurrentAction(bool canPostponeStop) = 0;
     // The routine's owner sets off to hit `target` (its hit-pawn action).
     virtual void RunToHitPawn(Pawn* target) = 0;
+    // The index the routine has started up to (the items' priming rule reads it).
+    virtual int StartIndex() const { return 0; }
 
 protected:
     ~AnimationRoutineLink() = default;

@@ -31,6 +31,12 @@ RoutineAction* Grumbold::ActiveRoutineAction() const {
     return ActionManager ? ActionManager->ActiveAction.get() : nullptr;
 }
 
+int Grumbold::RoutineStartIndex() const { return ActionManager ? ActionManager->StartIndex() : 0; }
+
+void Grumbold::StopCurrentAction() {
+    if (ActionManager) ActionManager->StopCurrentAction(false);
+}
+
 void Grumbold::Start() {
     Pawn::Start();
     FinishedEntrance = true;  // only Pranko walks in and greets

@@ -93,6 +93,13 @@ public:
     PawnRole Role() const override { return PawnRole::Grumbold; }
     bool IgnoresPranko() const override { return IgnorePranko; }
 
+    // His routine's action index reached so far (0 without a routine).
+    int RoutineStartIndex() const;
+    // Ends his current routine action (not urgent), when a routine runs.
+    void StopCurrentAction();
+    // The marbles on the floor trip his next action (handed to his routine).
+    bool MarblesNextAction = false;
+
     // Actor / Pawn
     void Start() override;
     void Update() override;

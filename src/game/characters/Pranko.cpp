@@ -1,5 +1,8 @@
 #include "game/characters/Pranko.h"
 
+#include "game/animation/PawnAnimationController.h"
+#include "game/items/HideItem.h"
+#include "game/items/IItemHud.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/world/Door.h"
@@ -18,6 +21,41 @@ void Pranko::SetUsedInventory(std::shared_ptr<Inventory> inventory) {
 
 void Pranko::AddInventory(const std::vector<std::shared_ptr<Inventory>>& items) {
     if (InventoryManager* manager = InvManager.get()) manager->AddInventory(items);
+}
+
+void Pranko::ClearTooltip() {
+    if (IItemHud* hud = IItemHud::Current()) hud->ClearPermanentTooltip();
+}
+
+void Pranko::Hide(HideItem* hideItem) {
+    SetHidden(true);
+    HidingItem = hideItem;
+    LastHidingItem = hideItem;
+}
+
+void Pranko::Unhide() {
+    SetHidden(false);
+    if (AnimController) AnimController->Hidden = false;
+    LastHidingItem = HidingItem;
+    if (HideItem* place = HidingItem.get()) {
+        HidingItem.reset();
+        place->Leave();
+    }
+    WasHiding = true;
+}
+
+void Pranko::SetHidden(bool hidden) { Hiding = hidden; }
+
+void Pranko::PlayCantUseAnimation() { PlaySingleAnimation(AnimationState::NoNo); }
+
+void Pranko::Stand() {
+    if (AnimController) AnimController->SwitchToStandAnimation();
+}
+
+void Pranko::PlayWhatsUp() { PlaySingleAnimation(AnimationState::WhatsUp); }
+
+void Pranko::PlaySingleAnimation(AnimationState anim) {
+    if (AnimController) AnimController->PlaySingleAnimation(anim);
 }
 
 void Pranko::PlayDoorLeaveAnimation(Door* door) {

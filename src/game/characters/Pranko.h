@@ -94,6 +94,19 @@ public:
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
     void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
 
+    void ClearTooltip();
+    void Hide(HideItem* hideItem);
+    void Unhide();
+    void SetHidden(bool hidden) override;
+    void PlayCantUseAnimation();
+    // Back to standing / the single `WhatsUp` shrug.
+    void Stand();
+    void PlayWhatsUp();
+    void PlaySingleAnimation(AnimationState anim);
+    void LockInput() { InputLocked = true; }
+    void UnlockInput() { InputLocked = false; }
+    void ClearStoreBlockedInput() { HasMouseInputStored = false; }
+
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;

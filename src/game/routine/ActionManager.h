@@ -71,6 +71,7 @@ public:
     void MoveToAction(RoutineAction* action);
     void StopCurrentAction(bool canPostponeStop) override;
     void RunToHitPawn(Pawn* target) override;
+    int StartIndex() const override { return ActiveActionIndex; }
     void RestartCurrentAction();
     void StopAction(RoutineAction* nextAction);
     void AbortActiveMutex();
