@@ -187,6 +187,9 @@ public:
     virtual void PostponeAlarm() {}
     virtual bool ContinueAlarm() { return false; }
     virtual void ContinueAngryAnimation() {}
+    // An item this pawn reacted to has been repaired (Grumbold clears his
+    // reaction mark and, for `restartAction`, repeats his routine action).
+    virtual void OnItemRepaired(Item* /*item*/, bool /*restartAction*/) {}
 
     // Movement control.
     void StopMovement();
