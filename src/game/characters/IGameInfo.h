@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Component;
@@ -7,6 +8,7 @@ class Component;
 namespace zdr {
 
 class Pawn;
+class Zone;
 
 // The referee's side that actors, items and their animation controllers rely
 // on: the level's cast, the caught flag, the start signal, the state of the
@@ -49,6 +51,12 @@ public:
     virtual void OnStatueAchieved() {}
     virtual bool GetLinkedTrick() const { return false; }
     virtual void SetLinkedTrick(bool /*linked*/) {}
+    // Where Pranko is put when the level starts (false: the level placed no
+    // start zone) and the point he walks in to.
+    virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
+    virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
+    // Pranko has done what the level script's current action waits for.
+    virtual void CompleteScriptAction() {}
 
 protected:
     ~IGameInfo() = default;

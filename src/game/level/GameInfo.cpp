@@ -16,6 +16,7 @@
 #include "game/level/BuildSettings.h"
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
+#include "game/world/Zone.h"
 
 namespace zdr {
 namespace {
@@ -337,6 +338,19 @@ std::string GameInfo::ResultName() const {
 }
 
 // ---- time, numbering, texts -----------------------------------------------
+
+bool GameInfo::GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const {
+    if (!Level::StartZone) return false;
+    location = Level::StartLocation;
+    zone = Level::StartZone.get();
+    return true;
+}
+
+bool GameInfo::GetEntranceLocation(engine::Vector3& location) const {
+    if (!Level::EntranceZone) return false;
+    location = Level::EntranceLocation;
+    return true;
+}
 
 bool GameInfo::IsTimedGame() const { return Level::TimedGame && TimeMinutes > 0; }
 
