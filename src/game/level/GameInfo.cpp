@@ -286,7 +286,11 @@ bool GameInfo::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
 int GameInfo::GrumboldAngryCount() const { return Grumbold ? GameInfoCast::AngryCountTicks(*Grumbold) : 0; }
 
 void GameInfo::CalculateScore() {
-    if (SecondEdition()) {
+    if (TotalTricksCount <= 0 && !WinImmediate) {
+        // A level placed without tricks rates 0, whatever else happened.
+        FinalCompoundTrickScore = 0;
+        FinalViewerRating = 0;
+    } else if (SecondEdition()) {
         int x = TotalTricksCount > 0
                     ? static_cast<int>(static_cast<double>(CompletedTricksCount) * 90.0 / TotalTricksCount)
                     : 0;
@@ -295,9 +299,7 @@ void GameInfo::CalculateScore() {
     } else {
         if (!IsTutorial && Grumbold) CompoundTrickScore = std::min(CompoundTrickScore, GrumboldAngryCount());
         FinalCompoundTrickScore = CompletedTricksCount * CompoundTrickScore;
-        FinalViewerRating = TotalTricksCount > 0 || WinImmediate
-                                ? std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore)
-                                : 0;
+        FinalViewerRating = std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore);
     }
     TrickRatio = Fill("{0}\n{1} / {2}", {GO_TRICKS, std::to_string(CompletedTricksCount),
                                         std::to_string(TotalTricksCount)});
