@@ -7,6 +7,7 @@ class Component;
 
 namespace zdr {
 
+class Item;
 class Pawn;
 class Zone;
 
@@ -55,8 +56,17 @@ public:
     // start zone) and the point he walks in to.
     virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
     virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
-    // Pranko has done what the level script's current action waits for.
+    // The level script's current action is done (Pranko or an item signalled it).
     virtual void CompleteScriptAction() {}
+    // A pawn fell for the trick on `item`: the view may show it.
+    virtual void StartTrickCamera(Item* /*item*/) {}
+    // The hint icons over items show.
+    virtual bool GetShowInteractionIcon() const { return false; }
+    // Wakes the alerter of the level (an item held up in front of it).
+    virtual void WakeAlerter() {}
+    // The second edition's snake rule: the level's flag.
+    virtual bool GetSnakeAux208() const { return false; }
+    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

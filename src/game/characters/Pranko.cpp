@@ -9,6 +9,8 @@
 #include "game/characters/IPrankoHud.h"
 #include "game/characters/IPrankoMenus.h"
 #include "game/frontend/LocalizationManager.h"
+#include "game/items/HideItem.h"
+#include "game/items/IItemHud.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
@@ -56,7 +58,36 @@ bool Pranko::UsedInventoryBlocksDoors() const {
 }
 
 void Pranko::ClearTooltip() {
-    if (IPrankoHud* hud = IPrankoHud::Current()) hud->ClearPermanentTooltip();
+    if (IItemHud* hud = IItemHud::Current()) hud->ClearPermanentTooltip();
+}
+
+void Pranko::Hide(HideItem* hideItem) {
+    SetHidden(true);
+    HidingItem = hideItem;
+    LastHidingItem = hideItem;
+}
+
+void Pranko::Unhide() {
+    SetHidden(false);
+    if (AnimController) AnimController->Hidden = false;
+    LastHidingItem = HidingItem;
+    if (HideItem* place = HidingItem.get()) {
+        HidingItem.reset();
+        place->Leave();
+    }
+    WasHiding = true;
+}
+
+void Pranko::SetHidden(bool hidden) { Hiding = hidden; }
+
+void Pranko::Stand() {
+    if (AnimController) AnimController->SwitchToStandAnimation();
+}
+
+void Pranko::PlayWhatsUp() { PlaySingleAnimation(AnimationState::WhatsUp); }
+
+void Pranko::PlaySingleAnimation(AnimationState anim) {
+    if (AnimController) AnimController->PlaySingleAnimation(anim);
 }
 
 void Pranko::Freeze() {
@@ -80,9 +111,7 @@ void Pranko::PlayTrickDone() {
     }
 }
 
-void Pranko::PlayCantUseAnimation() {
-    if (AnimController) AnimController->PlaySingleAnimation(AnimationState::NoNo);
-}
+void Pranko::PlayCantUseAnimation() { PlaySingleAnimation(AnimationState::NoNo); }
 
 void Pranko::ToggleMenu() {
     if (IPrankoMenus* menus = IPrankoMenus::Current()) menus->ToggleInGameMenu();

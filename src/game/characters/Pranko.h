@@ -145,7 +145,7 @@ public:
     void ShowExitConfirmation() override;
     AnimationState GetPortalDownAnimation() override;
     AnimationState GetPortalUpAnimation() override;
-    void SetHidden(bool hidden) override { Hiding = hidden; }
+    void SetHidden(bool hidden) override;
     void OnDoorEnterAnimationFinished(Door* door) override;
     bool IsAtUseLocation(Item* item) override;
     void TryUseItem() override;
@@ -155,6 +155,13 @@ public:
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
     void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
+
+    // Back to standing / the single `WhatsUp` shrug.
+    void Stand();
+    void PlayWhatsUp();
+    void PlaySingleAnimation(AnimationState anim);
+    void LockInput() { InputLocked = true; }
+    void UnlockInput() { InputLocked = false; }
 
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;

@@ -11,16 +11,6 @@ void Pranko::TryUseItem() { Pawn::TryUseItem(); }
 
 bool Pranko::OnSingleAnimationEnded(AnimationState) { return false; }
 
-void Pranko::Hide(HideItem*) {}
-
-void Pranko::Unhide() {
-    SetHidden(false);
-    if (AnimController) AnimController->Hidden = false;
-    LastHidingItem = HidingItem;
-    HidingItem.reset();
-    WasHiding = true;
-}
-
 Item* Pranko::LastHidingPlace() const { return nullptr; }
 
 void Pranko::RestoreHideLayer() {}

@@ -9,6 +9,7 @@
 #include "game/characters/IPrankoHud.h"
 #include "game/characters/IPrankoMenus.h"
 #include "game/characters/Pranko.h"
+#include "game/items/IItemHud.h"
 #include "game/items/Inventory.h"
 #include "game/items/Item.h"
 #include "game/world/Door.h"
@@ -28,7 +29,7 @@ void Pranko::CheckTargetItem(Item*& item, zdr::Zone*& zone) {
 void Pranko::PlayWontGoAnimation() {
     const std::shared_ptr<Inventory> used = UsedInventory();
     if (WrongZoneDescritionTooltip && used && !used->WrongZoneTooltip.empty()) {
-        if (IPrankoHud* hud = IPrankoHud::Current())
+        if (IItemHud* hud = IItemHud::Current())
             hud->ShowItemTooltip(used->WrongZoneTooltip, position() + DeltaDescriptionLocation, false);
         WrongZoneDescritionTooltip = false;
     }
