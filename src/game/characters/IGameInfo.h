@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Component;
@@ -8,6 +9,7 @@ namespace zdr {
 
 class Item;
 class Pawn;
+class Zone;
 
 // The referee's side that actors, items and their animation controllers rely
 // on: the level's cast, the caught flag, the start signal, the state of the
@@ -54,10 +56,14 @@ public:
     virtual void RequestTrickCamera() {}
     // The first edition's classic anger (two levels) or the modern meter.
     virtual bool IsClassicGameMode() const { return true; }
+    // Where Pranko is put when the level starts (false: the level placed no
+    // start zone) and the point he walks in to.
+    virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
+    virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
+    // The level script's current action is done (Pranko or an item signalled it).
+    virtual void CompleteScriptAction() {}
     // A pawn fell for the trick on `item`: the view may show it.
     virtual void StartTrickCamera(Item* /*item*/) {}
-    // The level script's current action is done (an item signalled it).
-    virtual void CompleteScriptAction() {}
     // The hint icons over items show.
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).

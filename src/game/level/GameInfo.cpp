@@ -16,6 +16,7 @@
 #include "game/level/BuildSettings.h"
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
+#include "game/world/Zone.h"
 
 namespace zdr {
 namespace {
@@ -289,7 +290,11 @@ bool GameInfo::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
 int GameInfo::GrumboldAngryCount() const { return Grumbold ? GameInfoCast::AngryCountTicks(*Grumbold) : 0; }
 
 void GameInfo::CalculateScore() {
-    if (SecondEdition()) {
+    if (TotalTricksCount <= 0 && !WinImmediate) {
+        // A level placed without tricks rates 0, whatever else happened.
+        FinalCompoundTrickScore = 0;
+        FinalViewerRating = 0;
+    } else if (SecondEdition()) {
         int x = TotalTricksCount > 0
                     ? static_cast<int>(static_cast<double>(CompletedTricksCount) * 90.0 / TotalTricksCount)
                     : 0;
@@ -298,9 +303,7 @@ void GameInfo::CalculateScore() {
     } else {
         if (!IsTutorial && Grumbold) CompoundTrickScore = std::min(CompoundTrickScore, GrumboldAngryCount());
         FinalCompoundTrickScore = CompletedTricksCount * CompoundTrickScore;
-        FinalViewerRating = TotalTricksCount > 0 || WinImmediate
-                                ? std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore)
-                                : 0;
+        FinalViewerRating = std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore);
     }
     TrickRatio = Fill("{0}\n{1} / {2}", {GO_TRICKS, std::to_string(CompletedTricksCount),
                                         std::to_string(TotalTricksCount)});
@@ -341,6 +344,19 @@ std::string GameInfo::ResultName() const {
 }
 
 // ---- time, numbering, texts -----------------------------------------------
+
+bool GameInfo::GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const {
+    if (!Level::StartZone) return false;
+    location = Level::StartLocation;
+    zone = Level::StartZone.get();
+    return true;
+}
+
+bool GameInfo::GetEntranceLocation(engine::Vector3& location) const {
+    if (!Level::EntranceZone) return false;
+    location = Level::EntranceLocation;
+    return true;
+}
 
 bool GameInfo::IsTimedGame() const { return Level::TimedGame && TimeMinutes > 0; }
 
