@@ -141,7 +141,9 @@ public:
     void CheckHiddenItem();
     void RunToTrickedItem(Item* item);
     // Repairs, catching and the rest.
-    void RunToFixingItem(Item* fixingItem, Item* trickedItem);
+    void RunToFixingItem(Item* fixingItem, Item* trickedItem) override;
+    bool IsCarryingTool() const override { return static_cast<bool>(FixingItem); }
+    void OnItemRepaired(Item* item, bool restartAction) override;
     void HitPranko();
     void ScriptFreeze();
     void ScriptUnfreeze();

@@ -26,7 +26,7 @@ void Grumbold::ShowAnger(GrumboldAngerLevel level) {
     AngerShown.Raise(level);
 }
 
-std::vector<AnimationState> Grumbold::AngerSequence(Item* item, TrickItem* trick, bool& freakOut) {
+std::vector<AnimationState> Grumbold::AngerSequence(Item* item, zdr::TrickItem* trick, bool& freakOut) {
     IGameInfo* game = IGameInfo::Current();
     freakOut = false;
     const bool classic = !game || game->IsClassicGameMode();
@@ -108,7 +108,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         if (ActionManager) ActionManager->StopCurrentAction(false);
         return;
     }
-    auto* trick = dynamic_cast<TrickItem*>(item);
+    auto* trick = dynamic_cast<zdr::TrickItem*>(item);
     if (trick) ItemAngryAux = trick;
     if (item->DontGetAngry) {
         item->UseOnce = false;
@@ -122,7 +122,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
     bool freakOut = false;
     std::vector<AnimationState> s = AngerSequence(item, trick, freakOut);
 
-    if (item->ObjectToShowBeforeAngryAnimation) item->ObjectToShowBeforeAngryAnimation->SetObjectHidden(false);
+    if (item->ObjectToShowBeforeAngryAnimation) item->ObjectToShowBeforeAngryAnimation->SetActive(true);
     TrickedItem = trick;
     if (trick) {
         trick->PlayBeforeAngry();
@@ -152,8 +152,8 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         affected->RunToHitPawn(this);
     } else {
         if (!item->SandCastleBehavior || (item->Tricked && LinkedTricked(item))) {
-            std::vector<AnimationState> extra = item->GetGrumboldExtraAngryAnimation();
-            s.insert(s.begin(), extra.begin(), extra.end());
+            if (PawnSequence extra = item->GetGrumboldExtraAngryAnimation(); extra)
+                s.insert(s.begin(), extra->begin(), extra->end());
         }
         if (item->CanFix) {
             if (item->UseFixSequence)
@@ -202,20 +202,20 @@ void Grumbold::PlayAudienceLaugh(AudienceLaugh laugh) {
 }
 
 void Grumbold::FixTrickedItem() {
-    if (TrickItem* t = TrickedItem.get()) t->TryFix();
+    if (zdr::TrickItem* t = TrickedItem.get()) t->TryFix();
     TrickedItem.reset();
 }
 
 void Grumbold::CheckRushToToilet() {
-    if (TrickItem* t = TrickedItem.get(); t && t->CauseRushToToilet()) MoveToToilet(t->CauseSicknessWhenTricked);
+    if (zdr::TrickItem* t = TrickedItem.get(); t && t->CauseRushToToilet()) MoveToToilet(t->CauseSicknessWhenTricked);
 }
 
 bool Grumbold::OnAnimationSequenceEnded() {
     // The item of the reaction that ends, kept past its repair for the rush
     // to the toilet that follows it.
-    engine::Ref<TrickItem> reacted = IsPlayingAngryAnimation ? TrickedItem : engine::Ref<TrickItem>();
+    engine::Ref<zdr::TrickItem> reacted = IsPlayingAngryAnimation ? TrickedItem : engine::Ref<zdr::TrickItem>();
     auto rush = [this, &reacted] {
-        if (TrickItem* t = reacted.get(); t && t->CauseRushToToilet()) MoveToToilet(t->CauseSicknessWhenTricked);
+        if (zdr::TrickItem* t = reacted.get(); t && t->CauseRushToToilet()) MoveToToilet(t->CauseSicknessWhenTricked);
     };
     RoutineAction* active = ActiveRoutineAction();
     Item* activeItem = active ? active->Item.get() : nullptr;

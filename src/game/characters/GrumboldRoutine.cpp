@@ -52,7 +52,7 @@ void Grumbold::OnUrgentActionEnded() {
 void Grumbold::PlayPostponedToiletAnger(Item* item) {
     if (!item || !item->PlayAngryAnimationAfterGoingToiletZDR2) return;
     item->PlayAngryAnimationAfterGoingToiletZDR2 = false;
-    item->FixItemTrick = dynamic_cast<TrickItem*>(item->LinkedTrickRushToilet.get());
+    item->FixItemTrick = dynamic_cast<zdr::TrickItem*>(item->LinkedTrickRushToilet.get());
     item->AngryWithoutAnimations = false;
     PlayAngryAnimation(item);
 }
@@ -69,6 +69,11 @@ void Grumbold::RunToFixingItem(Item* fixingItem, Item* trickedItem) {
     GrabFixingItemAction->Item = fixingItem;
     GrabFixingItemAction->UseFixingItemAction = UseFixingItemAction;
     ActionManager->StartUrgentAction(GrabFixingItemAction.get(), nullptr);
+}
+
+void Grumbold::OnItemRepaired(Item*, bool restartAction) {
+    TrickedAux = false;
+    if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;
 }
 
 bool Grumbold::CanSeePranko() { return Pawn::CanSeePranko(); }
@@ -106,7 +111,7 @@ void Grumbold::MoveToEmptySpace() {
     float best = std::numeric_limits<float>::max();
     for (const auto& d : z->Doors) {
         if (!d || d->ShouldWalkUp) continue;
-        const float dist = (d->position() - pranko->position()).magnitude();
+        const float dist = (d->position() - pranko->position()).Magnitude();
         if (dist < best) {
             best = dist;
             nearest = d.get();

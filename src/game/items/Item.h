@@ -287,7 +287,6 @@ public:
     bool BlockAfterFix = false;
     bool ReuseAfterFix = false;
     bool DontShowOnFix = false;
-    bool UseItemMultipleTimes = false;
     bool RestartCurrentActionAfterTricked = false;
     engine::Ref<Item> ActivateItemAfterFix;
     engine::Ref<Item> FixItemTrick;

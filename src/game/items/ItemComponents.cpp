@@ -7,6 +7,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
 #include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 
 namespace zdr {
 
@@ -17,6 +18,7 @@ void RegisterItemComponents() {
     engine::TypeRegistry::Register<HideItem>("HideItem");
     engine::TypeRegistry::Register<InspectItem>("InspectItem");
     engine::TypeRegistry::Register<GroundItem>("GroundItem");
+    engine::TypeRegistry::Register<TrickItem>("TrickItem");
 }
 
 }  // namespace zdr

@@ -1,6 +1,7 @@
 // The repair of a prepared item and the looks Grumbold's anger asks for.
 #include "engine/core/Reflect.h"
 #include "game/animation/ItemAnimationController.h"
+#include "game/characters/IGameInfo.h"
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
 
@@ -16,7 +17,8 @@ void Untrick(Item* item) {
 }  // namespace
 
 void Item::Fix() {
-    if (Pawn* g = Grumbold.get()) g->OnItemRepaired(this, RestartCurrentActionAfterTricked && Tricked);
+    if (IGameInfo* game = IGameInfo::Current())
+        if (Pawn* g = game->GetGrumbold()) g->OnItemRepaired(this, RestartCurrentActionAfterTricked && Tricked);
     if (Item* activate = ActivateItemAfterFix.get()) {
         activate->SetEnabled(true);
         activate->gameObject().SetActive(true);
@@ -57,7 +59,6 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("BlockAfterFix", BlockAfterFix);
     r.Field("ReuseAfterFix", ReuseAfterFix);
     r.Field("DontShowOnFix", DontShowOnFix);
-    r.Field("UseItemMultipleTimes", UseItemMultipleTimes);
     r.Field("RestartCurrentActionAfterTricked", RestartCurrentActionAfterTricked);
     r.Field("ActivateItemAfterFix", ActivateItemAfterFix);
     r.Field("FixItemTrick", FixItemTrick);

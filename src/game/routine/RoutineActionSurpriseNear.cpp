@@ -24,7 +24,8 @@ void RoutineActionSurpriseNear::OnActionStarted(RoutineAction*) {
         return;
     }
     const bool right = o->IsMovingRight();
-    PlayOwnerSequence(right ? item->SurpriseSequenceRight : item->SurpriseSequenceLeft);
+    const auto& sequence = right ? item->SurpriseSequenceRight : item->SurpriseSequenceLeft;
+    PlayOwnerSequence(sequence ? *sequence : std::vector<AnimationState>{});
     o->SetPosition(o->position() + item->SurpriseDeltaLocation);
 }
 

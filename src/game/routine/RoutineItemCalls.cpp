@@ -1,36 +1,33 @@
 #include "game/routine/RoutineItemCalls.h"
 
-#include <cmath>
-
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
 
 namespace zdr {
 
-bool RoutineItemCalls::IsAtUseRange(Item* item, Pawn* pawn) {
-    if (!item || !pawn || pawn->Zone.get() != item->Zone.get()) return false;
-    const engine::Vector3 m = item->GetMoveLocation(pawn);
-    if (item->ShouldWalkUp) {
-        const float tolerance = pawn->ItemUseHeightThreshold + item->DeltaUseHeight;
-        if (!(std::fabs(pawn->position().y - m.y) < tolerance)) return false;
-    }
-    return std::fabs(pawn->position().x - m.x) < item->UseDistance;
+bool RoutineItemCalls::IsAtUseRange(Item* item, Pawn* pawn) { return item && item->IsAtUseRange(pawn); }
+
+bool RoutineItemCalls::Use(Item* item, Pawn* pawn) { return item && pawn && item->Use(pawn); }
+
+void RoutineItemCalls::LoadGrumboldAnimations(Item* item) {
+    if (item) item->LoadGrumboldAnimations();
 }
 
-bool RoutineItemCalls::Use(Item* item, Pawn* pawn) { return item && pawn && false; }
+void RoutineItemCalls::UnloadGrumboldAnimations(Item* item) {
+    if (item) item->UnloadGrumboldAnimations();
+}
 
-void RoutineItemCalls::LoadGrumboldAnimations(Item*) {}
+void RoutineItemCalls::PlaySurpriseSequenceLeft(Item* item, Pawn* pawn) {
+    if (!item || !pawn || !pawn->AnimController) return;
+    if (PawnSequence s = item->GetSurpriseSequenceLeft(); s && !s->empty()) pawn->AnimController->PlayAnimationSequence(s);
+}
 
-void RoutineItemCalls::UnloadGrumboldAnimations(Item*) {}
-
-}  // namespace zdr
-
-namespace zdr {
-
-void RoutineItemCalls::PlaySurpriseSequenceLeft(Item*, Pawn*) {}
-
-bool RoutineItemCalls::PlaySurpriseAnimation(Item*, Pawn*) { return false; }
+bool RoutineItemCalls::PlaySurpriseAnimation(Item* item, Pawn* pawn) {
+    if (!item || !pawn) return false;
+    item->PlaySurpriseAnimation(pawn);
+    return OwnerIsPlayingUse(pawn);
+}
 
 bool RoutineItemCalls::OwnerIsPlayingUse(Pawn* pawn) {
     const PawnAnimationController* c = pawn ? pawn->AnimController.get() : nullptr;
@@ -39,10 +36,16 @@ bool RoutineItemCalls::OwnerIsPlayingUse(Pawn* pawn) {
 
 engine::TexturePtr RoutineItemCalls::AlerterMadIcon(Item*) { return nullptr; }
 
-bool RoutineItemCalls::SkipAction(Item*) { return false; }
+bool RoutineItemCalls::SkipAction(Item* item) { return item && item->SkipAction; }
 
-bool RoutineItemCalls::TakeGoNextAction(Item*, bool) { return false; }
+bool RoutineItemCalls::TakeGoNextAction(Item* item, bool marblesNextAction) {
+    if (!item || !item->GoNextAction || marblesNextAction) return false;
+    item->GoNextAction = false;
+    return true;
+}
 
-bool RoutineItemCalls::LinkedTrickIsTricked(Item*) { return false; }
+bool RoutineItemCalls::LinkedTrickIsTricked(Item* item) {
+    return item && item->LinkedItemTrick && item->LinkedItemTrick->Tricked;
+}
 
 }  // namespace zdr
