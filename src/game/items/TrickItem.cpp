@@ -11,6 +11,12 @@ void TrickItem::OnTrickDone(zdr::Grumbold*) {
     if (IGameInfo* game = IGameInfo::Current()) game->TrickDone(GetTrickScore());
 }
 
+void TrickItem::InternalUse() {
+    Item::InternalUse();
+    Tricked = true;
+    FuckedUp = false;
+}
+
 void TrickItem::TryFix() {
     if (CanFix) {
         Fix();

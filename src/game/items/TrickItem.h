@@ -23,6 +23,8 @@ public:
     bool IsNeutral() const override { return Neutral; }
     bool IsTricked() const override { return Tricked && !FuckedUp; }
     void OnTrickDone(zdr::Grumbold* grumbold) override;
+    // Pranko's completed use prepares the trick.
+    void InternalUse() override;
     // Repairs it when it may be repaired, else sends Grumbold for the tool,
     // else it stays spoiled.
     virtual void TryFix();
