@@ -1,6 +1,7 @@
 #include "game/routine/RoutineComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ReferenceCheck.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
 #include "game/routine/RoutineActionHitPawn.h"
@@ -14,10 +15,16 @@
 #include "game/routine/RoutineActionUseFixingItem.h"
 #include "game/routine/RoutineActionWaitInFear.h"
 #include "game/routine/RoutineBehavior.h"
+#include "game/routine/RoutineContentCheck.h"
 
 namespace zdr {
 
 void RegisterRoutineComponents() {
+    static const bool once = [] {
+        engine::ReferenceCheck::AddRule("routines", &RoutineContentCheck::Routines);
+        return true;
+    }();
+    (void)once;
     engine::TypeRegistry::Register<ActionManager>("ActionManager");
     engine::TypeRegistry::Register<RoutineBehavior>("RoutineBehavior");
     engine::TypeRegistry::Register<RoutineAction>("RoutineAction");
