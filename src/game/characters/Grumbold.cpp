@@ -54,7 +54,7 @@ void Grumbold::Start() {
         });
     }
     if (ActionManager && !ActionManager->Owner) ActionManager->Owner = this;
-    if (!ActionManager) engine::Log::Warning(gameObject().path(), ": Grumbold: no ActionManager; he has no routine");
+    if (!ActionManager) engine::Log::Info(gameObject().path(), ": Grumbold: no ActionManager; he keeps no routine");
     DelayStart = 1.5f;
     IsSleeping = false;
     if (SecondEdition()) CanDecreaseAngryMeter = true;
