@@ -57,6 +57,8 @@ public:
     bool ItemRemoved = false;
     bool AlreadyTricked = false;
     bool SecondAlreadyTricked = false;
+    // The routine passes over this item's actions (a cleaned drawing).
+    bool SkipAction = false;
     std::shared_ptr<Inventory> UsedInventory;
     engine::Ref<Pawn> LastPawnUse;
     AnimationSequenceState CurrentAnimationSequence = AnimationSequenceState::GrumboldUse;
@@ -309,7 +311,6 @@ public:
     bool NextActionAfterGramaphoneTricked = false;
     bool ChangeIronRoutine = false;
     bool ChangeIronRoutineLastPath = false;
-    bool SkipAction = false;
     bool GoNextAction = false;
     bool GrumboldUseItemExitDeltaAux = false;
     bool GrumboldUseItemNotTrickedExitDeltaAux = false;
