@@ -83,18 +83,14 @@ void RoutineActionUse::OnActionStarted(RoutineAction*) {
     // The use may have ended or replaced this action (a reaction, a fix).
     if (!Active || !ActionManager || ActionManager->ActiveAction.get() != this) return;
     if (used && i->TeleportGrumboldOnUse) o->SetPosition(i->position() + i->GrumboldTeleportOffset);
-    if (used && !RoutineItemCalls::OwnerIsPlayingUse(o)) {
-        Warn("the use animation cannot play; the action ends");
+    // Nothing playing would end the action: it ends now (a prepared item
+    // still hands over to the reaction).
+    if (!RoutineItemCalls::OwnerIsPlayingUse(o)) {
+        if (!used) Warn("the use plays nothing; the action ends");
+        else Warn("the use animation cannot play; the action ends");
         StopAction(true);
         return;
     }
-    if (!used) {
-        // Refused, and nothing else took over: nothing would end the action.
-        Warn("the item refused the use; the action ends");
-        SetFinished(true);
-        return;
-    }
-
     if (i->IsTricked()) SetItemHidden(GameObjectToHideAfterUseTricked, true);
     hidOwner_ = HideOwnerDuringUse;
     if (hidOwner_) o->SetHidden(true);
