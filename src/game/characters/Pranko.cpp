@@ -23,6 +23,27 @@ void Pranko::AddInventory(const std::vector<std::shared_ptr<Inventory>>& items) 
     if (InventoryManager* manager = InvManager.get()) manager->AddInventory(items);
 }
 
+bool Pranko::HasInventory(InventoryType type) const {
+    const InventoryManager* manager = InvManager.get();
+    return manager && manager->HasInventory(type);
+}
+
+void Pranko::RemoveInventory(InventoryType type) {
+    if (InventoryManager* manager = InvManager.get()) manager->RemoveInventory(type);
+}
+
+void Pranko::SetItemToShowAfterAnim(Item* item) { ItemToShowAfterAnim = item; }
+
+void Pranko::HideIn(Item* hideItem) {
+    if (auto* place = dynamic_cast<HideItem*>(hideItem)) Hide(place);
+}
+
+bool Pranko::TakeMouseClickAfterDexterity() {
+    const bool was = MouseClickAfterDexterity;
+    MouseClickAfterDexterity = false;
+    return was;
+}
+
 void Pranko::ClearTooltip() {
     if (IItemHud* hud = IItemHud::Current()) hud->ClearPermanentTooltip();
 }

@@ -7,6 +7,7 @@
 #include "engine/resources/AudioClip.h"
 #include "game/characters/Pawn.h"
 #include "game/characters/PrankoState.h"
+#include "game/items/IItemPlayer.h"
 
 namespace zdr {
 
@@ -16,7 +17,7 @@ class InventoryManager;
 
 // The pawn the player controls. He carries the inventory, hides in hiding
 // places and uses items by their rules.
-class Pranko : public Pawn {
+class Pranko : public Pawn, public IItemPlayer {
 public:
     static constexpr float MinSlowMoveTouchTime = 0.3f;
 
@@ -88,24 +89,34 @@ public:
     bool IsHiding() const override { return Hiding; }
     bool IsZDR2Path() const override { return ZDR2Path; }
 
-    // His inventory's object in use, or none.
-    std::shared_ptr<Inventory> UsedInventory() const;
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
-    void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
-
-    void ClearTooltip();
     void Hide(HideItem* hideItem);
     void Unhide();
     void SetHidden(bool hidden) override;
-    void PlayCantUseAnimation();
+
+    // IItemPlayer
+    std::shared_ptr<Inventory> UsedInventory() const override;
+    bool HasInventory(InventoryType type) const override;
+    void RemoveInventory(InventoryType type) override;
+    void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items) override;
+    void ClearTooltip() override;
+    void PlayCantUseAnimation() override;
     // Back to standing / the single `WhatsUp` shrug.
-    void Stand();
-    void PlayWhatsUp();
-    void PlaySingleAnimation(AnimationState anim);
-    void LockInput() { InputLocked = true; }
-    void UnlockInput() { InputLocked = false; }
-    void ClearStoreBlockedInput() { HasMouseInputStored = false; }
+    void Stand() override;
+    void PlayWhatsUp() override;
+    void PlaySingleAnimation(AnimationState anim) override;
+    void LockInput() override { InputLocked = true; }
+    void UnlockInput() override { InputLocked = false; }
+    void ClearStoreBlockedInput() override { HasMouseInputStored = false; }
+    void SetItemToShowAfterAnim(Item* item) override;
+    void HideIn(Item* hideItem) override;
+    float GetExtraDeltaHeight() const override { return ExtraDeltaHeight; }
+    bool IsInDexterity() const override { return InDexterity; }
+    void SetInDexterity(bool on) override { InDexterity = on; }
+    bool IsDexterityDone() const override { return DexterityDone; }
+    void ClearDexterity() override { InDexterity = DexterityDone = DexterityAux = false; }
+    bool TakeMouseClickAfterDexterity() override;
 
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
