@@ -245,7 +245,8 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlaySequenceOn(pawn, role == PawnRole::Zorna ? ZornaUseFuckedUp : GrumboldUseFuckedUp);
         PlayItemAnimation(UseFuckedUp);
         result = true;
-    } else if (tricked && !UseAtOtherPlace && !Neutral) {
+    } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
+        // Its own trick; a fired dependency is the next rung.
         PlayWithCallback(pawn, GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
         PlayCompanion();
