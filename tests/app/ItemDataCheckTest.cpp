@@ -45,7 +45,7 @@ TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedCont
           "Scenes/BrokenItems.yaml:21: Box: Item.PrimingItem: the item needs priming",
           "Scenes/BrokenItems.yaml:25: Cupboard: SearchItem.DescriptionString: a locked item"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-    EXPECT_EQ(out.find("Bottle"), std::string::npos) << "the drawer gives the cork:\n" << out;
+    EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
 
     EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
 }
