@@ -12,8 +12,10 @@ zdr::PawnSequence Seq(std::initializer_list<AnimationState> states) {
     return std::make_shared<std::vector<AnimationState>>(states);
 }
 
-ItemWorld::ItemWorld()
-    : backend(800, 600, 1.0 / 50), runtime(backend), pending_(std::make_unique<engine::Scene>("ItemTest")) {
+ItemWorld::ItemWorld() : ItemWorld(std::make_unique<engine::Scene>("ItemTest")) {}
+
+ItemWorld::ItemWorld(std::unique_ptr<engine::Scene> scene)
+    : backend(800, 600, 1.0 / 50), runtime(backend), pending_(std::move(scene)) {
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     scene_ = pending_.get();

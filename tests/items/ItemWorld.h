@@ -51,6 +51,8 @@ public:
 class ItemWorld {
 public:
     ItemWorld();
+    // The characters join a scene loaded from a file.
+    explicit ItemWorld(std::unique_ptr<engine::Scene> scene);
     ~ItemWorld();
 
     engine::Scene& scene() { return *scene_; }

@@ -74,6 +74,8 @@ bool Item::PrankoUse(Pawn* pawn) {
     WrongTrick = false;
     if (pawn) pawn->AnimationsInProgress = true;
     const IItemPlayer* player = IItemPlayer::Of(pawn);
+    // Without a referee to name him at the start, the player using it is Pranko.
+    if (!Pranko && player) Pranko = pawn;
     UsedInventory = player ? player->UsedInventory() : nullptr;
     if (!CanPrankoUse(pawn)) {
         UsedInventory.reset();
