@@ -1,6 +1,5 @@
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
-#include "game/items/SearchItem.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 
@@ -17,10 +16,10 @@ void Pawn::ReleaseTransitionClaim() {
 void Pawn::PlayZoneChangeItems(zdr::Zone* oldZone, zdr::Zone* newZone) {
     // Copies: a reaction may change the lists.
     if (newZone)
-        for (const auto& item : std::vector<engine::Ref<SearchItem>>(newZone->ZoneEnterSearch))
+        for (const auto& item : std::vector<engine::Ref<Item>>(newZone->ZoneEnterSearch))
             if (item) item->PlayFullanimationZoneEnter();
     if (oldZone)
-        for (const auto& item : std::vector<engine::Ref<SearchItem>>(oldZone->ZoneLeaveSearch))
+        for (const auto& item : std::vector<engine::Ref<Item>>(oldZone->ZoneLeaveSearch))
             if (item) item->PlayFullanimationZoneLeave();
     const Pawn* pranko = FindPranko(this);
     if (!pranko || !pranko->IsZDR2Path()) return;

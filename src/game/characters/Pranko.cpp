@@ -57,6 +57,27 @@ bool Pranko::UsedInventoryBlocksDoors() const {
     return used && (used->Item || used->Type == InventoryType::IT2_Knife);
 }
 
+bool Pranko::HasInventory(InventoryType type) const {
+    const InventoryManager* manager = InvManager.get();
+    return manager && manager->HasInventory(type);
+}
+
+void Pranko::RemoveInventory(InventoryType type) {
+    if (InventoryManager* manager = InvManager.get()) manager->RemoveInventory(type);
+}
+
+void Pranko::SetItemToShowAfterAnim(Item* item) { ItemToShowAfterAnim = item; }
+
+void Pranko::HideIn(Item* hideItem) {
+    if (auto* place = dynamic_cast<HideItem*>(hideItem)) Hide(place);
+}
+
+bool Pranko::TakeMouseClickAfterDexterity() {
+    const bool was = MouseClickAfterDexterity;
+    MouseClickAfterDexterity = false;
+    return was;
+}
+
 void Pranko::ClearTooltip() {
     if (IItemHud* hud = IItemHud::Current()) hud->ClearPermanentTooltip();
 }

@@ -8,11 +8,11 @@
 #include "engine/resources/Resources.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
 #include "game/characters/IGameInfo.h"
-#include "game/characters/Pranko.h"
+#include "game/characters/Pawn.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/items/IItemHud.h"
+#include "game/items/IItemPlayer.h"
 
 namespace zdr {
 
@@ -26,8 +26,8 @@ void Item::Start() {
     (void)kValveReset;
     Actor::Start();
     if (IGameInfo* info = IGameInfo::Current()) {
-        Grumbold = dynamic_cast<zdr::Grumbold*>(info->GetGrumbold());
-        Pranko = dynamic_cast<zdr::Pranko*>(info->GetPranko());
+        Grumbold = info->GetGrumbold();
+        Pranko = info->GetPranko();
     }
     AnimController = GetComponentInChildren<ItemAnimationController>();
     if (AnimController) {
@@ -38,7 +38,7 @@ void Item::Start() {
     }
     SetPrimed(Primed);
     LoadMouseOverIcon(MouseOverSystemForTutorial && Locked ? MouseOverLockedIconName : MouseOverIconName);
-    if (zdr::Pranko* pranko = Pranko.get(); pranko && PrankoPrimeAnimation)
+    if (Pawn* pranko = Pranko.get(); pranko && PrankoPrimeAnimation)
         if (PawnAnimationController* controller = pranko->AnimController.get())
             for (AnimationState anim : *PrankoPrimeAnimation) controller->LoadAnimationTextureAsync(anim);
     for (Inventory& tip : InventoryTooltips) tip.Initialize(false);
@@ -99,8 +99,8 @@ bool Item::IsAtUseRange(const Pawn* pawn) const {
     const engine::Vector3 m = GetMoveLocation(pawn);
     if (ShouldWalkUp && DontUseOn.get() != pawn) {
         float tolerance = pawn->ItemUseHeightThreshold + DeltaUseHeight;
-        if (const auto* pranko = dynamic_cast<const zdr::Pranko*>(pawn); pranko && UsePrankoExtraDeltaHeight)
-            tolerance += pranko->ExtraDeltaHeight;
+        if (const IItemPlayer* player = IItemPlayer::Of(pawn); player && UsePrankoExtraDeltaHeight)
+            tolerance += player->GetExtraDeltaHeight();
         if (!(std::fabs(pawn->position().y - m.y) < tolerance)) return false;
     }
     return std::fabs(pawn->position().x - m.x) < UseDistance;

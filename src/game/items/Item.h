@@ -24,13 +24,8 @@ class SpriteRenderer;
 
 namespace zdr {
 
-class Grumbold;
 class ItemAnimationController;
-class Mother;
 class Pawn;
-class Pranko;
-class SearchItem;
-class Zorna;
 
 // A pawn's use sequence: shared, as the behaviours rely on.
 using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
@@ -67,8 +62,8 @@ public:
     int CurrentSequenceIndex = 0;
     engine::Ref<ItemAnimationController> AnimController;
     engine::TexturePtr MouseOverIcon;
-    engine::Ref<zdr::Grumbold> Grumbold;
-    engine::Ref<zdr::Pranko> Pranko;
+    engine::Ref<Pawn> Grumbold;
+    engine::Ref<Pawn> Pranko;
 
     // Text keys, replaced by their texts when the item loads its texts.
     std::string NameString, NamePrimedString, NameTrickedString, NameCompoundString, NameCompoundTrickedString,
@@ -118,7 +113,7 @@ public:
     // The "trick done" mark of the named rules.
     bool TrickedItem = false;
     bool ElephantBehaviorAux = false;
-    engine::Ref<zdr::SearchItem> InventoryToAdd;  // the container this object refills
+    engine::Ref<Item> InventoryToAdd;  // the container this object refills
     engine::Ref<Item> ActivateUseItemTrick;
     bool GetTrickedAtOnce = false;
     engine::Ref<Item> ItemThatChangesTooltip;
@@ -330,9 +325,9 @@ public:
     virtual bool IsNeutral() const { return false; }
     virtual bool PlayAnimation(Pawn* pawn);
     virtual bool IsTricked() const { return Tricked; }
-    virtual bool MotherUse(Mother* mother);
-    virtual bool PlayMotherAnimation(Mother* mother);
-    virtual bool PlayZornaAnimation(Zorna* zorna);
+    virtual bool MotherUse(Pawn* mother);
+    virtual bool PlayMotherAnimation(Pawn* mother);
+    virtual bool PlayZornaAnimation(Pawn* zorna);
     virtual void SetPrimed(bool primed);
     virtual bool GrumboldUnprime(Pawn* pawn);
     virtual bool CanPrankoUse(Pawn* pawn);
@@ -347,7 +342,7 @@ public:
     virtual engine::Vector3 TargetLocation() const;
     virtual engine::Vector3 GetTargetLocation(const Pawn* pawn) const;
     virtual void Fix();
-    virtual void OnTrickDone(zdr::Grumbold* /*grumbold*/) {}
+    virtual void OnTrickDone(Pawn* /*grumbold*/) {}
     virtual int GetTrickScore() const { return TrickScore; }
     virtual void OnCompoundTrickDone() {}
     virtual bool ShouldDestroy() const { return false; }
@@ -370,6 +365,9 @@ public:
     // items; other items do nothing.
     virtual void PlayZoneEnter() {}
     virtual void PlayZoneLeave() {}
+    // The same for search items, on Pranko's and Grumbold's zone changes.
+    virtual void PlayFullanimationZoneEnter() {}
+    virtual void PlayFullanimationZoneLeave() {}
     // Swaps the first and second required object with what belongs to each
     // (trick items swap their own looks and counts too).
     virtual void DoubleRequiredItemsBehavior();
@@ -424,6 +422,10 @@ public:
     // What the shared rules ask of the subclasses.
     virtual bool IsTrickItem() const { return false; }
     virtual bool IsDoor() const { return false; }
+    virtual bool IsSearchItem() const { return false; }
+    // A container's objects: present, and put in (the refill rules).
+    virtual bool HasInventoryItems() const { return false; }
+    virtual void SetInventoryItems(std::vector<std::shared_ptr<Inventory>> /*items*/) {}
 
     engine::BoxCollider* GetCollider() const { return collider_.get(); }
     void SetColliderEnabled(bool on);
@@ -442,9 +444,9 @@ private:
     void OnSequenceIndexChanged();
     // The use rules of Pranko after the early named ones (the ladder of
     // priming, requirements and locks).
-    bool CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<Inventory>& inv, Item* src);
+    bool CanPrankoUseObjectRules(Pawn* pawn, const std::shared_ptr<Inventory>& inv, Item* src);
     bool AcceptPrankoUse();
-    bool RunDexterityGame(zdr::Pranko* pranko, const std::shared_ptr<Inventory>& inv, bool searchGame);
+    bool RunDexterityGame(Pawn* pawn, const std::shared_ptr<Inventory>& inv, bool searchGame);
     // Primes this item and its chain without looping on a content cycle.
     bool PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited);
     void ActivateProgressBar(int pawnIndex);

@@ -4,29 +4,31 @@
 #include "engine/gui/Gui.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
-#include "game/characters/Grumbold.h"
 #include "game/characters/IGameInfo.h"
-#include "game/characters/Pranko.h"
+#include "game/characters/Pawn.h"
+#include "game/items/IItemNeighbour.h"
+#include "game/items/IItemPlayer.h"
 #include "game/items/Item.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
 
 bool Item::OnIconPressed() {
-    zdr::Pranko* pranko = Pranko.get();
-    if (!pranko || pranko->IsWarping || pranko->DonePassingToOtherZone) return true;
+    Pawn* pranko = Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(pranko);
+    if (!player || pranko->IsWarping || pranko->DonePassingToOtherZone) return true;
     if (CauseAlarm) {
         const float now = static_cast<float>(engine::Time::time);
         if (now - LastCauseAlarmTime > CauseAlarmInterval) {
             pranko->Stop();
             LastCauseAlarmTime = now;
-            pranko->PlaySingleAnimation(DirectUse);
+            player->PlaySingleAnimation(DirectUse);
             Invoke("RaiseAlarm", ActionDuration, [this] { RaiseAlarm(); });
         }
         return false;
     }
     if (WakeAlerter) {
-        pranko->PlaySingleAnimation(DirectUse);
+        player->PlaySingleAnimation(DirectUse);
         if (IGameInfo* game = IGameInfo::Current()) game->WakeAlerter();
         return false;
     }
@@ -35,7 +37,7 @@ bool Item::OnIconPressed() {
 
 void Item::RaiseAlarm() {
     Item* at = AlarmItem.get();
-    if (zdr::Grumbold* grumbold = Grumbold.get()) grumbold->OnAlarmRaised(at);
+    if (IItemNeighbour* grumbold = IItemNeighbour::Of(Grumbold.get())) grumbold->OnAlarmRaised(at);
     if (at) at->PlayAlarmAnimation();
 }
 

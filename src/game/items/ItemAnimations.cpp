@@ -1,6 +1,6 @@
 // Which sequence a pawn plays at the item, and the pictures loaded ahead.
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
+#include "game/characters/Pawn.h"
 #include "game/items/Item.h"
 
 namespace zdr {

@@ -1,10 +1,12 @@
 #include "game/items/ItemComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ReferenceCheck.h"
 #include "game/items/Drawing.h"
 #include "game/items/GroundItem.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
+#include "game/items/ItemContentCheck.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
 #include "game/items/Rake.h"
@@ -16,6 +18,13 @@
 namespace zdr {
 
 void RegisterItemComponents() {
+    static const bool once = [] {
+        engine::ReferenceCheck::AddRule("item objects", &ItemContentCheck::RequiredObjects);
+        engine::ReferenceCheck::AddRule("priming items", &ItemContentCheck::PrimingItems);
+        engine::ReferenceCheck::AddRule("locked item texts", &ItemContentCheck::LockedDescriptions);
+        return true;
+    }();
+    (void)once;
     engine::TypeRegistry::Register<Item>("Item");
     engine::TypeRegistry::Register<InventoryManager>("InventoryManager");
     engine::TypeRegistry::Register<SearchItem>("SearchItem");

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pranko.h"
-#include "game/items/InventoryManager.h"
+#include "game/characters/Pawn.h"
+#include "game/items/IItemPlayer.h"
 #include "game/items/Item.h"
 
 namespace zdr {
@@ -49,12 +49,12 @@ bool Item::PrankoPrime(Pawn* pawn) {
 
 bool Item::PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited) {
     visited.insert(this);
-    auto* pranko = dynamic_cast<zdr::Pranko*>(pawn);
-    if (!pranko) pranko = Pranko.get();
+    Pawn* pranko = IItemPlayer::Of(pawn) ? pawn : Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(pranko);
     // Priming the object in use when none is in use does nothing.
     auto changeUsedType = [&] {
-        if (PrimedInventoryType == InventoryType::IT_NONE || !pranko) return;
-        if (const std::shared_ptr<Inventory> inv = pranko->UsedInventory()) inv->ChangeType(PrimedInventoryType);
+        if (PrimedInventoryType == InventoryType::IT_NONE || !player) return;
+        if (const std::shared_ptr<Inventory> inv = player->UsedInventory()) inv->ChangeType(PrimedInventoryType);
     };
     changeUsedType();
     SetPrimed(true);
@@ -63,9 +63,8 @@ bool Item::PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited
         if (engine::SpriteRenderer* picture = FirstRenderer()) picture->SetEnabled(false);
     }
     if (DisableColliderWhenPrimed) SetColliderEnabled(false);
-    if (RemoveInventoryAfterRequirePriming && pranko)
-        if (const std::shared_ptr<Inventory> inv = pranko->UsedInventory())
-            if (InventoryManager* manager = pranko->InvManager.get()) manager->RemoveInventory(inv->Type);
+    if (RemoveInventoryAfterRequirePriming && player)
+        if (const std::shared_ptr<Inventory> inv = player->UsedInventory()) player->RemoveInventory(inv->Type);
     if (Item* next = ObjectToPrimeWhenPrimed.get()) {
         if (visited.count(next)) {
             engine::Log::Warning(gameObject().path(), ": Item.ObjectToPrimeWhenPrimed: the chain leads back to ",
@@ -87,11 +86,11 @@ bool Item::PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited
 }
 
 bool Item::ReturnPrankoToStand() {
-    zdr::Pranko* pranko = Pranko.get();
-    if (!pranko) return false;
-    pranko->Stand();
+    IItemPlayer* player = IItemPlayer::Of(Pranko.get());
+    if (!player) return false;
+    player->Stand();
     if (PrimedInventoryType != InventoryType::IT_NONE)
-        if (const std::shared_ptr<Inventory> inv = pranko->UsedInventory()) inv->ChangeType(PrimedInventoryType);
+        if (const std::shared_ptr<Inventory> inv = player->UsedInventory()) inv->ChangeType(PrimedInventoryType);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
-#include "game/items/SearchItem.h"
 
 namespace zdr {
 

@@ -1,6 +1,6 @@
 // The item's texts by state, and the description shown when Pranko tries it.
 #include "game/characters/IGameInfo.h"
-#include "game/characters/Pranko.h"
+#include "game/items/IItemPlayer.h"
 #include "game/items/Item.h"
 
 namespace zdr {
@@ -25,8 +25,8 @@ std::string Item::GetDescriptionString() const {
 }
 
 void Item::CheckDescriptionTooltip() {
-    const zdr::Pranko* pranko = Pranko.get();
-    const std::shared_ptr<Inventory> inv = pranko ? pranko->UsedInventory() : nullptr;
+    const IItemPlayer* player = IItemPlayer::Of(Pranko.get());
+    const std::shared_ptr<Inventory> inv = player ? player->UsedInventory() : nullptr;
     if (inv && inv->Type != RequiredInventory) {
         if (const Inventory* tip = InventoryTooltipFor(inv->Type)) ShowItemTooltip(tip->DescriptionString);
         return;

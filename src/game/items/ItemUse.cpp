@@ -3,11 +3,11 @@
 
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
+#include "game/animation/AnimationRoutineLink.h"
 #include "game/characters/IGameInfo.h"
-#include "game/characters/Mother.h"
-#include "game/characters/Pranko.h"
-#include "game/characters/Zorna.h"
+#include "game/characters/Pawn.h"
+#include "game/items/IItemNeighbour.h"
+#include "game/items/IItemPlayer.h"
 #include "game/items/IProgressBar.h"
 #include "game/items/Item.h"
 
@@ -60,12 +60,8 @@ bool Item::Use(Pawn* pawn) {
             }
             return GrumboldUse(pawn);
         }
-        case PawnRole::Mother:
-            if (auto* mother = dynamic_cast<zdr::Mother*>(pawn)) return MotherUse(mother);
-            break;
-        case PawnRole::Zorna:
-            if (auto* zorna = dynamic_cast<zdr::Zorna*>(pawn)) return PlayZornaAnimation(zorna);
-            break;
+        case PawnRole::Mother: return MotherUse(pawn);
+        case PawnRole::Zorna: return PlayZornaAnimation(pawn);
         default: break;
     }
     // A use nobody handles is refused, not carried out half-way.
@@ -77,8 +73,10 @@ bool Item::Use(Pawn* pawn) {
 bool Item::PrankoUse(Pawn* pawn) {
     WrongTrick = false;
     if (pawn) pawn->AnimationsInProgress = true;
-    auto* pranko = dynamic_cast<zdr::Pranko*>(pawn);
-    UsedInventory = pranko ? pranko->UsedInventory() : nullptr;
+    const IItemPlayer* player = IItemPlayer::Of(pawn);
+    // Without a referee to name him at the start, the player using it is Pranko.
+    if (!Pranko && player) Pranko = pawn;
+    UsedInventory = player ? player->UsedInventory() : nullptr;
     if (!CanPrankoUse(pawn)) {
         UsedInventory.reset();
         return false;
@@ -101,30 +99,27 @@ void Item::UseItem() {
     if (SignalScript)
         if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
     InternalUse();
-    if (zdr::Pranko* pranko = Pranko.get()) pranko->ClearTooltip();
+    if (IItemPlayer* player = IItemPlayer::Of(Pranko.get())) player->ClearTooltip();
 }
 
 void Item::InternalUse() {
     if (HideAfterUse || ShowAfterUse) SetObjectHidden(HideAfterUse);
-    zdr::Pranko* pranko = Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(Pranko.get());
     if (HideDuringPrankoAnim) {
         if (Pawn* other = PawnToChangeLayerDuringHide.get(); other && other->AnimController) {
             OriginalLayer = static_cast<GUIDepth>(other->AnimController->AnimationGUIDepth);
             other->AnimController->AnimationGUIDepth = static_cast<int>(LayerDepth);
         }
-        if (pranko) pranko->ItemToShowAfterAnim = this;
+        if (player) player->SetItemToShowAfterAnim(this);
         SetActiveObjectHidden(true);
     }
     if (name() == "RubyThrone") gameObject().SetActive(false);
-    if (!pranko) return;
+    if (!player) return;
     if (BlockWhenItemPick) {
-        pranko->UnlockInput();
-        pranko->ClearStoreBlockedInput();
+        player->UnlockInput();
+        player->ClearStoreBlockedInput();
     }
-    if (pranko->MouseClickAfterDexterity) {
-        pranko->MouseClickAfterDexterity = false;
-        pranko->UnlockInput();
-    }
+    if (player->TakeMouseClickAfterDexterity()) player->UnlockInput();
 }
 
 void Item::ActivateProgressBar(int pawnIndex) {
@@ -136,8 +131,8 @@ void Item::ActivateProgressBar(int pawnIndex) {
 }
 
 bool Item::GrumboldUse(Pawn* pawn) {
-    auto* grumbold = dynamic_cast<zdr::Grumbold*>(pawn);
-    if (IgnorePrankoWhenUse && grumbold) grumbold->IgnorePranko = true;
+    IItemNeighbour* grumbold = IItemNeighbour::Of(pawn);
+    if (IgnorePrankoWhenUse && grumbold) grumbold->SetIgnorePranko(true);
     ActivateProgressBar(0);
     WasPriming = false;
     if (IsTricked()) {
@@ -146,11 +141,11 @@ bool Item::GrumboldUse(Pawn* pawn) {
             if (IGameInfo* game = IGameInfo::Current()) game->StartTrickCamera(this);
         if (PawnToAffectWhenTricked) UpdateAffectedPawn();
         if (Item* fixing = FixingItem.get(); fixing && grumbold) {
-            if (!grumbold->FixingItem && (IsNeutral() || ForceUseFixingItem)) {
+            if (!grumbold->GetFixingItem() && (IsNeutral() || ForceUseFixingItem)) {
                 grumbold->RunToFixingItem(fixing, GetTrickedItemToFix());
                 return false;
             }
-            if (grumbold->FixingItem.get() == fixing) {
+            if (grumbold->GetFixingItem() == fixing) {
                 Fix();
                 auto& chain = FixingChain();
                 if (!chain.insert(this).second) {
@@ -193,12 +188,12 @@ void Item::PlaySequenceOn(Pawn* pawn, const PawnSequence& sequence) {
     pawn->AnimController->PlayAnimationSequence(sequence);
 }
 
-bool Item::MotherUse(Mother* mother) {
+bool Item::MotherUse(Pawn* mother) {
     ActivateProgressBar(3);
     return PlayMotherAnimation(mother);
 }
 
-bool Item::PlayMotherAnimation(Mother* mother) {
+bool Item::PlayMotherAnimation(Pawn* mother) {
     if (Tricked) {
         motherOnceFlag_ = false;
         PlaySequenceOn(mother, GetMotherUseTrickedAnimation());
@@ -211,7 +206,7 @@ bool Item::PlayMotherAnimation(Mother* mother) {
     return true;
 }
 
-bool Item::PlayZornaAnimation(Zorna* zorna) {
+bool Item::PlayZornaAnimation(Pawn* zorna) {
     const std::string& n = name();
     const bool tricked = IsTricked() && (n == "ZornaStandStill" || UseZornaTrickedAnimation || n == "MechanicalBull" ||
                                          n == "PullKart" || UseZornaTrickedAnim);
@@ -224,8 +219,8 @@ bool Item::GrumboldPrime(Pawn* pawn) {
     if (EnableColliderAfterPrime) SetColliderEnabled(true);
     WasPriming = true;
     if (name() == "Pipe" && Primed) SetColliderEnabled(true);
-    auto* grumbold = dynamic_cast<zdr::Grumbold*>(pawn);
-    const int startIndex = grumbold ? grumbold->RoutineStartIndex() : 0;
+    auto* routine = pawn ? dynamic_cast<AnimationRoutineLink*>(pawn->GetActionManager()) : nullptr;
+    const int startIndex = routine ? routine->StartIndex() : 0;
     const bool valve = name() == "ValveMain";
     if (!(valve && !MainValveOpen && startIndex <= 3)) {
         if (GrumboldPrimeAnimation && !GrumboldPrimeAnimation->empty()) {
@@ -236,8 +231,8 @@ bool Item::GrumboldPrime(Pawn* pawn) {
                 GrumboldPrimeAnimation = std::make_shared<std::vector<AnimationState>>(
                     std::vector<AnimationState>{AnimationState::FifiPutLeft});
             }
-        } else if (grumbold) {
-            grumbold->StopCurrentAction();
+        } else if (routine) {
+            routine->StopCurrentAction(false);
         }
     } else {
         PlaySequenceOn(pawn, GrumboldUnprimeAnimation);
@@ -250,8 +245,8 @@ bool Item::GrumboldUnprime(Pawn* pawn) {
     WasPriming = true;
     if (GrumboldUnprimeAnimation && !GrumboldUnprimeAnimation->empty())
         PlaySequenceOn(pawn, GrumboldUnprimeAnimation);
-    else if (auto* grumbold = dynamic_cast<zdr::Grumbold*>(pawn))
-        grumbold->StopCurrentAction();
+    else if (auto* routine = pawn ? dynamic_cast<AnimationRoutineLink*>(pawn->GetActionManager()) : nullptr)
+        routine->StopCurrentAction(false);
     return true;
 }
 

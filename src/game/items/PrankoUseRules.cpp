@@ -5,56 +5,52 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
 #include "game/characters/IGameInfo.h"
-#include "game/characters/Pranko.h"
+#include "game/characters/Pawn.h"
 #include "game/items/IDexterityGame.h"
-#include "game/items/InventoryManager.h"
+#include "game/items/IItemNeighbour.h"
+#include "game/items/IItemPlayer.h"
 #include "game/items/Item.h"
-#include "game/items/SearchItem.h"
 
 namespace zdr {
 namespace {
 
-bool Carries(const zdr::Pranko* pranko, InventoryType type) {
-    const InventoryManager* manager = pranko ? pranko->InvManager.get() : nullptr;
-    return manager && manager->HasInventory(type);
+bool Carries(const IItemPlayer* player, InventoryType type) { return player && player->HasInventory(type); }
+
+void Remove(IItemPlayer* player, InventoryType type) {
+    if (player) player->RemoveInventory(type);
 }
 
-void Remove(zdr::Pranko* pranko, InventoryType type) {
-    if (InventoryManager* manager = pranko ? pranko->InvManager.get() : nullptr) manager->RemoveInventory(type);
-}
-
-void Give(zdr::Pranko* pranko, std::shared_ptr<Inventory> inv) {
-    if (pranko) pranko->AddInventory({std::move(inv)});
+void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv) {
+    if (player) player->AddInventory({std::move(inv)});
 }
 
 // The rat that refills an emptied container in the snake and elephant rules.
-void RefillWithRat(SearchItem* container) {
+void RefillWithRat(Item* container) {
     if (!container || container->HasInventoryItems()) return;
-    container->InventoryItems = {std::make_shared<Inventory>(InventoryType::IT2_Rat, "MOUSE_NAME", "RAT2_DESC",
-                                                             "SNAKE_INV_NAME", "SNAKE_INV_DESC", true)};
+    container->SetInventoryItems({std::make_shared<Inventory>(InventoryType::IT2_Rat, "MOUSE_NAME", "RAT2_DESC",
+                                                              "SNAKE_INV_NAME", "SNAKE_INV_DESC", true)});
 }
 
-bool Refuse(zdr::Pranko* pranko) {
-    if (pranko) pranko->PlayCantUseAnimation();
+bool Refuse(IItemPlayer* player) {
+    if (player) player->PlayCantUseAnimation();
     return false;
 }
 
 }  // namespace
 
 bool Item::CanPrankoUse(Pawn* pawn) {
-    auto* pranko = dynamic_cast<zdr::Pranko*>(pawn);
-    if (!pranko) pranko = Pranko.get();
+    Pawn* pranko = IItemPlayer::Of(pawn) ? pawn : Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(pranko);
     // The object's type and source are read once, before any rule forgets it.
-    const std::shared_ptr<Inventory> inv = pranko ? pranko->UsedInventory() : nullptr;
+    const std::shared_ptr<Inventory> inv = player ? player->UsedInventory() : nullptr;
     Item* src = inv ? inv->Item.get() : nullptr;
     const std::string& n = name();
 
     CheckDescriptionTooltip();
 
     if (n == "GroundMarbles")
-        if (zdr::Grumbold* grumbold = Grumbold.get()) grumbold->MarblesNextAction = true;
+        if (IItemNeighbour* grumbold = IItemNeighbour::Of(Grumbold.get())) grumbold->SetMarblesNextAction(true);
     if (inv && SecondRequiredInventory != InventoryType::IT_NONE && inv->Type == SecondRequiredInventory)
         DoubleRequiredItemsBehavior();
     if (src && inv && src->name() == "Mouse") {
@@ -75,54 +71,55 @@ bool Item::CanPrankoUse(Pawn* pawn) {
     }
 
     if (TakeItemMultipleTimes && !inv)
-        if (const std::shared_ptr<Inventory> first = FirstInventoryItem(); first && Carries(pranko, first->Type)) {
+        if (const std::shared_ptr<Inventory> first = FirstInventoryItem(); first && Carries(player, first->Type)) {
             ShowItemTooltip(MultipleItemsString);
-            return Refuse(pranko);
+            return Refuse(player);
         }
 
     if (n == "Flowers" && PickUpObjectWithoutSceneObject && !TrickedItem && inv && inv->Type == RequiredInventory) {
         PrimedInventoryType = InventoryType::IT2_Flowers;
         PrankoPrime(pranko);
-        Give(pranko, std::make_shared<Inventory>(InventoryType::IT2_Knife, "PENKNIFE2_NAME", "PENKNIFE2_DESC",
+        Give(player, std::make_shared<Inventory>(InventoryType::IT2_Knife, "PENKNIFE2_NAME", "PENKNIFE2_DESC",
                                                  "FLOWERS_NAME", "FLOWERS_INV_DESC", "", false, true));
         return AcceptPrankoUse();
     }
 
     if (DoNothingWhileBeeingUsed && IsUsing) {
         if (inv && inv->Type == InventoryType::IT_Nail) ShowItemTooltip(NotPrimedTooltip);
-        return Refuse(pranko);
+        return Refuse(player);
     }
 
-    if (Dexterity && pranko) {
+    if (Dexterity && player) {
         const bool unlocked =
             DexterityUnlocker == InventoryType::IT_NONE || (inv && inv->Type == DexterityUnlocker);
         const std::shared_ptr<Inventory> first = FirstInventoryItem();
-        if ((unlocked || pranko->InDexterity) && !DexterityTrickItem && first &&
-            (!Carries(pranko, first->Type) || n == "WhipStonePlate"))
+        if ((unlocked || player->IsInDexterity()) && !DexterityTrickItem && first &&
+            (!Carries(player, first->Type) || n == "WhipStonePlate"))
             return RunDexterityGame(pranko, inv, true);
         if (unlocked && DexterityTrickItem && !IsTricked()) return RunDexterityGame(pranko, inv, false);
     }
 
-    if (inv && !IsTrickItem() && !RequirePriming) return Refuse(pranko);
+    if (inv && !IsTrickItem() && !RequirePriming) return Refuse(player);
 
     if (n == "PigKeys" && ItemRemoved) {
-        if (pranko) pranko->PlayWhatsUp();
+        if (player) player->PlayWhatsUp();
         return false;
     }
 
     if (RequirePriming && !Primed && GrumboldUseTogglesPrime) {
         if (inv) {
             WrongTrick = true;
-            return Refuse(pranko);
+            return Refuse(player);
         }
-        if (pranko) ForceWhatsUpAnimWhenNotPrimed ? pranko->PlayWhatsUp() : pranko->Stand();
+        if (player) ForceWhatsUpAnimWhenNotPrimed ? player->PlayWhatsUp() : player->Stand();
         return false;
     }
 
     return CanPrankoUseObjectRules(pranko, inv, src);
 }
 
-bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<Inventory>& inv, Item* src) {
+bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory>& inv, Item* src) {
+    IItemPlayer* player = IItemPlayer::Of(pranko);
     const std::string& n = name();
     const bool srcUnprimed = src && src->RequirePriming && !src->Primed;
 
@@ -134,15 +131,15 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
         return false;
     };
     if (srcUnprimed && !src->RequirePrimingOnlyWhenTricked) {
-        if (BlockWhenUsingPickupItem && pranko) pranko->LockInput();
+        if (BlockWhenUsingPickupItem && player) player->LockInput();
         if (n == "LionStatue" && !IsTricked()) TrickedItem = true;
         if (src->PrimingItem.get() != this || TrickedItem) {
             if (!src->DoublePrimingItem) {
                 TrickedItem = false;
                 WrongTrick = true;
-                return Refuse(pranko);
+                return Refuse(player);
             }
-            if (src->PrimingItem.get() != this && n != "AngryElephant") return Refuse(pranko);
+            if (src->PrimingItem.get() != this && n != "AngryElephant") return Refuse(player);
             if (src->name() == "Mouse" && n == "AngryElephant") {
                 ElephantBehaviorAux = false;
                 RefillWithRat(src->InventoryToAdd.get());
@@ -150,7 +147,7 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
                 if (PrimeOther != ItemAnimationState::NONE && pranko) {
                     if (pranko->AnimController && PrankoPrimeAnimation && !PrankoPrimeAnimation->empty())
                         pranko->AnimController->PlayAnimationSequence(PrankoPrimeAnimation);
-                    Remove(pranko, inv->Type);
+                    Remove(player, inv->Type);
                 }
             }
             return false;
@@ -163,7 +160,7 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
             inv->ChangeType(InventoryType::IT2_Snake, false);
             RefillWithRat(src->InventoryToAdd.get());
         } else if (n == "ClosedMine1") {
-            Give(pranko, std::make_shared<Inventory>(InventoryType::IT2_Crowbar, "CROWBAR_NAME", "CROWBAR_DESC",
+            Give(player, std::make_shared<Inventory>(InventoryType::IT2_Crowbar, "CROWBAR_NAME", "CROWBAR_DESC",
                                                      "TNT_NAME", "TNT_DESC", true));
             gameObject().SetActive(false);
             if (Item* linked = LinkedItemTrick.get()) linked->gameObject().SetActive(true);
@@ -172,7 +169,7 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
     }
     if (srcUnprimed && src->RequirePrimingOnlyWhenTricked && IsTricked()) {
         if (src->PrimingItem.get() == this) return primeSource();
-        return Refuse(pranko);
+        return Refuse(player);
     }
 
     // Priming this item.
@@ -180,26 +177,26 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
         if (PrimeWithInventory != InventoryType::IT_NONE) {
             if (inv && inv->Type == PrimeWithInventory) {
                 PrankoPrime(pranko);
-                Remove(pranko, PrimeWithInventory);
+                Remove(player, PrimeWithInventory);
                 return false;
             }
-            return Refuse(pranko);
+            return Refuse(player);
         }
         if (PrimingItem) return AcceptPrankoUse();
-        return Refuse(pranko);
+        return Refuse(player);
     }
     if (n == "ElectricTrapTatter" && RequirePriming && !Primed && !inv) {
-        if (BlockWhenUsingPickupItem && pranko) pranko->LockInput();
+        if (BlockWhenUsingPickupItem && player) player->LockInput();
         PrankoPrime(pranko);
         return AcceptPrankoUse();
     }
 
     if (UseOnce && Used) {
         if (Tricked == GotTricked) {
-            Refuse(pranko);
+            Refuse(player);
         } else {
             ShowItemTooltip(GetDescriptionString());
-            if (pranko) pranko->Stand();
+            if (player) player->Stand();
         }
         if (n != "Iron") WrongTrick = true;
         return false;
@@ -209,35 +206,37 @@ bool Item::CanPrankoUseObjectRules(zdr::Pranko* pranko, const std::shared_ptr<In
         if ((!inv || inv->Type != RequiredInventory || srcUnprimed) && !GrabDirectly) {
             if (inv) {
                 WrongTrick = true;
-                return Refuse(pranko);
+                return Refuse(player);
             }
-            if (pranko) pranko->Stand();
+            if (player) player->Stand();
             return false;
         }
     } else if (inv) {
-        return Refuse(pranko);
+        return Refuse(player);
     }
 
     if (Locked) {
         if (SearchingItem && TutorialDrawers) {
-            if (pranko) pranko->Stand();
+            if (player) player->Stand();
         } else {
-            Refuse(pranko);
+            Refuse(player);
         }
         ShowItemTooltip(GetDescriptionString());
         return false;
     }
 
-    if (IsDoor()) return Refuse(pranko);
+    if (IsDoor()) return Refuse(player);
     return AcceptPrankoUse();
 }
 
-bool Item::RunDexterityGame(zdr::Pranko* pranko, const std::shared_ptr<Inventory>& inv, bool searchGame) {
-    if (!pranko->InDexterity) {
+bool Item::RunDexterityGame(Pawn* pranko, const std::shared_ptr<Inventory>& inv, bool searchGame) {
+    IItemPlayer* player = IItemPlayer::Of(pranko);
+    if (!player) return false;
+    if (!player->IsInDexterity()) {
         InvUsed = inv;
-        pranko->InDexterity = true;
+        player->SetInDexterity(true);
     }
-    if (!pranko->DexterityDone) {
+    if (!player->IsDexterityDone()) {
         if (searchGame && HideInDexterity) SetObjectHidden(true);
         if (PawnAnimationController* controller = pranko->AnimController.get()) {
             if (PlayDexterityAnimationSequence && DexterityAnimationSequence && !DexterityAnimationSequence->empty())
@@ -248,11 +247,11 @@ bool Item::RunDexterityGame(zdr::Pranko* pranko, const std::shared_ptr<Inventory
         if (IDexterityGame* game = GetComponent<IDexterityGame>()) game->StartDexterityGame(this);
         return false;
     }
-    pranko->InDexterity = pranko->DexterityDone = pranko->DexterityAux = false;
+    player->ClearDexterity();
     Locked = false;
     if (TakeItemCount == 1) Dexterity = false;
     if (DexterityUnlocker != InventoryType::IT_NONE && !DexterityKeepItem && !DexterityKeepUseItem && InvUsed)
-        Remove(pranko, InvUsed->Type);
+        Remove(player, InvUsed->Type);
     return AcceptPrankoUse();
 }
 

@@ -1,0 +1,98 @@
+#pragma once
+#include "../support/FakeReferee.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
+#include "game/characters/Pranko.h"
+#include "game/characters/Zorna.h"
+#include "game/items/IItemHud.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/Item.h"
+#include "game/world/Zone.h"
+
+namespace itemtest {
+
+// The referee with the hint icons switched on or off.
+class Referee : public testsupport::FakeReferee {
+public:
+    bool showIcons = true;
+    int trickCameras = 0;
+    int scriptSignals = 0;
+    bool snakeAux = false;
+    bool GetShowInteractionIcon() const override { return showIcons; }
+    void StartTrickCamera(zdr::Item*) override { ++trickCameras; }
+    void CompleteScriptAction() override { ++scriptSignals; }
+    bool GetSnakeAux208() const override { return snakeAux; }
+    void SetSnakeAux208(bool on) override { snakeAux = on; }
+};
+
+// The HUD as the items see it: every bubble is kept.
+class Hud : public engine::Component, public zdr::IItemHud {
+public:
+    std::vector<std::string> bubbles;
+    int clears = 0;
+    void ShowItemTooltip(const std::string& text, const engine::Vector3&, bool) override { bubbles.push_back(text); }
+    void ClearPermanentTooltip() override { ++clears; }
+    std::string Last() const { return bubbles.empty() ? std::string() : bubbles.back(); }
+};
+
+// A headless level with one zone, the referee, a HUD and the four
+// characters, each with the animations the item rules play. Add items, then
+// Begin().
+class ItemWorld {
+public:
+    ItemWorld();
+    // The characters join a scene loaded from a file.
+    explicit ItemWorld(std::unique_ptr<engine::Scene> scene);
+    ~ItemWorld();
+
+    engine::Scene& scene() { return *scene_; }
+    template <class T = zdr::Item>
+    T& AddItem(const std::string& name, engine::Vector3 at = {}) {
+        auto& go = scene_->CreateObject(name);
+        go.SetPosition(at);
+        T* item = go.AddComponent<T>();
+        item->Zone = zone;
+        return *item;
+    }
+    // A carried object made the way a container would hold it.
+    static std::shared_ptr<zdr::Inventory> Object(zdr::InventoryType type, zdr::Item* from = nullptr);
+    // Pranko now holds `inv` on the cursor (and carries it).
+    void Hold(const std::shared_ptr<zdr::Inventory>& inv);
+    // The animation Pranko shows now.
+    zdr::AnimationState PrankoAnim() const;
+    void Begin();
+    void Frame(int count = 1);
+
+    engine::HeadlessBackend backend;
+    engine::Runtime runtime;
+    Referee* referee = nullptr;
+    Hud* hud = nullptr;
+    zdr::Zone* zone = nullptr;
+    zdr::Pranko* pranko = nullptr;
+    zdr::InventoryManager* inventory = nullptr;
+    zdr::Grumbold* grumbold = nullptr;
+    zdr::Mother* mother = nullptr;
+    zdr::Zorna* zorna = nullptr;
+
+private:
+    template <class T>
+    T* AddCharacter(const std::string& name, engine::Vector3 at);
+
+    std::unique_ptr<engine::Scene> pending_;
+    engine::Scene* scene_ = nullptr;
+};
+
+// A sequence of pawn animations, shared as the items hold them.
+zdr::PawnSequence Seq(std::initializer_list<zdr::AnimationState> states);
+
+}  // namespace itemtest
