@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunOutcome.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/Paths.h"
@@ -38,6 +38,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     so.width = o.width;
     so.height = o.height;
     so.fullscreen = o.fullscreen && !o.headless;
+    so.title = "Pranko";
     if (o.headless) {
         // Real pixels for the screenshot, but the same frames as a headless run.
         so.offscreen = true;

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 
 using namespace zdr;
 using animtest::Anim;

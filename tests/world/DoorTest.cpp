@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/world/Door.h"
 #include "WorldFixture.h"
 

@@ -12,7 +12,7 @@ struct SdlOptions {
     bool software = false;   // skip the accelerated renderer
     bool audio = true;       // false: a silent device that only tracks play state
     double fixedStep = 0;    // > 0: every frame lasts exactly this long (repeatable runs)
-    std::string title = "Pranko";
+    std::string title;  // the program names its window
     std::string fontDir = "/usr/share/fonts/truetype/dejavu";
 };
 

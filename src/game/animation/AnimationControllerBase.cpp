@@ -11,29 +11,16 @@
 #include "engine/gui/Gui.h"
 #include "engine/physics/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/animation/AnimationHelpers.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Actor.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/core/Actor.h"
 
 namespace zdr {
 namespace {
 
-engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name) {
-    engine::GameObject* found = nullptr;
-    scene.ForEachObject([&](engine::GameObject& g) {
-        if (!found && g.name() == name && g.activeInHierarchy()) found = &g;
-    });
-    return found;
-}
-
-PawnRole RoleOf(const engine::Ref<Actor>& owner) {
-    auto* pawn = dynamic_cast<Pawn*>(owner.get());
-    return pawn ? pawn->Role() : PawnRole::Other;
-}
+PawnRole RoleOf(const engine::Ref<Actor>& owner) { return owner ? owner->Role() : PawnRole::Other; }
 
 }  // namespace
 
@@ -118,7 +105,7 @@ void AnimationControllerBase<T>::PlaySound(int frameNumber) {
     if (!CurrentAnimation) return;
     const engine::Vector3 at = Owner ? Owner->position() : position();
     for (const AnimationSound& s : CurrentAnimation->Sounds)
-        if (s.Frame == frameNumber) Helpers::PlaySound(s.Source, at, 1, 0.75f);
+        if (s.Frame == frameNumber) AnimationHelpers::PlaySound(s.Source, at, 1, 0.75f);
 }
 
 template <class T>
@@ -229,7 +216,7 @@ void AnimationControllerBase<T>::StopSingleAnimation() {
     if (cur && cur->HideOwnerOnAnimationEnd) Hidden = true;
     auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
     if (cur && cur->ShowChildRenderersOnEnd && RoleOf(Owner) == PawnRole::Grumbold && routine)
-        if (Item* item = routine->ActiveActionItem()) item->SetChildRendererHidden(false);
+        if (Actor* item = routine->ActiveActionItem()) item->OnUserAnimationShowsParts();
     if (ShouldStopAction) {
         ShouldStopAction = false;
         if (auto alternate = AlternateOnSequenceEnded; alternate && alternate()) return;
@@ -262,10 +249,8 @@ void AnimationControllerBase<T>::PlayNextSequenceAnimation() {
     ApplySequenceRules((*sequence)[static_cast<std::size_t>(SequenceIndex)]);
     const T state = (*sequence)[static_cast<std::size_t>(SequenceIndex)];
     ++SequenceIndex;
-    auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
-    const PawnRole role = RoleOf(Owner);
-    if ((role == PawnRole::Grumbold || role == PawnRole::Mother) && routine)
-        if (Item* item = routine->ActiveActionItem()) item->CurrentSequenceIndex = SequenceIndex;
+    if (auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get()))
+        if (Actor* item = routine->ActiveActionItem()) item->OnUserSequenceStep(RoleOf(Owner), SequenceIndex);
     if (!OnSequenceIndexChange.empty()) OnSequenceIndexChange.Raise();
     if (SequenceIndex >= static_cast<int>(sequence->size())) {
         AnimationSequence.reset();
@@ -277,23 +262,13 @@ void AnimationControllerBase<T>::PlayNextSequenceAnimation() {
 
 template <class T>
 void AnimationControllerBase<T>::ApplySequenceRules(T state) {
-    auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
-    if (!routine) return;
-    // The chair falls apart on its second element once its book was tricked.
-    if (Item* item = routine->ActiveActionItem(); item && item->name() == "ChairAssembly" && SequenceIndex == 1) {
-        engine::GameObject* book = FindObjectNamed(gameObject().scene(), "ChairAssemblyBook");
-        Item* bookItem = book ? book->GetComponent<Item>() : nullptr;
-        if (bookItem && bookItem->GotTricked) item->SetObjectHidden(true);
-    }
     if constexpr (std::is_same_v<T, AnimationState>) {
         // Zorna sleeps on her towel for good once she lies down.
         if (RoleOf(Owner) == PawnRole::Zorna && state == AnimationState::TowelSleep) {
-            if (Instance* towel = GetAnimation(state); towel && towel->ContentError().empty())
+            if (Instance* towel = GetAnimation(state); towel && towel->ContentError().empty()) {
                 CurrentAnimation = towel;
-            IGameInfo* game = IGameInfo::Current();
-            Pawn* zorna = game ? game->GetZorna() : nullptr;
-            PawnAnimationController* controller = zorna ? zorna->AnimController.get() : nullptr;
-            if (controller && controller->CurrentAnimation) controller->CurrentAnimation->InfiniteLoop = true;
+                towel->InfiniteLoop = true;
+            }
         }
     } else {
         (void)state;
