@@ -90,7 +90,7 @@ void PathDebugDriver::NoteZone() {
     lastZone_ = pawn->Zone;
     const std::string name = lastZone_ ? lastZone_->name() : std::string("no zone");
     ZonesPassed.push_back(name);
-    engine::Log::Info("PathDebugDriver: ", pawn->name(), " is in ", name);
+    engine::Log::Debug("PathDebugDriver: ", pawn->name(), " is in ", name);
 }
 
 void PathDebugDriver::Reflect(engine::Reflector& r) {
