@@ -4,6 +4,9 @@
 namespace engine {
 
 // How the SDL backend opens its window, renderer and sound device.
+// Why the SDL backend could not start.
+enum class SdlFailure { None, NoDisplay, Other };
+
 struct SdlOptions {
     int width = 800;  // logical surface; the window scales and letterboxes it
     int height = 600;
