@@ -136,18 +136,24 @@ bool AnimationControllerBase<T>::Accept(Instance* found) {
 template <class T>
 void AnimationControllerBase<T>::SetAnimation(T animationState, AnimationType animationType) {
     if (animationType != AnimationType::Single && CurrentAnimation && CurrentAnimation->Name == animationState) return;
+    endPending_ = false;
     Instance* found = GetAnimation(animationState, animationType);
     if (!found) {
         CurrentAnimation = nullptr;
         engine::Log::Error("No animation found !!! \tState: ", StateName(animationState),
                            ", Type: ", StateName(animationType), ", Owner: ", GetOwnerNameSafe());
+        if (animationType == AnimationType::Single) EndOnNextUpdate(animationState);
         return;
     }
-    if (Accept(found)) InitializeCurrentAnimation();
+    if (Accept(found))
+        InitializeCurrentAnimation();
+    else if (animationType == AnimationType::Single)
+        EndOnNextUpdate(animationState);
 }
 
 template <class T>
 void AnimationControllerBase<T>::SetAnimation(T animationState) {
+    endPending_ = false;
     Instance* found = GetAnimation(animationState);
     if (!found) {
         CurrentAnimation = nullptr;
@@ -155,7 +161,27 @@ void AnimationControllerBase<T>::SetAnimation(T animationState) {
                            Owner ? Owner->name() : std::string("None"));
         return;
     }
-    if (Accept(found)) InitializeCurrentAnimation();
+    if (Accept(found))
+        InitializeCurrentAnimation();
+    else if (found->Type == AnimationType::Single)
+        EndOnNextUpdate(animationState);
+}
+
+template <class T>
+void AnimationControllerBase<T>::EndOnNextUpdate(T name) {
+    endPending_ = true;
+    pendingEnd_ = name;
+}
+
+template <class T>
+void AnimationControllerBase<T>::Update() {
+    if (!endPending_) return;
+    endPending_ = false;
+    if (AnimationSequence && !AnimationSequence->empty()) {
+        PlayNextSequenceAnimation();
+        return;
+    }
+    RunEndHandlers(pendingEnd_, false);
 }
 
 template <class T>
@@ -184,8 +210,10 @@ template <class T>
 void AnimationControllerBase<T>::PlayAnimationSequence(Sequence sequence) {
     AlternateOnSequenceEnded = nullptr;
     if (!sequence || sequence->empty()) {
-        engine::Log::Warning(GetOwnerNameSafe(), ": an empty animation sequence was asked for; nothing plays");
+        engine::Log::Warning(GetOwnerNameSafe(), ": an empty animation sequence was asked for; it ends at once");
         AnimationSequence.reset();
+        ShouldStopAction = true;
+        EndOnNextUpdate(T{});
         return;
     }
     AnimationSequence = std::move(sequence);
@@ -217,17 +245,22 @@ void AnimationControllerBase<T>::StopSingleAnimation() {
     auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
     if (cur && cur->ShowChildRenderersOnEnd && RoleOf(Owner) == PawnRole::Grumbold && routine)
         if (Actor* item = routine->ActiveActionItem()) item->OnUserAnimationShowsParts();
+    RunEndHandlers(cur ? cur->Name : T{}, cur && cur->Blocking);
+}
+
+template <class T>
+void AnimationControllerBase<T>::RunEndHandlers(T name, bool blocking) {
     if (ShouldStopAction) {
         ShouldStopAction = false;
         if (auto alternate = AlternateOnSequenceEnded; alternate && alternate()) return;
         if (auto ended = OnAnimationSequenceEnded; ended && ended()) return;
-        if (routine) routine->StopCurrentAction(true);
+        if (auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get()))
+            routine->StopCurrentAction(true);
         return;
     }
-    const T name = cur ? cur->Name : T{};
     if (auto ended = OnAnimationEnded; ended && ended(name)) return;
-    if (cur && cur->Blocking)
-        if (auto blocking = OnBlockingAnimationEnded; blocking && blocking(name)) return;
+    if (blocking)
+        if (auto handler = OnBlockingAnimationEnded; handler && handler(name)) return;
     SwitchToStandAnimation();
 }
 

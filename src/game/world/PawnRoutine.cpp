@@ -1,5 +1,5 @@
-// RunToHitPawn starts a routine action (Parts of the routine issue); it is
-// filled there, since it needs RoutineActionHitPawn and the action manager.
+// Running to hit a pawn is one of the routine's actions; while a pawn has no
+// routine to run it, the request is only reported.
 #include "engine/core/Log.h"
 #include "game/world/Pawn.h"
 
