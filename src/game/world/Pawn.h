@@ -280,6 +280,8 @@ private:
     bool SecondEditionRules();
     // A walk that has lost its step (no path, a door gone) ends; the pawn stands.
     void AbandonWalk();
+    // Pranko going out through an exit door that has no partner.
+    bool LeavesTheLevelThrough(const Door* door) const;
     void DrawDebugPath();
 
     bool clickCanceled_ = false;

@@ -55,7 +55,7 @@ bool Pawn::MoveToDoor() {
     }
 
     auto passable = [&] {
-        if (partner) return true;
+        if (partner || LeavesTheLevelThrough(door)) return true;
         ReportNoPassage(*this, door);
         AbandonWalk();
         return false;
@@ -123,7 +123,20 @@ void Pawn::PlayDoorEnterAnimation(Door* door) {
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
 }
 
+bool Pawn::LeavesTheLevelThrough(const Door* door) const {
+    return door && door->ExitDoor && !door->LinkTo && Role() == PawnRole::Pranko;
+}
+
 void Pawn::OnDoorLeaveAnimationFinished(Door* door) {
+    if (LeavesTheLevelThrough(door)) {
+        // Nothing to come out of: he is gone, and the level ends.
+        EndPortalMove(true);
+        StopMovement();
+        SetHidden(true);
+        if (FinishedEntrance)
+            if (IGameInfo* game = IGameInfo::Current()) game->FinishGameOnHUDClick();
+        return;
+    }
     if (!door || !door->ShouldWalkUp) return;
     // Without a partner he comes back out of the door he went into.
     Door* partner = door->LinkTo.get();

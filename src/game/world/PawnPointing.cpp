@@ -9,6 +9,7 @@
 #include "game/world/Item.h"
 #include "game/world/Door.h"
 #include "game/world/Path.h"
+#include "game/world/Step.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 #include "game/world/WorldHelpers.h"
@@ -41,11 +42,18 @@ bool Pawn::MoveToPick(const engine::RaycastHit& hit) {
     Door* door = nullptr;
     bool stopAtExitDoor = false;
     if (!GetMoveDestination(hit, zone, location, item, door, stopAtExitDoor)) return false;
+    // An exit door with nothing behind it, in Pranko's own zone: he walks to
+    // it and through it, asking first, and the level ends when he is out.
+    Door* lonelyExit = door && door->ExitDoor && !door->LinkTo && door->Zone == Zone && Role() == PawnRole::Pranko
+                           ? door
+                           : nullptr;
     if (ShouldAbortMove(item, door, zone, stopAtExitDoor, location)) return false;
+    if (door != lonelyExit) lonelyExit = nullptr;
     // A door or item move in progress is dropped.
     if (PortalMove) ExitingDoor = MovingDown = PortalMove = MovingUp = false;
     if (ItemMove) MovingUp = MovingDown = ItemMove = false;
     MoveToGoal(item, zone, location, stopAtExitDoor);
+    if (lonelyExit && MovePath) MovePath->Steps.emplace_back(lonelyExit);
     return MovePath != nullptr;
 }
 
