@@ -6,17 +6,17 @@
 
 #include "LevelFixture.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Pranko.h"
 #include "game/demo/DemoTour.h"
 #include "game/items/HideItem.h"
-#include "game/items/IItemHud.h"
+#include "game/world/IItemHud.h"
 #include "game/items/InspectItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/SearchItem.h"
-#include "game/world/PathDebugDriver.h"
+#include "game/demo/PathDebugDriver.h"
 
 namespace {
 

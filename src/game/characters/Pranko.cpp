@@ -2,8 +2,8 @@
 
 #include "game/animation/PawnAnimationController.h"
 #include "game/items/HideItem.h"
-#include "game/items/IItemHud.h"
-#include "game/items/Inventory.h"
+#include "game/world/IItemHud.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/world/Door.h"
 

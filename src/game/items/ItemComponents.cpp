@@ -5,13 +5,13 @@
 #include "game/items/GroundItem.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
-#include "game/items/ItemContentCheck.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/Item.h"
+#include "game/items/ItemContentCheck.h"
 #include "game/items/SearchItem.h"
 
 namespace zdr {
 
+// The concrete item kinds register here.
 void RegisterItemComponents() {
     static const bool once = [] {
         engine::ReferenceCheck::AddRule("item objects", &ItemContentCheck::RequiredObjects);
@@ -20,7 +20,6 @@ void RegisterItemComponents() {
         return true;
     }();
     (void)once;
-    engine::TypeRegistry::Register<Item>("Item");
     engine::TypeRegistry::Register<InventoryManager>("InventoryManager");
     engine::TypeRegistry::Register<SearchItem>("SearchItem");
     engine::TypeRegistry::Register<HideItem>("HideItem");
