@@ -4,9 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
-#include "game/items/IItemNeighbour.h"
 #include "game/routine/RoutineCharacter.h"
+#include "game/world/IItemNeighbour.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 
