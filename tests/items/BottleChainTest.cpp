@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWorld.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/resources/Vfs.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Registration.h"

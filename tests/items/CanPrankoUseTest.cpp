@@ -5,7 +5,7 @@
 
 #include "ItemWorld.h"
 #include "game/items/GroundItem.h"
-#include "game/items/IDexterityGame.h"
+#include "game/world/IDexterityGame.h"
 #include "game/items/InspectItem.h"
 #include "game/items/SearchItem.h"
 #include "game/world/Door.h"

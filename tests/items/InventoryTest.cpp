@@ -2,10 +2,10 @@
 
 #include "ItemWorld.h"
 #include "engine/core/ClassState.h"
-#include "game/frontend/LocalizationManager.h"
-#include "game/items/Inventory.h"
+#include "game/core/LocalizationManager.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/InventoryType.h"
+#include "game/world/InventoryType.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
 #include "game/characters/Zorna.h"
-#include "game/items/IItemHud.h"
-#include "game/items/Inventory.h"
+#include "game/world/IItemHud.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/world/Zone.h"
 
 namespace itemtest {

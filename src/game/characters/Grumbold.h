@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
-#include "game/items/IItemNeighbour.h"
+#include "game/world/Pawn.h"
+#include "game/world/IItemNeighbour.h"
 
 namespace zdr {
 

@@ -5,10 +5,10 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/characters/PrankoState.h"
-#include "game/items/IItemPlayer.h"
-#include "game/items/InventoryType.h"
+#include "game/world/IItemPlayer.h"
+#include "game/world/InventoryType.h"
 
 namespace zdr {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
-#include "game/world/PathDebugDriver.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
+#include "game/demo/PathDebugDriver.h"
 
 namespace zdr {
 

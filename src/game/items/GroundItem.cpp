@@ -1,6 +1,6 @@
 #include "game/items/GroundItem.h"
 
-#include "game/items/IItemPlayer.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 

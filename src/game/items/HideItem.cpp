@@ -2,8 +2,8 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
-#include "game/items/IItemPlayer.h"
+#include "game/world/Pawn.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 

@@ -1,6 +1,6 @@
 #include "game/items/InspectItem.h"
 
-#include "game/items/IItemPlayer.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 

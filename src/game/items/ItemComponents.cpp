@@ -6,9 +6,8 @@
 #include "game/items/GroundItem.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
-#include "game/items/ItemContentCheck.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/Item.h"
+#include "game/items/ItemContentCheck.h"
 #include "game/items/Rake.h"
 #include "game/items/SearchItem.h"
 #include "game/items/Television.h"
@@ -17,6 +16,7 @@
 
 namespace zdr {
 
+// The concrete item kinds register here.
 void RegisterItemComponents() {
     static const bool once = [] {
         engine::ReferenceCheck::AddRule("item objects", &ItemContentCheck::RequiredObjects);
@@ -25,7 +25,6 @@ void RegisterItemComponents() {
         return true;
     }();
     (void)once;
-    engine::TypeRegistry::Register<Item>("Item");
     engine::TypeRegistry::Register<InventoryManager>("InventoryManager");
     engine::TypeRegistry::Register<SearchItem>("SearchItem");
     engine::TypeRegistry::Register<HideItem>("HideItem");

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/Scene.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/items/SearchItem.h"
 
 namespace zdr {

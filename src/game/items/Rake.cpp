@@ -1,7 +1,7 @@
 #include "game/items/Rake.h"
 
 #include "game/animation/AnimationRoutineLink.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 

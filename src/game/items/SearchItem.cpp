@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
-#include "game/items/IItemPlayer.h"
+#include "game/world/IItemPlayer.h"
 #include "game/world/Zone.h"
 
 namespace zdr {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

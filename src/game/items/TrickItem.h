@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

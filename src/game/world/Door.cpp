@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/items/IItemPlayer.h"
+#include "game/world/IItemPlayer.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 
