@@ -43,36 +43,6 @@ ItemWorld::~ItemWorld() {
     engine::Time::Reset();
 }
 
-template <class T>
-T* ItemWorld::AddCharacter(const std::string& name, engine::Vector3 at) {
-    auto& go = scene_->CreateObject(name);
-    go.SetPosition(at);
-    T* pawn = go.AddComponent<T>();
-    pawn->Zone = zone;
-    auto* controller = go.AddComponent<zdr::PawnAnimationController>();
-    pawn->AnimController = controller;
-    auto add = [&](AnimationState s, AnimationType type) {
-        zdr::PawnAnimationInstance a;
-        a.Name = s;
-        a.Type = type;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 3;
-        a.SheetColumns = 4;
-        a.SheetRows = 1;
-        controller->Animations.push_back(a);
-    };
-    for (int s = 0; s <= 11; ++s) add(static_cast<AnimationState>(s), AnimationType::Looping);
-    for (AnimationState s : {AnimationState::NoNo, AnimationState::WhatsUp, AnimationState::TakeInventory,
-                             AnimationState::MakeTrick, AnimationState::Hide_In, AnimationState::Hide_Out,
-                             AnimationState::Hello, AnimationState::FixMid, AnimationState::Desperate,
-                             AnimationState::AngryEasyUp, AnimationState::AngryEasyDown, AnimationState::AngryHard,
-                             AnimationState::AngryCollapse, AnimationState::FindLeftFar, AnimationState::FindRightFar,
-                             AnimationState::Search, AnimationState::PeepStart})
-        add(s, AnimationType::Single);
-    return pawn;
-}
-
 std::shared_ptr<zdr::Inventory> ItemWorld::Object(zdr::InventoryType type, zdr::Item* from) {
     auto inv = std::make_shared<zdr::Inventory>(type, "NAME", "DESC", "PNAME", "PDESC", zdr::IsSecondEditionType(type));
     inv->Item = from;

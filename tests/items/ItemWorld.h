@@ -84,13 +84,45 @@ public:
     zdr::Mother* mother = nullptr;
     zdr::Zorna* zorna = nullptr;
 
-private:
+    // A character with the animations the item rules play.
     template <class T>
     T* AddCharacter(const std::string& name, engine::Vector3 at);
+
+private:
 
     std::unique_ptr<engine::Scene> pending_;
     engine::Scene* scene_ = nullptr;
 };
+
+template <class T>
+T* ItemWorld::AddCharacter(const std::string& name, engine::Vector3 at) {
+    auto& go = scene_->CreateObject(name);
+    go.SetPosition(at);
+    T* pawn = go.AddComponent<T>();
+    pawn->Zone = zone;
+    auto* controller = go.AddComponent<zdr::PawnAnimationController>();
+    pawn->AnimController = controller;
+    auto add = [&](zdr::AnimationState s, zdr::AnimationType type) {
+        zdr::PawnAnimationInstance a;
+        a.Name = s;
+        a.Type = type;
+        a.FrameRate = 10;
+        a.StartFrame = 0;
+        a.EndFrame = 3;
+        a.SheetColumns = 4;
+        a.SheetRows = 1;
+        controller->Animations.push_back(a);
+    };
+    for (int s = 0; s <= 11; ++s) add(static_cast<zdr::AnimationState>(s), zdr::AnimationType::Looping);
+    for (zdr::AnimationState s : {zdr::AnimationState::NoNo, zdr::AnimationState::WhatsUp, zdr::AnimationState::TakeInventory,
+                             zdr::AnimationState::MakeTrick, zdr::AnimationState::Hide_In, zdr::AnimationState::Hide_Out,
+                             zdr::AnimationState::Hello, zdr::AnimationState::FixMid, zdr::AnimationState::Desperate,
+                             zdr::AnimationState::AngryEasyUp, zdr::AnimationState::AngryEasyDown, zdr::AnimationState::AngryHard,
+                             zdr::AnimationState::AngryCollapse, zdr::AnimationState::FindLeftFar, zdr::AnimationState::FindRightFar,
+                             zdr::AnimationState::Search, zdr::AnimationState::PeepStart})
+        add(s, zdr::AnimationType::Single);
+    return pawn;
+}
 
 // A sequence of pawn animations, shared as the items hold them.
 zdr::PawnSequence Seq(std::initializer_list<zdr::AnimationState> states);
