@@ -144,6 +144,7 @@ public:
     void OnDoorEnterAnimationFinished(Door* door) override;
     bool IsAtUseLocation(Item* item) override;
     void TryUseItem() override;
+    void OnChangeZoneHooks(zdr::Zone* zone) override;
 
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
