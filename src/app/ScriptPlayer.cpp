@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace app {
 namespace {
@@ -79,10 +80,9 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     auto fail = [&](int line, const std::string& msg) { errors.push_back(fileName + ":" + std::to_string(line) + ": " + msg); };
 
     YAML::Node root;
-    try {
-        root = YAML::Load(std::string(yaml));
-    } catch (const YAML::Exception& e) {
-        fail(e.mark.line + 1, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(yaml, root, problem)) {
+        fail(problem.line, problem.message);
         return false;
     }
     if (root.IsNull()) return true;  // an empty script plays nothing

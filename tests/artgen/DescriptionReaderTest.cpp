@@ -74,7 +74,7 @@ TEST_P(DescriptionFaults, AreReportedWithFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Artgen, DescriptionFaults,
     ::testing::Values(
-        FaultCase{"yaml_syntax", "kind: character\nname: [Kid\n", "art/thing.yaml:3:", ""},
+        FaultCase{"yaml_syntax", "kind: character\nname: [Kid\n", "art/thing.yaml:2:", ""},
         FaultCase{"unknown_kind", "kind: spaceship\n", "art/thing.yaml:1:", "unknown kind"},
         FaultCase{"unknown_top_key", std::string("colour: red\n") + character("  - {state: Hello, motion: hello}\n"),
                   "art/thing.yaml:1:", "unknown key 'colour'"},

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/yaml/YamlGuard.h"
 #include "tools/artgen/FigureStyle.h"
 #include "tools/artgen/ItemPainter.h"
 #include "tools/artgen/MotionLibrary.h"
@@ -123,10 +124,9 @@ bool DescriptionReader::pair(const YAML::Node& map, const std::string& key, doub
 void DescriptionReader::read(const std::string& textIn, const std::string& file) {
     file_ = file;
     YAML::Node root;
-    try {
-        root = YAML::Load(textIn);
-    } catch (const YAML::ParserException& e) {
-        diag_.error(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(textIn, root, problem)) {
+        diag_.error(file, problem.line, problem.message);
         return;
     }
     if (!root.IsMap()) {
