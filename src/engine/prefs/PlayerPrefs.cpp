@@ -162,15 +162,22 @@ bool PlayerPrefs::Open(const std::string& path) {
         s.refused = "'" + s.target + "' could not be read nor moved aside";
         return false;
     }
-    json parsed = json::object();
-    FlatReader reader(parsed);
-    if (!json::sax_parse(file.bytes, &reader)) {
-        if (MoveAside(s.target, reader.why.empty() ? "not a JSON object" : reader.why)) return true;
+    std::string why;
+    if (!ReadText(file.bytes, why)) {
+        if (MoveAside(s.target, why)) return true;
         s.refused = "'" + s.target + "' is damaged and could not be moved aside";
         return false;
     }
-    s.values = std::move(parsed);
     return true;
+}
+
+bool PlayerPrefs::ReadText(std::string_view text, std::string& why) {
+    json parsed = json::object();
+    FlatReader reader(parsed);
+    const bool ok = json::sax_parse(text, &reader);
+    store().values = ok ? std::move(parsed) : json::object();
+    if (!ok) why = reader.why.empty() ? "not a JSON object" : reader.why;
+    return ok;
 }
 
 const std::string& PlayerPrefs::path() { return store().path; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     // the file is left alone and will not be saved.
     static bool Open(const std::string& path);
     static const std::string& path();
+    // Replaces the values in memory with those of a file's text (the file
+    // stays as chosen); false, with the store empty and the reason in `why`,
+    // when the text is damaged.
+    static bool ReadText(std::string_view text, std::string& why);
     static void Reset();  // forget everything in memory, no file (tests)
 };
 

@@ -19,6 +19,11 @@ namespace artgen {
 namespace {
 int lineOf(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
 
+// Every check runs (each fault is reported), then all must have passed.
+bool All(std::initializer_list<bool> checks) {
+    return std::all_of(checks.begin(), checks.end(), [](bool b) { return b; });
+}
+
 // Beyond any sheet the game draws; also keeps every size well inside an int.
 constexpr double kMaxCellPixels = 2048;
 constexpr int kMaxColumns = 64;
@@ -162,11 +167,15 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
     SheetSet set;
     set.kind = kind;
     set.file = file_;
-    bool ok = text(root, "name", set.name, true) & text(root, "drawing", set.drawing, true) &
-              text(root, "folder", set.folder, true) & text(root, "prefab", set.prefab, true) &
-              pair(root, "cell", set.cellWidth, set.cellHeight, true) & pair(root, "anchor", set.anchorX, set.anchorY) &
-              number(root, "scale", set.scale) & integer(root, "max_columns", set.maxColumns) &
-              number(root, "depth", set.depth);
+    bool ok = All({text(root, "name", set.name, true),
+                   text(root, "drawing", set.drawing, true),
+                   text(root, "folder", set.folder, true),
+                   text(root, "prefab", set.prefab, true),
+                   pair(root, "cell", set.cellWidth, set.cellHeight, true),
+                   pair(root, "anchor", set.anchorX, set.anchorY),
+                   number(root, "scale", set.scale),
+                   integer(root, "max_columns", set.maxColumns),
+                   number(root, "depth", set.depth)});
     if (!ok) return;
     bool character = kind == SheetSet::Kind::Character;
     if (character ? !FigureStyle::IsKind(set.drawing) : !ItemPainter::Has(set.drawing)) {
@@ -285,11 +294,18 @@ bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, Ani
     bool character = set.kind == SheetSet::Kind::Character;
     const char* drawKey = character ? "motion" : "look";
     std::string facing = "down";
-    bool ok = text(node, "state", a.state, true) & text(node, drawKey, a.motion, true) &
-              text(node, "facing", facing) & text(node, "actor", a.actor) & integer(node, "frames", a.frames) &
-              number(node, "fps", a.fps) & flag(node, "loop", a.looping) & flag(node, "hold", a.hold) &
-              flag(node, "blocking", a.blocking) & flag(node, "hide_on_end", a.hideOnEnd) &
-              flag(node, "infinite_loop", a.infiniteLoop) & pair(node, "delta", a.deltaX, a.deltaY);
+    bool ok = All({text(node, "state", a.state, true),
+                   text(node, drawKey, a.motion, true),
+                   text(node, "facing", facing),
+                   text(node, "actor", a.actor),
+                   integer(node, "frames", a.frames),
+                   number(node, "fps", a.fps),
+                   flag(node, "loop", a.looping),
+                   flag(node, "hold", a.hold),
+                   flag(node, "blocking", a.blocking),
+                   flag(node, "hide_on_end", a.hideOnEnd),
+                   flag(node, "infinite_loop", a.infiniteLoop),
+                   pair(node, "delta", a.deltaX, a.deltaY)});
     if (!ok) return false;
     if (node[character ? "look" : "motion"]) {
         fail(node, std::string(character ? "characters" : "items") + " use '" + drawKey + "'");
@@ -378,8 +394,9 @@ void DescriptionReader::readSounds(const YAML::Node& root) {
         SoundRecipe s;
         s.file = file_;
         s.line = lineOf(node);
-        bool ok = text(node, "name", s.name, true) & number(node, "duration", s.duration, true) &
-                  number(node, "gain", s.gain);
+        bool ok = All({text(node, "name", s.name, true),
+                       number(node, "duration", s.duration, true),
+                       number(node, "gain", s.gain)});
         if (ok && (s.duration <= 0 || s.duration > 5)) {
             fail(node["duration"], "duration must be above 0 and at most 5 seconds");
             ok = false;
@@ -411,12 +428,19 @@ bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
                                                                  {"noise", Voice::Wave::Noise}};
     std::string wave = "sine";
     int seed = 1;
-    bool ok = text(node, "wave", wave) & number(node, "start", v.start) & number(node, "length", v.length) &
-              pair(node, "freq", v.freqStart, v.freqEnd, true) & number(node, "attack", v.attack) &
-              number(node, "decay", v.decay) & number(node, "sustain", v.sustain) &
-              number(node, "release", v.release) & pair(node, "vibrato", v.vibratoRate, v.vibratoDepth) &
-              pair(node, "pulse", v.pulseRate, v.pulseDuty) & number(node, "lowpass", v.lowpass) &
-              number(node, "gain", v.gain) & integer(node, "seed", seed);
+    bool ok = All({text(node, "wave", wave),
+                   number(node, "start", v.start),
+                   number(node, "length", v.length),
+                   pair(node, "freq", v.freqStart, v.freqEnd, true),
+                   number(node, "attack", v.attack),
+                   number(node, "decay", v.decay),
+                   number(node, "sustain", v.sustain),
+                   number(node, "release", v.release),
+                   pair(node, "vibrato", v.vibratoRate, v.vibratoDepth),
+                   pair(node, "pulse", v.pulseRate, v.pulseDuty),
+                   number(node, "lowpass", v.lowpass),
+                   number(node, "gain", v.gain),
+                   integer(node, "seed", seed)});
     v.seed = static_cast<uint32_t>(seed);
     auto w = waves.find(wave);
     if (w == waves.end()) {
