@@ -91,6 +91,29 @@ TEST_F(HostileCommandLine, InputFilesReadWholeAreCapped) {
     EXPECT_NE(err.find("larger than"), std::string::npos) << err;
 }
 
+TEST_F(HostileCommandLine, AliasBombInTheContentIsRefusedByBothTheGameAndTheCheck) {
+    std::string bomb = "scene: Bomb\nversion: 1\nobjects:\n  - &o0 {name: A}\n";
+    for (int l = 1; l <= 7; ++l) {
+        bomb += "  - &o" + std::to_string(l) + " {name: L" + std::to_string(l) + ", children: [";
+        for (int i = 0; i < 10; ++i) bomb += (i ? ", *o" : "*o") + std::to_string(l - 1);
+        bomb += "]}\n";
+    }
+    Write("mine/Scenes/Bomb.yaml", bomb);
+    std::string err;
+    EXPECT_EQ(Run({"--headless", "--scene", "Bomb", "--frames", "1", "--content", Path("mine"), "--prefs",
+                   Path("prefs.json")},
+                  &err),
+              1);
+    EXPECT_NE(err.find("Scenes/Bomb.yaml:8:"), std::string::npos) << err;
+    testing::internal::CaptureStdout();
+    int code = app::App::Main(4, std::vector<char*>{const_cast<char*>("pranko"), const_cast<char*>("--check-data"),
+                                                    const_cast<char*>("--content"), Path("mine").data()}
+                                     .data());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("Scenes/Bomb.yaml:8:"), std::string::npos) << out;
+}
+
 TEST_F(HostileCommandLine, ReportOfASceneNamedInBadBytesIsStillJson) {
     const std::string name = "Bad\xff\xfeName";
     Write("mine/Scenes/" + name + ".yaml", "scene: Bad\nversion: 1\nobjects: []\n");
