@@ -73,7 +73,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
                "\n  preferences:    " + engine::Paths::prefsFile() + " (--prefs overrides)" +
                "\n  log file:       " + engine::Paths::logFile() +
                "\n  content:        " + engine::Paths::content() + " (then " + engine::Paths::generated() + ")" +
-               "\n\nExit codes: 0 ok, 1 content errors, 2 bad command line.");
+               "\n\nExit codes: 0 ok, 1 content errors or a file (preferences, report, dump,\n"
+               "screenshot) that could not be written, 2 bad command line.");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
