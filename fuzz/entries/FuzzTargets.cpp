@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/ScriptPlayer.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/BuildScenes.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Registration.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "tools/artgen/DescriptionReader.h"
 
