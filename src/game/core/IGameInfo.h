@@ -6,6 +6,7 @@ class Component;
 
 namespace zdr {
 
+class Item;
 class Pawn;
 
 // The referee's side that actors and their animation controllers rely on:
@@ -35,6 +36,17 @@ public:
     virtual bool CanGrumboldSeePranko() { return false; }
     // Pranko has left the level through an exit door.
     virtual void FinishGameOnHUDClick() {}
+    // A pawn fell for the trick on `item`: the view may show it.
+    virtual void StartTrickCamera(Item* /*item*/) {}
+    // The level script's current action is done (an item signalled it).
+    virtual void CompleteScriptAction() {}
+    // The hint icons over items show.
+    virtual bool GetShowInteractionIcon() const { return false; }
+    // Wakes the alerter of the level (an item held up in front of it).
+    virtual void WakeAlerter() {}
+    // The second edition's snake rule: the level's flag.
+    virtual bool GetSnakeAux208() const { return false; }
+    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;
