@@ -305,6 +305,10 @@ void Level::Update() {
         if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
+    // The trick camera runs while a trick is shown; the view's snap to
+    // Grumbold belongs to the camera mover.
+    if (GameInfo* game = GameInfo::Instance.get())
+        game->IsTrickCameraOn = IsTrickCameraEnabled() && game->StartTrickCamera && !game->IsTutorialEnabled;
 }
 
 void Level::OnGUI() {
