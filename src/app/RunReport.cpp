@@ -15,7 +15,8 @@ std::string RunReport::ToJson(const std::string& scene, const engine::RunOutcome
     j["game_time"] = gameTime;
     j["caught_by"] = o.caughtBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.caughtBy);
     j["frames"] = frames;
-    return j.dump(2) + "\n";
+    // Scene names come from file names and files, which need not be UTF-8.
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace app
