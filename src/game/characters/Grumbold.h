@@ -70,6 +70,7 @@ public:
     void RunToFixingItem(Item* fixingItem, Item* trickedItem) override;
     void OnAlarmRaised(Item* alarmItem) override;
     void SetMarblesNextAction(bool on) override { MarblesNextAction = on; }
+    void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
 
     void TryUseItem() override;
     void Start() override;

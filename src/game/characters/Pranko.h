@@ -8,6 +8,7 @@
 #include "game/world/Pawn.h"
 #include "game/characters/PrankoState.h"
 #include "game/world/IItemPlayer.h"
+#include "game/world/InventoryType.h"
 
 namespace zdr {
 
@@ -72,6 +73,7 @@ public:
     float TouchStartedTime = -1;
     engine::Vector3 DeltaDescriptionLocation;
     bool PostponeAlert = false;
+    engine::Ref<Actor> Alerter;  // the alerter that frightened him
     bool ZDR2Path = false;
     bool DexterityDone = false;
     bool DexterityAux = false;
@@ -88,6 +90,62 @@ public:
     PawnRole Role() const override { return PawnRole::Pranko; }
     bool IsHiding() const override { return Hiding; }
     bool IsZDR2Path() const override { return ZDR2Path; }
+
+    // Operations other parts use.
+    void SetCurrentInventory(std::shared_ptr<Inventory> inventory);
+    bool IsUsingInventory(InventoryType type) const;
+    void Freeze() override;
+    void UnFreeze() override;
+    // Sneaking, or standing still.
+    bool IsSneaking() const;
+    void SeeAlerter(Actor* alerter);
+    void PlayShortFearAnimation(Actor* alerter);
+    void PlayFinishAnimation();
+    void PlayTrickDone();
+    void ToggleMenu();
+    void ToggleSneak();
+    bool HasAnyMenuOpen() const;
+    bool IsAtLocation(float x, float y) const;
+    void CheckForTheBlockWhenUsedItem() override;
+    bool UsedInventoryBlocksDoors() const override;
+
+    // Taps.
+    void CheckMouseClick(int button);
+    void ProcessMoveInput(engine::Vector2 screenPosition);
+    void StartMoveToLocation();
+    // The frame's pointer position, y up from the bottom.
+    static engine::Vector2 PointerPosition();
+
+    // Pawn
+    void Start() override;
+    void LoadLocalizationData() override;
+    void Update() override;
+    bool OnSingleAnimationEnded(AnimationState anim) override;
+    bool OnBlockingAnimationEnded(AnimationState anim);
+    void FindInput() override;
+    bool ShouldAbortMove(Item*& item, Door*& door, zdr::Zone*& zone, bool& stopAtExitDoor,
+                         engine::Vector3& location) override;
+    using Pawn::MoveToGoal;
+    void MoveToGoal(Item* item, zdr::Zone* zone, engine::Vector3 location, bool stopAtExitDoor) override;
+    void CheckTargetItem(Item*& item, zdr::Zone*& zone) override;
+    void PlayWontGoAnimation() override;
+    bool ShouldGoToItem(Item* item) override;
+    bool ShouldExitDoorNow(zdr::Path* path) override;
+    void AddItemStep(zdr::Path* path, Item* item) override;
+    void PostWalk() override;
+    bool IsUsingItem() override;
+    bool IsInUrgentMove() override { return !Sneaking; }
+    void OnFinishedEntrance() override { InputLocked = false; }
+    void CheckMoveLocationY() override;
+    void OnPathFinished() override;
+    void UpdateWalkingAnimation() override;
+    void ShowExitConfirmation() override;
+    AnimationState GetPortalDownAnimation() override;
+    AnimationState GetPortalUpAnimation() override;
+    void OnDoorEnterAnimationFinished(Door* door) override;
+    bool IsAtUseLocation(Item* item) override;
+    void TryUseItem() override;
+    void OnChangeZoneHooks(zdr::Zone* zone) override;
 
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
@@ -121,6 +179,20 @@ public:
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;
+
+private:
+    // The entrance countdown of the update.
+    void UpdateEntrance();
+    void UpdateIdle();
+    void UpdateUseAnimationHiding();
+    // Movement goes on after a blocking animation unless the game is ending.
+    void ContinueUnlessEnding();
+    void ReplayStoredTap();
+    void RestoreLastMove();
+    // The hiding place he was last in, as an item.
+    Item* LastHidingPlace() const;
+    // A hiding place that moved another pawn's drawing gives its depth back.
+    void RestoreHideLayer();
 };
 
 }  // namespace zdr

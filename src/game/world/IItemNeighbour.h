@@ -20,6 +20,8 @@ public:
     virtual void OnAlarmRaised(Item* alarmItem) = 0;
     // The marbles on the floor trip his next action.
     virtual void SetMarblesNextAction(bool on) = 0;
+    // He carries the bowling ball (his walk changes).
+    virtual void SetHasBowlingBall(bool has) = 0;
 
 protected:
     ~IItemNeighbour() = default;

@@ -52,6 +52,8 @@ public:
     bool ItemRemoved = false;
     bool AlreadyTricked = false;
     bool SecondAlreadyTricked = false;
+    // The routine passes over this item's actions (a cleaned drawing).
+    bool SkipAction = false;
     std::shared_ptr<Inventory> UsedInventory;
     engine::Ref<Pawn> LastPawnUse;
     AnimationSequenceState CurrentAnimationSequence = AnimationSequenceState::GrumboldUse;
