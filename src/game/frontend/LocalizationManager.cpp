@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLoader.h"
 
 namespace zdr {
 namespace {
@@ -120,6 +121,10 @@ void LocalizationManager::ParseTable(std::string_view text, const std::string& f
     }
 }
 
+bool LocalizationManager::HasTable(Language lang) {
+    return !engine::Resources::Resolve(std::string(kBasePath) + LanguageName(lang), {".txt", ".bytes", ""}).empty();
+}
+
 std::string LocalizationManager::GetString(const std::string& key) {
     if (key.empty()) return {};
     auto it = Strings.find(key);
@@ -164,7 +169,13 @@ void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool
     PlayerPrefs::SetInt(LanguageKeyName(), static_cast<int>(newLang));
     PlayerPrefs::Save();
     Level::GameLanguage = static_cast<int>(newLang);
-    if (reload) engine::SceneManager::LoadScene("Entry");
+    if (!reload) return;
+    // The whole game restarts in the new language, behind the loading picture.
+    zdr::LevelLoader* loader = Level::CurrentLevel ? Level::CurrentLevel->LevelLoader.get() : nullptr;
+    if (loader)
+        loader->LoadLevelBlocking(kEntryScene);
+    else
+        engine::SceneManager::LoadScene(kEntryScene);
 }
 
 void LocalizationManager::Reflect(engine::Reflector& r) {

@@ -26,6 +26,7 @@ public:
     static inline Table Strings;
     static inline const std::string HasCustomLanguageKey = "HasCustomLanguageKey";
     static constexpr const char* kBasePath = "Localization/Final/";
+    static constexpr const char* kEntryScene = "Entry";
 
     void Initialize();
     void CheckDefaultLanguage();
@@ -41,6 +42,8 @@ public:
     // The device language from a locale name such as "fr_FR.UTF-8" or "zh-Hans".
     static Language LanguageFromLocale(std::string_view locale);
     static void SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer);
+    // Whether the language's string table is in the content folders.
+    static bool HasTable(Language lang);
 
     // Reads one table text into `out`; faults are logged with `file` and line.
     static void ParseTable(std::string_view text, const std::string& file,

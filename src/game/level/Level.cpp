@@ -14,8 +14,14 @@
 #include "engine/physics/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/Runtime.h"
+#include "game/frontend/Control.h"
+#include "game/frontend/ExitConfirmation.h"
+#include "game/frontend/GameIntroAnimation.h"
+#include "game/frontend/IntroAnimation.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/LevelLoader.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -103,13 +109,26 @@ void Level::ResetData() {
     for (int i = 0; i < LevelsCount; ++i) SaveScore(i, 0, 0, false, false, true);
 }
 
+int Level::RecordIndexOfBuildPlace(int buildIndex, bool secondEdition) {
+    if (buildIndex < 0) return -1;
+    const int record = secondEdition ? buildIndex + 15 : buildIndex - 2;
+    return IsRecordIndex(record) ? record : -1;
+}
+
+int Level::RunningLevelRecordIndex() {
+    return RecordIndexOfBuildPlace(engine::SceneManager::activeBuildIndex(),
+                                   BuildSettings::CurrentAppName == AppName::ZDR2);
+}
+
+bool Level::IsExitConfirmationShown() const { return ExitMessage && ExitMessage->ShouldShowExitConfirmation; }
+
 bool Level::IsTrickCameraEnabled() { return TrickCamera || (CurrentLevel && CurrentLevel->ForceTrickCamera); }
 
 // ---- settings ------------------------------------------------------------
 
 void Level::LoadSettingsAwake() {
     if (SettingsDisabled) return;
-    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     MusicEnabled = GetSetting(MusicEnabledKey, 1) == 1;
     AudioEnabled = GetSetting(AudioEnabledKey, 1) == 1;
     MusicLevel = GetSetting(MusicLevelKey, static_cast<float>(MaxMusicLevel));
@@ -124,10 +143,10 @@ void Level::LoadSettings() {
     AudioLevel = GetSetting(AudioLevelKey, 10.0f);
     TimedGame = GetSetting(TimedGameKey, 1) == 1;
     TrickCamera = GetSetting(TrickCameraKey, 0) == 1;
-    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     Sensibility = GetSetting(SensibilityKey, 0.5f);
-    // The menu controls' selected language and the level music follow here
-    // once the controls and the music player exist.
+    Control::SelectedLang = LanguageFromInt(GameLanguage);
+    // The level music follows here once the music player exists.
 }
 
 void Level::SeedLevelRecords() {
@@ -268,19 +287,22 @@ void Level::SizeFences() {
 }
 
 void Level::Start() {
-    // The loader, exit question, music player and intros are found here once
-    // those components exist; until then a scene has none of them.
-    LevelLoader.reset();
-    ExitMessage.reset();
+    // The music player is found here once it exists; until then a scene has none.
+    LevelLoader = GetComponentInChildren<zdr::LevelLoader>(true);
+    ExitMessage = GetComponentInChildren<ExitConfirmation>(true);
     MusicPlayer.reset();
-    IntroAnim.reset();
+    IntroAnim = GetComponentInChildren<GameIntroAnimation>(true);
 
     SizeFences();
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
     CurrentLevel = this;
-    IntroAnimation.reset();
+    IntroAnimation = GetComponentInChildren<zdr::IntroAnimation>(true);
+    if (IntroAnimation)
+        IntroAnimation->StartAnimation();
+    else
+        zdr::IntroAnimation::Finished = true;  // a scene without an intro starts at once
 
     for (std::size_t i = 0; i < LevelBehaviors.size(); ++i) {
         if (LevelBehavior* b = LevelBehaviors[i].get()) {

@@ -111,8 +111,15 @@ public:
     // Clears every record's results; the limits and "LevelsInitialized" stay.
     static void ResetData();
     static bool IsTrickCameraEnabled();
+    // The record index of the running scene from its place in the build's
+    // scene list (-1 outside the records): place - 2 in the first edition,
+    // place + 15 in the second.
+    static int RunningLevelRecordIndex();
+    static int RecordIndexOfBuildPlace(int buildIndex, bool secondEdition);
     static bool IsRecordIndex(int level) { return level >= 0 && level < LevelsCount; }
 
+    // The exit question of this scene is open.
+    bool IsExitConfirmationShown() const;
     void LoadSettings();
     void LoadSettingsAwake();
     // Writes the per-level limits once per installation.

@@ -6,6 +6,8 @@
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContentCheck.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelTransition.h"
 
 namespace zdr {
 
@@ -17,12 +19,16 @@ void RegisterLevelComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&Level::ResetClassState);
         engine::ClassState::Register(&BuildSettings::Reset);
+        engine::ClassState::Register(&LevelLoader::ResetClassState);
+        engine::ClassState::Register(&LevelTransition::ResetClassState);
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
         return true;
     }();
     (void)once;
     engine::TypeRegistry::Register<Level>("Level", kLevelOrder);
+    engine::TypeRegistry::Register<LevelLoader>("LevelLoader");
+    engine::TypeRegistry::Register<LevelTransition>("LevelTransition");
 }
 
 }  // namespace zdr
