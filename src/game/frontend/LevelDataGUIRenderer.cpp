@@ -77,6 +77,8 @@ void LevelDataGUIRenderer::Start() {
 }
 
 void LevelDataGUIRenderer::LoadLevelData(int LevelIndex) {
+    // A level card may pick its level before this page has started.
+    if (!Initialized) Initialize();
     SelectedLevel = LevelIndex;
     if (LevelIndex < 0) return;
     const std::string i = std::to_string(LevelIndex);

@@ -320,9 +320,12 @@ void Level::Update() {
     }
     if (OpenLevelSelection && MainMenu && LevelSelectionMenu && LevelSelectionMenu2) {
         OpenLevelSelection = false;
+        // A level that did not say which selection to open (no HUD set
+        // MenuLoader) returns to the running edition's one, never to an empty screen.
+        int which = MenuLoader;
+        if (which != 1 && which != 2) which = BuildSettings::CurrentAppName == AppName::ZDR2 ? 2 : 1;
         SetActiveWithChildren(*MainMenu, false);
-        if (MenuLoader == 1) SetActiveWithChildren(*LevelSelectionMenu, true);
-        if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
+        SetActiveWithChildren(which == 1 ? *LevelSelectionMenu : *LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
 }
