@@ -243,7 +243,6 @@ void Control::Reflect(engine::Reflector& r) {
 }
 
 void Control::ResetClassState() {
-    SelectedLang = Language::Lang;
     ConfirmOpened = false;
     TooltipControl.reset();
     LastClick = zdr::SettingKey::AudioEnabled;

@@ -10,6 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
 #include "game/frontend/MultiLangAdjust.h"
+#include "game/level/Level.h"
 
 namespace engine {
 class GameObject;
@@ -78,7 +79,7 @@ public:
     bool IsPressed = false;
 
     // A language picked on a language button, not yet applied.
-    static inline Language SelectedLang = Language::Lang;
+    static inline Language& SelectedLang = Level::ControlsSelectedLang;
     // A confirmation is open: every control ignores the pointer.
     static inline bool ConfirmOpened = false;
     static inline engine::Ref<Control> TooltipControl;

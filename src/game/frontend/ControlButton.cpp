@@ -48,7 +48,7 @@ void ControlButton::DoWork() {
         DoActualWork();
         return;
     }
-    ExitConfirmation* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
+    ExitQuestion* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
     if (!question) {
         engine::Log::Warning(gameObject().path(), ": ControlButton asks first, but the scene has no exit question; ",
                              "acting at once");
@@ -59,8 +59,9 @@ void ControlButton::DoWork() {
     ConfirmOpened = true;
     engine::Ref<ControlButton> self(this);
     auto answer = [self](bool accept) { return self ? self->ConfirmationDismissed(accept) : false; };
-    if (StyledConfirm)
-        question->ShowStyledExitConfirmation(ConfirmStyle, ConfirmRect, ConfirmString, answer, false);
+    auto* styled = StyledConfirm ? dynamic_cast<ExitConfirmation*>(question) : nullptr;
+    if (styled)
+        styled->ShowStyledExitConfirmation(ConfirmStyle, ConfirmRect, ConfirmString, answer, false);
     else
         question->ShowExitConfirmation(ConfirmString, answer, false);
 }

@@ -4,7 +4,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/frontend/ControlToggle.h"
-#include "game/frontend/ExitConfirmation.h"
+#include "game/level/ExitQuestion.h"
 #include "game/frontend/InGameMenu.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
@@ -48,7 +48,7 @@ void ControlWindow::LateUpdate() {
         return;
     }
     if (!FirstWindow || !back) return;
-    ExitConfirmation* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
+    ExitQuestion* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
     if (!question) return;
     EscapeAux = !EscapeAux;
     if (EscapeAux)

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/level/ExitQuestion.h"
 #include "engine/gui/GuiStyle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -16,10 +16,8 @@ class LevelDataGUIRenderer;
 
 // The yes/no question of a scene (quit, leave the level, reset the records).
 // While it is shown the game stands still and no other control takes taps.
-class ExitConfirmation : public engine::Component {
+class ExitConfirmation : public ExitQuestion {
 public:
-    using Answer = std::function<bool(bool accept)>;
-
     engine::Rect ExitConfirmRect;  // fractions of the screen until Start
     engine::TexturePtr ExitConfirm;
     engine::TexturePtr ExitConfirmOkOnly;
@@ -45,13 +43,15 @@ public:
     engine::Ref<LevelDataGUIRenderer> AdjustTextSize;
     engine::Ref<ControlWindow> AdjustTextSizeWindow;
 
-    void ShowExitConfirmation(const std::string& exitConfirmMessage, Answer confirmationDismissed, bool okButtonOnly);
+    bool IsShown() const override { return ShouldShowExitConfirmation; }
+    double LastCloseTime() const override { return CloseTime; }
+    void ShowExitConfirmation(const std::string& exitConfirmMessage, Answer confirmationDismissed,
+                              bool okButtonOnly) override;
     void ShowStyledExitConfirmation(const engine::GuiStyle& style, const engine::Rect& rect,
                                     const std::string& exitConfirmMessage, Answer confirmationDismissed,
                                     bool okButtonOnly);
-    void ShowQuitGameConfirmation(const std::string& exitConfirmMessage);
-    // Answers no, then hides.
-    void HideConfirm();
+    void ShowQuitGameConfirmation(const std::string& exitConfirmMessage) override;
+    void HideConfirm() override;
     void HideExitConfirmation();
     static bool QuitGame(bool shouldQuit);
 

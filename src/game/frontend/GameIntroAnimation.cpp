@@ -6,11 +6,14 @@
 #include "engine/input/Input.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/LocalizationManager.h"
+#include "game/level/Level.h"
 
 namespace zdr {
 
 using S = GameIntroAnimationState;
 using engine::Gui;
+
+void GameIntroAnimation::Awake() { Level::IntroAnim = this; }
 
 void GameIntroAnimation::OnEnable() {
     if (Finished) EnterGame();  // the menu scene entered again in the same run

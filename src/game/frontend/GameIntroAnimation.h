@@ -42,6 +42,7 @@ public:
     void RenderGame();
     void RenderStart();
 
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;

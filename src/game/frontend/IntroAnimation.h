@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/level/LevelIntro.h"
 #include "engine/gui/GuiStyle.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
@@ -14,7 +14,7 @@ class LevelDataGUIRenderer;
 // The episode intro of a level: the company logo, the game logo sliding in,
 // the title and the level's name sliding in and out. Its end lets the
 // characters start and the clock run; a tap or the back key skips it.
-class IntroAnimation : public engine::Component {
+class IntroAnimation : public LevelIntro {
 public:
     engine::TexturePtr Background;
     engine::Rect BackgroundRect;
@@ -42,8 +42,8 @@ public:
 
     static inline bool Finished = false;
 
-    void StartAnimation();
-    void StopIntroAnimation();
+    void StartAnimation() override;
+    void StopIntroAnimation() override;
     void StartGame();
     // Moves rect.x by inc while below max, stopping exactly at max.
     static void IncrementWithCap(engine::Rect& rect, float inc, float max);

@@ -10,7 +10,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/level/Level.h"
-#include "game/level/LevelLoader.h"
 
 namespace zdr {
 namespace {
@@ -171,9 +170,8 @@ void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool
     Level::GameLanguage = static_cast<int>(newLang);
     if (!reload) return;
     // The whole game restarts in the new language, behind the loading picture.
-    zdr::LevelLoader* loader = Level::CurrentLevel ? Level::CurrentLevel->LevelLoader.get() : nullptr;
-    if (loader)
-        loader->LoadLevelBlocking(kEntryScene);
+    if (RestartIn)
+        RestartIn(kEntryScene);
     else
         engine::SceneManager::LoadScene(kEntryScene);
 }
@@ -189,6 +187,7 @@ void LocalizationManager::ResetClassState() {
     LocalizationFilePath.clear();
     FileName.clear();
     Strings.clear();
+    RestartIn = nullptr;
 }
 
 }  // namespace zdr

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,10 @@ public:
     static inline const std::string HasCustomLanguageKey = "HasCustomLanguageKey";
     static constexpr const char* kBasePath = "Localization/Final/";
     static constexpr const char* kEntryScene = "Entry";
+    // How the game restarts from the menu scene after a language change; the
+    // level loader of the running scene sets it (its blocking load), and
+    // without one the scene is simply loaded.
+    static inline std::function<void(const std::string& scene)> RestartIn;
 
     void Initialize();
     void CheckDefaultLanguage();

@@ -15,12 +15,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Runtime.h"
-#include "game/frontend/Control.h"
-#include "game/frontend/ExitConfirmation.h"
-#include "game/frontend/GameIntroAnimation.h"
-#include "game/frontend/IntroAnimation.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/ExitQuestion.h"
+#include "game/level/LevelIntro.h"
 #include "game/level/LevelLoader.h"
 #include "game/world/Zone.h"
 
@@ -120,7 +118,7 @@ int Level::RunningLevelRecordIndex() {
                                    BuildSettings::CurrentAppName == AppName::ZDR2);
 }
 
-bool Level::IsExitConfirmationShown() const { return ExitMessage && ExitMessage->ShouldShowExitConfirmation; }
+bool Level::IsExitConfirmationShown() const { return ExitMessage && ExitMessage->IsShown(); }
 
 bool Level::IsTrickCameraEnabled() { return TrickCamera || (CurrentLevel && CurrentLevel->ForceTrickCamera); }
 
@@ -145,7 +143,7 @@ void Level::LoadSettings() {
     TrickCamera = GetSetting(TrickCameraKey, 0) == 1;
     GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     Sensibility = GetSetting(SensibilityKey, 0.5f);
-    Control::SelectedLang = LanguageFromInt(GameLanguage);
+    ControlsSelectedLang = LanguageFromInt(GameLanguage);
     // The level music follows here once the music player exists.
 }
 
@@ -289,20 +287,16 @@ void Level::SizeFences() {
 void Level::Start() {
     // The music player is found here once it exists; until then a scene has none.
     LevelLoader = GetComponentInChildren<zdr::LevelLoader>(true);
-    ExitMessage = GetComponentInChildren<ExitConfirmation>(true);
+    ExitMessage = GetComponentInChildren<ExitQuestion>(true);
     MusicPlayer.reset();
-    IntroAnim = GetComponentInChildren<GameIntroAnimation>(true);
 
     SizeFences();
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
     CurrentLevel = this;
-    IntroAnimation = GetComponentInChildren<zdr::IntroAnimation>(true);
-    if (IntroAnimation)
-        IntroAnimation->StartAnimation();
-    else
-        zdr::IntroAnimation::Finished = true;  // a scene without an intro starts at once
+    IntroAnimation = GetComponentInChildren<LevelIntro>(true);
+    if (IntroAnimation) IntroAnimation->StartAnimation();
 
     for (std::size_t i = 0; i < LevelBehaviors.size(); ++i) {
         if (LevelBehavior* b = LevelBehaviors[i].get()) {
@@ -390,6 +384,7 @@ void Level::ResetClassState() {
     LevelsCount = 32;
     IntroAnimation.reset();
     IntroAnim.reset();
+    ControlsSelectedLang = Language::Lang;
     MenuLoader = 0;
 }
 

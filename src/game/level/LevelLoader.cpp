@@ -25,6 +25,16 @@ bool LevelLoader::SceneExists(const std::string& name) {
     return !name.empty() && engine::Vfs::Exists(engine::SceneLoader::ScenePath(name));
 }
 
+void LevelLoader::Awake() {
+    engine::Ref<LevelLoader> self(this);
+    LocalizationManager::RestartIn = [self](const std::string& scene) {
+        if (self)
+            self->LoadLevelBlocking(scene);
+        else
+            engine::SceneManager::LoadScene(scene);
+    };
+}
+
 void LevelLoader::Start() {
     CalculatedtWidth = DefaultWidth > 0 ? static_cast<float>(engine::Screen::width) / DefaultWidth : 0;
     CalculatedtHeight = DefaultHeight > 0 ? static_cast<float>(engine::Screen::height) / DefaultHeight : 0;

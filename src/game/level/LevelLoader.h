@@ -56,6 +56,7 @@ public:
     // Whether Scenes/<name>.yaml is in the content folders.
     static bool SceneExists(const std::string& name);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnGUI() override;
