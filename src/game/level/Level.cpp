@@ -20,6 +20,7 @@
 #include "game/level/ExitQuestion.h"
 #include "game/level/LevelIntro.h"
 #include "game/level/LevelLoader.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -294,6 +295,7 @@ void Level::Start() {
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
+    if (GameInfo* game = GameInfo::Instance.get()) game->InitializeTime();
     CurrentLevel = this;
     IntroAnimation = GetComponentInChildren<LevelIntro>(true);
     if (IntroAnimation) IntroAnimation->StartAnimation();

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContentCheck.h"
 #include "game/level/LevelLoader.h"
@@ -21,14 +22,17 @@ void RegisterLevelComponents() {
         engine::ClassState::Register(&BuildSettings::Reset);
         engine::ClassState::Register(&LevelLoader::ResetClassState);
         engine::ClassState::Register(&LevelTransition::ResetClassState);
+        engine::ClassState::Register(&GameInfo::ResetClassState);
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
+        engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
         return true;
     }();
     (void)once;
     engine::TypeRegistry::Register<Level>("Level", kLevelOrder);
     engine::TypeRegistry::Register<LevelLoader>("LevelLoader");
     engine::TypeRegistry::Register<LevelTransition>("LevelTransition");
+    engine::TypeRegistry::Register<GameInfo>("GameInfo");
 }
 
 }  // namespace zdr
