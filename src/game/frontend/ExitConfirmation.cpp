@@ -7,10 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/DirectorAnimation.h"
+#include "game/characters/Pranko.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/ControlWindow.h"
 #include "game/frontend/InGameMenu.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
+#include "game/level/GameInfo.h"
 
 namespace zdr {
 
@@ -85,7 +87,14 @@ void ExitConfirmation::HideExitConfirmation() {
     SetEnabled(false);
     ShouldShowExitConfirmation = false;
     engine::Time::timeScale = InGameMenu::IsOpen() ? 0.0f : 1.0f;
-    CloseTime = engine::Time::realtimeSinceStartup;
+    CloseTime = engine::Time::time;
+    // Pranko goes on only while the game runs, and not in a dexterity game or his entrance.
+    GameInfo* game = GameInfo::Instance.get();
+    auto* pranko = game ? dynamic_cast<Pranko*>(game->GetPranko()) : nullptr;
+    if (pranko && !game->GameEnding && !game->GameEnded && !game->GetIsDexterityOn() && pranko->FinishedEntrance) {
+        pranko->UnFreeze();
+        pranko->UnlockInput();
+    }
 }
 
 void ExitConfirmation::Update() {
@@ -109,6 +118,7 @@ void ExitConfirmation::Update() {
         return;
     }
     if (Input::GetKeyUp(engine::KeyCode::Escape)) {
+        Control::ConsumeTap();  // the back key closes the question and nothing else
         Answered(false);
         SetWindowEscape(true);
         HideExitConfirmation();

@@ -30,7 +30,7 @@ public:
     engine::TexturePtr ExitYes;
     engine::TexturePtr ExitYesHover;
     engine::Ref<zdr::DirectorAnimation> DirectorAnimation;
-    double CloseTime = 0;
+    double CloseTime = -1e9;  // game time of the last close
     std::string ExitConfirmMessage;
     bool ShouldShowExitConfirmation = false;
     Answer ConfirmationDismissed;

@@ -5,12 +5,14 @@
 #include "game/frontend/Control.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/level/Level.h"
+#include "game/level/ExitQuestion.h"
 #include "game/level/LevelLoader.h"
 
 namespace zdr {
 
 void InGameMenu::Awake() {
     Instance = this;
+    IPrankoMenus::SetCurrent(this);
     LevelLoader::LoadStarting.Subscribe(*this, [this] { Disable(); });
 }
 
@@ -43,8 +45,34 @@ void InGameMenu::Disable() {
 
 void InGameMenu::OnDisable() { OnGameMenuExit.Raise(); }
 
+void InGameMenu::OnDestroy() {
+    if (IPrankoMenus::Current() == this) IPrankoMenus::SetCurrent(nullptr);
+}
+
+void InGameMenu::ShowExitConfirmation(const std::string& message, std::function<void(bool)> dismissed) {
+    ExitQuestion* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
+    if (!question) {
+        // No question in this scene: the answer is yes, as if there were none to ask.
+        if (dismissed) dismissed(true);
+        return;
+    }
+    question->ShowExitConfirmation(
+        message,
+        [dismissed](bool accept) {
+            if (dismissed) dismissed(accept);
+            return true;
+        },
+        false);
+}
+
+float InGameMenu::ExitQuestionCloseTime() const {
+    const ExitQuestion* question = Level::CurrentLevel ? Level::CurrentLevel->ExitMessage.get() : nullptr;
+    return question ? static_cast<float>(question->LastCloseTime()) : -1e9f;
+}
+
 void InGameMenu::Toggle() {
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return;
+    if (Control::TapConsumed()) return;  // this frame's back key closed the question
     if (enabled() && MenuObject && !MenuObject->activeSelf()) return;
     if (enabled())
         Disable();

@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/characters/IPrankoMenus.h"
 
 namespace zdr {
 
 class LevelDataGUIRenderer;
 
 // The pause menu of a level: while it is open the game's time stands still.
-class InGameMenu : public engine::Component {
+class InGameMenu : public engine::Component, public IPrankoMenus {
 public:
     engine::Ref<engine::GameObject> MenuObject;
 
@@ -26,9 +27,16 @@ public:
     static void CloseMenu();
     static bool IsOpen();
 
+    // What Pranko asks of the menus.
+    void ToggleInGameMenu() override { Toggle(); }
+    bool IsInGameMenuOn() const override { return enabled(); }
+    void ShowExitConfirmation(const std::string& message, std::function<void(bool)> dismissed) override;
+    float ExitQuestionCloseTime() const override;
+
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Reflect(engine::Reflector& r) override;
 
     static void ResetClassState();

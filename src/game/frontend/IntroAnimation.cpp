@@ -9,6 +9,7 @@
 #include "game/characters/Pawn.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/frontend/LocalizationManager.h"
+#include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
 
@@ -89,7 +90,8 @@ void IntroAnimation::StartGame() {
     Finished = true;
     running_ = false;
     SetState(S::None);
-    if (IGameInfo* game = IGameInfo::Current()) {
+    if (GameInfo* game = GameInfo::Instance.get()) {
+        game->IntroFinished = true;
         for (Pawn* p : {game->GetPranko(), game->GetGrumbold(), game->GetZorna(), game->GetMother()})
             if (p) p->CanStart = true;
     }
