@@ -39,7 +39,8 @@ void ControlRadioButton::LoadTextures() {
     Level::IsLevelPassed(LevelIndex, IsLevelPassed, IsLevelPerfect);
     TextString = std::to_string(Level::GetRatingAchieved(LevelIndex)) + "%";
     LevelLocked = !IsLevelReached(LevelIndex);
-    Locked = LevelLocked || SceneMissing;
+    // A card without its level yet (no scene named) is locked too, quietly.
+    Locked = LevelLocked || SceneMissing || LevelToStart.empty();
     std::string suffix = IsLevelPerfect ? PerfectSuffix : IsLevelPassed ? PassedSuffix : NormalSuffix;
     if (Locked && !LockedSuffix.empty()) suffix = LockedSuffix;
     const std::string base = BaseTexturePath + BaseTextureName + suffix;
