@@ -229,3 +229,25 @@ TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
+    const std::string fixtures = std::string(PRANKO_TEST_FIXTURES) + "/frontend";
+    const std::string dump = Path("dump.json"), prefs = Path("prefs.json");
+    ASSERT_EQ(Run({"--headless", "--seconds", "5", "--content", fixtures, "--script",
+                   fixtures + "/Scripts/MenuRound.yaml", "--dump", dump, "--prefs", prefs}),
+              0);
+    const auto d = nlohmann::json::parse(Read(dump));
+    EXPECT_EQ(d["scene"], "Entry");
+    bool selection = false, menu = true;
+    for (auto& o : d["objects"]) {
+        if (o["path"] == "LevelSelection") selection = o["active"];
+        if (o["path"] == "MainMenu") menu = o["active"];
+    }
+    EXPECT_TRUE(selection) << "back from the level the selection is open";
+    EXPECT_FALSE(menu);
+    EXPECT_NE(Read(prefs).find("\"LastLoadedLevel\": 0"), std::string::npos) << Read(prefs);
+}
+
+}  // namespace
