@@ -194,7 +194,10 @@ void Control::LoadValue() {
     const std::string key = SettingKeyName(SettingKey);
     switch (SettingType) {
         case zdr::SettingType::Int: IntValue = PlayerPrefs::GetInt(key, DefaultInt); break;
-        case zdr::SettingType::Float: FloatValue = PlayerPrefs::GetFloat(key, static_cast<float>(DefaultInt)); break;
+        case zdr::SettingType::Float:
+            // An integer default cannot say 0.5, the sensitivity's own default.
+            FloatValue = PlayerPrefs::GetFloat(key, DefaultFloat >= 0 ? DefaultFloat : static_cast<float>(DefaultInt));
+            break;
         case zdr::SettingType::String: StringValue = PlayerPrefs::GetString(key, ""); break;
     }
 }
@@ -229,6 +232,7 @@ void Control::Reflect(engine::Reflector& r) {
     r.Field("SettingKey", SettingKey);
     r.Field("SettingType", SettingType);
     r.Field("DefaultInt", DefaultInt);
+    r.Field("DefaultFloat", DefaultFloat);
     r.Field("IntValue", IntValue);
     r.Field("FloatValue", FloatValue);
     r.Field("StringValue", StringValue);

@@ -59,6 +59,8 @@ public:
     zdr::SettingKey SettingKey = zdr::SettingKey::AudioEnabled;
     zdr::SettingType SettingType = zdr::SettingType::Int;
     int DefaultInt = 0;
+    // A float setting's default; below 0 the float setting defaults to DefaultInt.
+    float DefaultFloat = -1;
     int IntValue = 0;
     float FloatValue = 0;
     std::string StringValue;
