@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ReferenceCheck.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/ControlButton.h"
 #include "game/frontend/ControlLabel.h"
@@ -13,6 +14,7 @@
 #include "game/frontend/ControlWindow.h"
 #include "game/frontend/Credits.h"
 #include "game/frontend/ExitConfirmation.h"
+#include "game/frontend/FrontendContentCheck.h"
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/frontend/InGameMenu.h"
 #include "game/frontend/IntroAnimation.h"
@@ -33,6 +35,8 @@ void RegisterFrontendComponents() {
         engine::ClassState::Register(&InGameMenu::ResetClassState);
         engine::ClassState::Register(&IntroAnimation::ResetClassState);
         engine::ClassState::Register(&GameIntroAnimation::ResetClassState);
+        engine::ReferenceCheck::AddRule("menu text keys", &FrontendContentCheck::TextKeys);
+        engine::ReferenceCheck::AddRule("level cards", &FrontendContentCheck::LevelCards);
         return true;
     }();
     (void)once;
