@@ -170,3 +170,35 @@ TEST(LevelLoaderCaption, GrowsWithTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuBackKey : public frontendtest::MenuWorld {};
+
+TEST_F(MenuBackKey, ClosesAPanelThenAsksWhetherToQuit) {
+    Start("Entry");
+    Tap(400, 300);
+    TapControl("MainMenu/CreditsButton");
+    ASSERT_TRUE(Shown("Credits"));
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Shown("Credits"));
+    EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_FALSE(Level::CurrentLevel->IsExitConfirmationShown()) << "one press closes one thing";
+    TapControl("MainMenu/CreditsButton");
+    EXPECT_TRUE(Shown("Credits")) << "opened again, the roll is not closed by the tap that opened it";
+    Frame();
+    Tap(400, 300);
+    EXPECT_FALSE(Shown("Credits")) << "any tap closes the roll";
+
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Level::CurrentLevel->IsExitConfirmationShown());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Level::CurrentLevel->IsExitConfirmationShown());
+    EXPECT_FALSE(runtime_->quitRequested());
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Level::CurrentLevel->IsExitConfirmationShown());
+    Tap(0.655f * 800, 0.53f * 600);
+    EXPECT_TRUE(runtime_->quitRequested()) << "yes quits";
+}
+
+}  // namespace

@@ -31,6 +31,8 @@ void ControlWindow::DrawTexture() {
 }
 
 void ControlWindow::ForceClose() {
+    // The key or tap that closed the panel does not also reach the menu it uncovers.
+    ConsumeTap();
     if (ShowLevelData) InGameMenu::ShowLevelData(true);
     SetObjectActive(&gameObject(), false);
     SetObjectActive(MainMenu.get(), true);

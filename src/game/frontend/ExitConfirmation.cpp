@@ -120,7 +120,8 @@ void ExitConfirmation::Update() {
     if (Input::GetKeyUp(engine::KeyCode::Escape)) {
         Control::ConsumeTap();  // the back key closes the question and nothing else
         Answered(false);
-        SetWindowEscape(true);
+        // The window behind does not see this press, so it is told the question is closed.
+        SetWindowEscape(false);
         HideExitConfirmation();
     }
 }
