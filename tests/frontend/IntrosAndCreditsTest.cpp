@@ -6,6 +6,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/resources/Resources.h"
 #include "game/characters/Pawn.h"
+#include "game/characters/Pranko.h"
 #include "game/frontend/ControlWindow.h"
 #include "game/frontend/Credits.h"
 #include "game/frontend/GameIntroAnimation.h"
@@ -72,6 +73,18 @@ TEST_F(Intros, TheEpisodeIntroRunsItsStatesAndASkipStartsTheGameOnce) {
     game->GetPranko()->CanStart = false;
     intro->StopIntroAnimation();
     EXPECT_FALSE(game->GetPranko()->CanStart) << "a second skip does nothing";
+}
+
+TEST_F(Intros, TheHolidayPrankoWavesBeforeHisInputOpens) {
+    Start("SampleHouse");
+    Frame();
+    auto* pranko = dynamic_cast<zdr::Pranko*>(zdr::GameInfo::Instance->GetPranko());
+    ASSERT_NE(pranko, nullptr);
+    pranko->ZDR2Path = true;
+    pranko->UnlockInput();
+    Tap(10, 10);
+    EXPECT_TRUE(pranko->CanStart);
+    EXPECT_TRUE(pranko->InputLocked);
 }
 
 TEST_F(Intros, UnskippedTheEpisodeIntroEndsByItself) {

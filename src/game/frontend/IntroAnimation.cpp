@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/characters/IGameInfo.h"
 #include "game/characters/Pawn.h"
+#include "game/characters/Pranko.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/level/GameInfo.h"
@@ -94,6 +95,11 @@ void IntroAnimation::StartGame() {
         game->IntroFinished = true;
         for (Pawn* p : {game->GetPranko(), game->GetGrumbold(), game->GetZorna(), game->GetMother()})
             if (p) p->CanStart = true;
+        // The holiday Pranko waves first; his rules unlock the input when the wave ends.
+        if (auto* pranko = dynamic_cast<Pranko*>(game->GetPranko()); pranko && pranko->IsZDR2Path()) {
+            pranko->LockInput();
+            pranko->PlaySingleAnimation(pranko->HelloAnimationZDR2);
+        }
     }
     SetEnabled(false);
 }
