@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -93,7 +93,7 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select");
             continue;
         }
         ScriptEntry e;
@@ -132,12 +132,19 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else if (key == "select") {
+                ++actions;
+                e.kind = ScriptEntry::Kind::Select;
+                if (v.IsScalar() && !v.Scalar().empty())
+                    e.object = v.Scalar();
+                else
+                    fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
         entries_.push_back(std::move(e));
     }
     if (errors.size() != before) {
@@ -192,7 +199,11 @@ void ScriptPlayer::Step(double now) {
 
     while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
         const ScriptEntry& e = entries_[next_];
-        if (e.kind == ScriptEntry::Kind::Key) {
+        if (e.kind == ScriptEntry::Kind::Select) {
+            std::string why = "nothing picks objects in this program";
+            if (!select_ || !select_(e.object, why))
+                engine::Log::Warning(Where(e), ": select: ", e.object, ": ", why, "; skipped");
+        } else if (e.kind == ScriptEntry::Kind::Key) {
             if (Contains(keysFreed, e.key) || Contains(keysHeld_, e.key)) break;  // a press needs a frame up first
             Input::InjectKey(e.key, true);
             keysHeld_.push_back(e.key);

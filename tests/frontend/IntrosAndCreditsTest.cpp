@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/resources/Resources.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/characters/Pranko.h"
 #include "game/frontend/ControlWindow.h"
 #include "game/frontend/Credits.h"

@@ -8,7 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frontend/ControlButton.h"
 #include "game/frontend/GameIntroAnimation.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "MenuWorld.h"
 

@@ -6,7 +6,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frontend/LanguageComboBox.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "MenuWorld.h"
 
 namespace {

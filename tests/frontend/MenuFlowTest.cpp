@@ -4,7 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/frontend/InGameMenu.h"
 #include "game/frontend/IntroAnimation.h"

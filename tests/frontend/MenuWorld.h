@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/SceneLoader.h"

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
 #include "RefereeWorld.h"
@@ -366,6 +366,27 @@ TEST(GameInfoScore, BothEditionsRateAsTheirFormulasSay) {
         EXPECT_EQ(w.game->Perfect, c.rating >= 100 && c.won) << c.what;
         EXPECT_EQ(w.game->ViewerRating, "GO_VIEWER_RATING\n" + std::to_string(c.rating) + "%") << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameInfoDelays, EachDelayedHelperKeepsItsOwnItem) {
+    RefereeWorld w;
+    w.AddCast(true);
+    auto* lamp = w.scene().CreateObject("Lamp").AddComponent<zdr::Item>();
+    auto* vase = w.scene().CreateObject("Vase").AddComponent<zdr::Item>();
+    w.Frame();
+    w.game->InvokeHideObjectDuringUseTricked(lamp, 0.5f);
+    w.game->InvokeHideObjectDuringUseTricked(vase, 1.0f);
+    w.game->InvokeMethodForSetPrime(vase, 0.5f);
+    w.Seconds(0.6);
+    EXPECT_TRUE(lamp->IsHidden);
+    EXPECT_FALSE(vase->IsHidden) << "the second delay has its own item and time";
+    EXPECT_TRUE(vase->Primed);
+    w.Seconds(0.5);
+    EXPECT_TRUE(vase->IsHidden);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace zdr {
 
-class Item;
+class Actor;
 
 // What the animation controllers and the items need of the routine that
 // drives a pawn.
@@ -11,7 +11,7 @@ class Item;
 class AnimationRoutineLink {
 public:
     // The item of the routine's active action, or none.
-    virtual Item* ActiveActionItem() const = 0;
+    virtual Actor* ActiveActionItem() const = 0;
     virtual void StopCurrentAction(bool canPostponeStop) = 0;
     // The index the routine has started up to (the items' priming rule reads it).
     virtual int StartIndex() const { return 0; }

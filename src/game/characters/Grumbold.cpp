@@ -1,6 +1,5 @@
 #include "game/characters/Grumbold.h"
 
-#include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
 #include "game/world/Door.h"
@@ -15,15 +14,6 @@ void Grumbold::RunToFixingItem(Item* fixingItem, Item* /*trickedItem*/) {
 void Grumbold::OnAlarmRaised(Item* alarmItem) {
     PendingAlarmItem = alarmItem;
     PendingAlarm = alarmItem != nullptr;
-}
-
-int Grumbold::RoutineStartIndex() const {
-    auto* routine = dynamic_cast<const AnimationRoutineLink*>(const_cast<Grumbold*>(this)->GetActionManager());
-    return routine ? routine->StartIndex() : 0;
-}
-
-void Grumbold::StopCurrentAction() {
-    if (auto* routine = dynamic_cast<AnimationRoutineLink*>(GetActionManager())) routine->StopCurrentAction(false);
 }
 
 void Grumbold::TryUseItem() {

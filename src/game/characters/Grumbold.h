@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
+#include "game/world/IItemNeighbour.h"
 
 namespace zdr {
 
 class Pranko;
 
 // The neighbour: he follows the level's routine and falls for the tricks.
-class Grumbold : public Pawn {
+class Grumbold : public Pawn, public IItemNeighbour {
 public:
     static constexpr int MaxLaughs = 3;
 
@@ -61,16 +62,15 @@ public:
     PawnRole Role() const override { return PawnRole::Grumbold; }
     bool IgnoresPranko() const override { return IgnorePranko; }
 
-    // Sends him to fetch `fixingItem` and repair `trickedItem`.
-    void RunToFixingItem(Item* fixingItem, Item* trickedItem);
-    // An alarm at `alarmItem`: answered now or once he may.
-    void OnAlarmRaised(Item* alarmItem);
-    // His routine's action index reached so far (0 without a routine).
-    int RoutineStartIndex() const;
-    // Ends his current routine action (not urgent), when a routine runs.
-    void StopCurrentAction();
-    // The marbles on the floor trip his next action.
     bool MarblesNextAction = false;
+
+    // IItemNeighbour
+    void SetIgnorePranko(bool ignore) override { IgnorePranko = ignore; }
+    Item* GetFixingItem() const override { return FixingItem.get(); }
+    void RunToFixingItem(Item* fixingItem, Item* trickedItem) override;
+    void OnAlarmRaised(Item* alarmItem) override;
+    void SetMarblesNextAction(bool on) override { MarblesNextAction = on; }
+    void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
 
     void TryUseItem() override;
     void Start() override;

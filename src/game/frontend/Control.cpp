@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frontend/ControlWindow.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
 

@@ -2,12 +2,12 @@
 
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
 #include "game/frontend/ExitConfirmation.h"
 #include "game/frontend/InGameMenu.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
 
@@ -89,7 +89,7 @@ void ControlButton::DoActualWork() {
     if (DisableInGameMenu) InGameMenu::CloseMenu();
     if (QuitApplication) {
         engine::PlayerPrefs::Save();
-        if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Quit();
+        engine::SceneManager::Quit();
     }
     if (HideLevelData) InGameMenu::ShowLevelData(false);
     if (ShowLevelData) InGameMenu::ShowLevelData(true);

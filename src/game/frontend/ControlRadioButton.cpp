@@ -10,7 +10,7 @@
 #include "game/frontend/ControlButton.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"

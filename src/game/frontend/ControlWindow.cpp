@@ -6,7 +6,7 @@
 #include "game/frontend/ControlToggle.h"
 #include "game/level/ExitQuestion.h"
 #include "game/frontend/InGameMenu.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
 

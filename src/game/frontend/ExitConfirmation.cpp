@@ -1,7 +1,7 @@
 #include "game/frontend/ExitConfirmation.h"
 
 #include "common/Helpers.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -63,7 +63,7 @@ void ExitConfirmation::ShowQuitGameConfirmation(const std::string& exitConfirmMe
 bool ExitConfirmation::QuitGame(bool shouldQuit) {
     if (!shouldQuit) return false;
     engine::PlayerPrefs::Save();
-    if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Quit();
+    engine::SceneManager::Quit();
     return true;
 }
 

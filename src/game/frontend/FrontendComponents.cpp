@@ -20,7 +20,6 @@
 #include "game/frontend/IntroAnimation.h"
 #include "game/frontend/LanguageComboBox.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
-#include "game/frontend/LocalizationManager.h"
 #include "game/frontend/Menu.h"
 #include "game/frontend/MenuLangInitializer.h"
 #include "game/frontend/SocialButtons.h"
@@ -30,7 +29,6 @@ namespace zdr {
 
 void RegisterFrontendComponents() {
     static const bool once = [] {
-        engine::ClassState::Register(&LocalizationManager::ResetClassState);
         engine::ClassState::Register(&Control::ResetClassState);
         engine::ClassState::Register(&InGameMenu::ResetClassState);
         engine::ClassState::Register(&IntroAnimation::ResetClassState);
@@ -41,7 +39,6 @@ void RegisterFrontendComponents() {
     }();
     (void)once;
     using engine::TypeRegistry;
-    TypeRegistry::Register<LocalizationManager>("LocalizationManager");
     TypeRegistry::Register<Control>("Control");
     TypeRegistry::Register<ControlButton>("ControlButton");
     TypeRegistry::Register<ControlLabel>("ControlLabel");

@@ -9,7 +9,7 @@
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/frontend/IntroAnimation.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
 

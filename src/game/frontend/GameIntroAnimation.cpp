@@ -5,7 +5,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/frontend/Control.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 
 namespace zdr {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/frontend/SocialButtons.h"
 
 namespace zdr {

@@ -6,7 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "game/frontend/ControlRadioButton.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 
 namespace zdr {

@@ -3,8 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/RunOutcome.h"
-#include "game/characters/Actor.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/Actor.h"
+#include "game/core/IGameInfo.h"
 #include "game/level/GameMode.h"
 
 namespace zdr {
@@ -128,6 +128,10 @@ public:
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
+    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
+    bool GetSnakeAux208() const override { return SnakeAux208; }
+    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 

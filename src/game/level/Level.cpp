@@ -14,8 +14,8 @@
 #include "engine/physics/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/core/Runtime.h"
-#include "game/frontend/LocalizationManager.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/ExitQuestion.h"
 #include "game/level/LevelIntro.h"
@@ -324,6 +324,10 @@ void Level::Update() {
         SetActiveWithChildren(which == 1 ? *LevelSelectionMenu : *LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
+    // The trick camera runs while a trick is shown; the view's snap to
+    // Grumbold belongs to the camera mover.
+    if (GameInfo* game = GameInfo::Instance.get())
+        game->IsTrickCameraOn = IsTrickCameraEnabled() && game->StartTrickCamera && !game->IsTutorialEnabled;
 }
 
 void Level::OnGUI() {

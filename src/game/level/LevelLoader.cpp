@@ -4,13 +4,13 @@
 
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/resources/Vfs.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/characters/IGameInfo.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/IGameInfo.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/LevelTransition.h"
 
 namespace zdr {
@@ -121,8 +121,7 @@ void LevelLoader::Update() {
     // refused the scene (it has said why). The menu must not stay locked
     // behind a loading screen.
     if (!LoadingOperation) return;
-    const engine::Runtime* runtime = engine::Runtime::Current();
-    if (runtime && runtime->pendingScene().empty()) {
+    if (engine::SceneHost::Current() && engine::SceneManager::PendingScene().empty()) {
         engine::Log::Error(gameObject().path(), ": LevelLoader: \"", LoadingOperation->scene,
                            "\" did not load; staying here");
         Idle();
