@@ -24,6 +24,8 @@ protected:
 
     // Extra content folders searched before everything else (call before Start).
     void MountFirst(const std::string& dir);
+    // The shipped first level instead of the one-room test level.
+    void NoTestLevel() { mounts_.clear(); }
     // Loads `scene` now (the build list of edition one applies).
     void Start(const std::string& scene);
     void Frame(int count = 1);

@@ -15,6 +15,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "game/characters/IPrankoMenus.h"
+#include "game/core/IGameInfo.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/ExitQuestion.h"
@@ -310,6 +312,10 @@ void Level::Start() {
 }
 
 void Level::Update() {
+    // Pranko opens the pause menu with the back key once the referee runs
+    // the level; a scene without a referee still answers it.
+    if (!IGameInfo::Current() && engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        if (IPrankoMenus* menus = IPrankoMenus::Current()) menus->ToggleInGameMenu();
     if (ReturnToMainOnEsc && engine::Input::GetKey(engine::KeyCode::Escape) && MainMenu) {
         MainMenu->SetActive(true);
         gameObject().SetActive(false);

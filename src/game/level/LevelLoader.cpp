@@ -9,7 +9,6 @@
 #include "engine/gui/Gui.h"
 #include "engine/resources/Vfs.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/core/IGameInfo.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/LevelTransition.h"
 
@@ -72,7 +71,9 @@ void LevelLoader::LoadLevel(const std::string& level) {
         engine::Log::Error("can't load null level");
         return;
     }
-    if (IGameInfo* game = IGameInfo::Current(); game && game->GetPranko()) LoadStarting.Raise();
+    // The pause menu closes whenever the scene changes, so its stopped clock
+    // never carries over into the next scene (a level without a referee too).
+    LoadStarting.Raise();
     IsLoadingLevel = true;
 
     const engine::Scene* running = engine::SceneManager::GetActiveScene();

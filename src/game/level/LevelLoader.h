@@ -43,7 +43,7 @@ public:
     float CalculatedtHeight = 0;
     float CalculatedtWidth = 0;
 
-    // Raised before a load starts while a game runs: the in-game menu closes.
+    // Raised before a load starts: the in-game menu closes.
     static inline engine::Event<> LoadStarting;
 
     void LoadLevel(const std::string& level);
