@@ -176,6 +176,35 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(g->FixingItem) << "he still carries the hammer";
          EXPECT_FALSE(s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->IsTricked());
      }},
+    {"ThePhoneBeforeHisDayBeginsIsAnsweredAndHisDayStartsAtItsFirstAction",
+     [](engine::Scene& s, int frame) {
+         if (frame < 1) return false;
+         s.Find("Grumbold")->GetComponent<zdr::Grumbold>()->DelayStart = 60;  // his day has not begun
+         return Ring(s);
+     },
+     {"none", "walk Alarm:Phone", "Alarm:Phone", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink"},
+     6000,
+     nullptr},
+    {"ALampWithNothingToPlayEndsAtOnceAndHisDayGoesOn",
+     [](engine::Scene& s, int) {
+         s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->GrumboldUseAnimation.reset();
+         return true;
+     },
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa",
+      "Routine:Sofa", "walk Routine:Lamp", "Routine:Lamp", "walk Routine:Fridge", "Routine:Fridge"},
+     8000,
+     nullptr},
+    {"AnIndexPastHisDayGoesOnAtItsLoopStart",
+     [](engine::Scene& s, int frame) {
+         if (frame != 10) return false;
+         auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
+         m->ActionStartIndex = 1;
+         m->ActiveActionIndex = 9;  // what a broken edit of the day leaves
+         return true;
+     },
+     {"none", "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa"},
+     6000,
+     nullptr},
     {"FrozenAtTheSinkHeWaitsThenGoesOnToTheSofa",
      [frozenAt = std::make_shared<int>(-1)](engine::Scene& s, int frame) {
          auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
