@@ -4,6 +4,7 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/world/PathComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterItemComponents();
     RegisterPathComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace zdr

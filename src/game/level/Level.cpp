@@ -15,6 +15,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/frontend/LocalizationManager.h"
+#include "game/hud/MusicPlayer.h"
 #include "game/level/BuildSettings.h"
 #include "game/world/Zone.h"
 
@@ -126,8 +127,11 @@ void Level::LoadSettings() {
     TrickCamera = GetSetting(TrickCameraKey, 0) == 1;
     GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
     Sensibility = GetSetting(SensibilityKey, 0.5f);
-    // The menu controls' selected language and the level music follow here
-    // once the controls and the music player exist.
+    // The menu controls' selected language follows here once the controls exist.
+    if (zdr::MusicPlayer* music = MusicPlayer.get()) {
+        if (AudioEnabled && MusicEnabled) music->PlayLevelMusic();
+        else music->StopAllSounds();
+    }
 }
 
 void Level::SeedLevelRecords() {
@@ -272,7 +276,7 @@ void Level::Start() {
     // those components exist; until then a scene has none of them.
     LevelLoader.reset();
     ExitMessage.reset();
-    MusicPlayer.reset();
+    MusicPlayer = GetComponentInChildren<zdr::MusicPlayer>();
     IntroAnim.reset();
 
     SizeFences();

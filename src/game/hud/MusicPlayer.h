@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/resources/AudioClip.h"
+
+namespace zdr {
+
+// The scene's music: the level music, the entrance music and applause of a
+// level, the end-of-level jingles, and the sources of the menu controls'
+// hover and click sounds and of the volume sample. One per scene, below the
+// `Level` object, which keeps it in `Level::MusicPlayer`.
+class MusicPlayer : public engine::Component {
+public:
+    bool UseAlternateSounds = false;
+    std::vector<engine::AudioClipPtr> LevelSounds;
+    std::vector<engine::AudioClipPtr> AlternateLevelSounds;
+    engine::AudioClipPtr LevelStart;
+    engine::AudioClipPtr EntranceSound;
+    engine::Ref<engine::AudioSource> EntranceSoundSource;
+    engine::AudioClipPtr SuccessNormal;
+    engine::AudioClipPtr SuccessPerfect;
+    engine::AudioClipPtr Caught;
+    engine::AudioClipPtr Failed;
+    engine::AudioClipPtr Joke;
+    engine::Ref<engine::AudioSource> LevelMusicSource;
+    engine::Ref<engine::AudioSource> EffectsMusicSource;
+    engine::AudioClipPtr EntranceClap;
+    engine::Ref<engine::AudioSource> ChangeVolume;
+    engine::Ref<engine::AudioSource> HoverSound;
+    engine::Ref<engine::AudioSource> ClickSound;
+    bool OneTime = false;
+    bool IsEntry = false;
+
+    // Seconds between a level's start and its music, leaving room for the
+    // applause and the entrance music.
+    static constexpr double LevelMusicDelay = 15;
+
+    // Set by the menus' sound-level slider when the player moves it, cleared
+    // by any other setting control: the next music start plays the volume
+    // sample first, so the player hears the new level.
+    static inline bool SoundSliderTouchedLast = false;
+
+    // Sound level times music level; the sources clamp it to [0, 1].
+    static float MusicVolume();
+
+    void PlayLevelMusic();
+    void PlayMusic();
+    void StartMusic();
+    // The `Normal` clip of the chosen list, or what the list has.
+    engine::AudioClipPtr GetLevelMusic() const;
+    void PlayEntranceMusic();
+    void StopEntranceMusic();
+    void StopAllSounds();
+    void PlayEffectsMusic(const engine::AudioClipPtr& clip);
+    void PlayCaughtMusic();
+    void PlayFailedMusic();
+    void PlaySuccess(bool perfect);
+    void PlayJokeMusic();
+
+    void Start() override;
+    void Reflect(engine::Reflector& r) override;
+
+    static void ResetClassState() { SoundSliderTouchedLast = false; }
+
+private:
+    void StopLevelMusic();
+};
+
+}  // namespace zdr
