@@ -75,7 +75,7 @@ void Runtime::Frame() {
     if (ev.quit) quit_ = true;
     if (ev.focusLost) focused_ = false;
     if (ev.focusGained) focused_ = true;
-    Application::SetFocused(focused_);
+    if (ev.focusLost || ev.focusGained) Application::SetFocused(focused_);
     if (inputHook_) inputHook_();
 
     Scene* scene = scene_.get();
