@@ -14,6 +14,8 @@ std::string RunReport::ToJson(const std::string& scene, const engine::RunOutcome
     j["message_key"] = o.messageKey;
     j["game_time"] = gameTime;
     j["caught_by"] = o.caughtBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.caughtBy);
+    j["clock"] = o.clock;
+    j["timed"] = o.timed;
     j["frames"] = frames;
     return j.dump(2) + "\n";
 }

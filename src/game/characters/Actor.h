@@ -8,6 +8,7 @@
 namespace zdr {
 
 class ActorBehavior;
+class Item;
 class Zone;
 
 // Base of every object of a level that game logic addresses: characters,
@@ -40,6 +41,10 @@ public:
     void Update() override {}
     // The routine that drives this actor (an `ActionManager`), or none.
     virtual Actor* GetActionManager() { return nullptr; }
+    // Asked of an action manager by the referee's sight rules: whether an
+    // action is current, and the item it targets (none for a walk).
+    virtual bool HasCurrentAction() const { return false; }
+    virtual Item* CurrentActionItem() const { return nullptr; }
 
     const std::string& GetBaseIconPath() const { return UseZDR2Bubbles ? BaseIconPath2 : BaseIconPath; }
     void BehaviorPlayAnimation(const std::string& currentAnimation);

@@ -8,10 +8,11 @@ namespace zdr {
 
 class Pawn;
 
-// The referee's side that actors and their animation controllers rely on:
-// the level's cast, the caught flag and the start signal. The referee
-// (`GameInfo`) implements it and registers itself with SetCurrent, so the
-// characters do not depend on the level rules.
+// The referee's side that actors, items and their animation controllers rely
+// on: the level's cast, the caught flag, the start signal, the state of the
+// game and the trick count. The referee (`GameInfo`, level/) implements it and
+// registers itself with SetCurrent, so the lower folders do not depend on the
+// level rules; tests that need no level use a small double.
 class IGameInfo {
 public:
     // The registered referee while it lives, else none.
@@ -35,6 +36,19 @@ public:
     virtual bool CanGrumboldSeePranko() { return false; }
     // Pranko has left the level through an exit door.
     virtual void FinishGameOnHUDClick() {}
+    // How the game stands, for Pranko's finish and door rules.
+    virtual bool GetWon() const { return false; }
+    virtual bool GetGameEnding() const { return false; }
+    virtual bool GetGameEnded() const { return false; }
+    virtual bool GetIsTrickCameraOn() const { return false; }
+    // Pranko's finish animation or a catcher's hit has ended.
+    virtual void FinishAnimationEnded() {}
+    // The counting calls of the trick items and Grumbold's reactions.
+    virtual void TrickDone(int /*trickScore*/) {}
+    virtual void OnCompoundTrickDone() {}
+    virtual void OnStatueAchieved() {}
+    virtual bool GetLinkedTrick() const { return false; }
+    virtual void SetLinkedTrick(bool /*linked*/) {}
 
 protected:
     ~IGameInfo() = default;

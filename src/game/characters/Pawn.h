@@ -130,6 +130,13 @@ public:
     // Pranko's reactions to a zone change (the level script's signal zone,
     // the elephant), made before the pawn's zone becomes `zone`.
     virtual void OnChangeZoneHooks(zdr::Zone* /*zone*/) {}
+    // The referee's calls on a watcher (Grumbold, Mother): may it see Pranko
+    // now (its main behaviour decides), and it has caught him.
+    virtual bool CanSeePranko();
+    virtual void OnCaughtPranko();
+    // The end of the game stops every character; Pranko also ignores taps.
+    virtual void Freeze();
+    virtual void UnFreeze() { UnPauseMovement(); }
 
     // Actor
     void Start() override;

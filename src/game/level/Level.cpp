@@ -17,6 +17,7 @@
 #include "game/frontend/LocalizationManager.h"
 #include "game/hud/MusicPlayer.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -283,6 +284,7 @@ void Level::Start() {
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
+    if (GameInfo* game = GameInfo::Instance.get()) game->InitializeTime();
     CurrentLevel = this;
     IntroAnimation.reset();
 
