@@ -229,3 +229,37 @@ TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
+    // Played under the SDL backend (offscreen, fixed frames): taps on objects,
+    // a long press, a drag and a key; the recording then replays headless.
+    std::string play = Write("play.yaml",
+                             "- at: 0.5\n  tap: \"@PrankButton\"\n"
+                             "- at: 0.8\n  tap: [2.8, -2.1]\n"
+                             "- at: 1.0\n  tap_screen: [400, 300]\n  hold: 0.4\n"
+                             "  path: [[0.1, 420, 300], [0.2, 450, 310]]\n"
+                             "- at: 1.6\n  key: Space\n");
+    const std::string rec = Path("rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("shot.png"), "--scene", "Demo", "--frames", "120", "--script",
+                   play, "--record", rec, "--report", Path("r1.json"), "--dump", Path("d1.json"), "--prefs",
+                   Path("p1.json")}),
+              0);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("hit: \"@PrankButton\""), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("hold: 0.4"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("key: Space"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("# Replay: pranko --headless"), std::string::npos) << recorded;
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "120", "--script", rec, "--report", Path("r2.json"),
+                   "--dump", Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    EXPECT_EQ(Read(Path("r1.json")), Read(Path("r2.json")));
+    EXPECT_EQ(Read(Path("d1.json")), Read(Path("d2.json")));
+}
+
+TEST_F(PrankoProgram, ARecordingThatCannotBeWrittenStopsTheRun) {
+    EXPECT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--record", Path("no/such/dir/rec.yaml")}), 1);
+}
+
+}  // namespace
