@@ -93,6 +93,9 @@ public:
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
     void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
+    // The HUD's sneak button: flips `MbSneakToggle`; he sneaks while it is
+    // on (never in the second edition).
+    void ToggleSneak();
 
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;

@@ -8,8 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/physics/Camera.h"
+#include "common/Helpers.h"
 #include "game/characters/IGameInfo.h"
 #include "game/characters/Pawn.h"
+#include "game/hud/HUD.h"
+#include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 
 namespace zdr {
@@ -91,9 +94,15 @@ void CameraMover::SnapToGrumboldImmediate() {
     if (const Pawn* g = Cast(&IGameInfo::GetGrumbold)) SetFinalPosition(g->position().x, g->position().y);
 }
 
-bool CameraMover::Suspended() const { return Frozen; }
+bool CameraMover::Suspended() const {
+    const GameInfo* referee = GameInfo::Instance.get();
+    return Frozen || (referee && referee->IsTrickCameraOn);
+}
 
-bool CameraMover::StartedOnHud() const { return false; }
+bool CameraMover::StartedOnHud() const {
+    const HUD* hud = dynamic_cast<const HUD*>(GameHud::Current());
+    return hud && Helpers::PointInRect(TouchStartLocation, hud->MainBackgroundRect);
+}
 
 void CameraMover::Update() {
     if (Suspended()) return;

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/level/LevelCamera.h"
 
 namespace engine {
 class Camera;
@@ -16,7 +17,7 @@ class Pawn;
 // drag with a glide after release, a smooth glide to a character (the HUD's
 // faces), immediate snaps for scripts, a freeze, and bounds the view never
 // leaves. A touch that pans is a drag: it tells the player the tap is off.
-class CameraMover : public engine::Component {
+class CameraMover : public LevelCamera {
 public:
     static constexpr float MaxVelocity = 20;
     // Finger movement per frame, in pixels, above which a touch pans.
@@ -52,10 +53,10 @@ public:
     void SnapToPranko();
     void SnapToGrumbold();
     void SnapToMother();
-    void SnapToPrankoImmediate();
-    void SnapToGrumboldImmediate();
+    void SnapToPrankoImmediate() override;
+    void SnapToGrumboldImmediate() override;
     void Freeze() { Frozen = true; }
-    void Freeze(bool freeze) { Frozen = freeze; }
+    void Freeze(bool freeze) override { Frozen = freeze; }
 
     void Awake() override;
     void Start() override;

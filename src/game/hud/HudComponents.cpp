@@ -4,8 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/hud/AudioController.h"
 #include "game/hud/CameraMover.h"
+#include "game/hud/HUD.h"
 #include "game/hud/InputManager.h"
 #include "game/hud/Mobile_EventListeners.h"
+#include "game/hud/MouseCursor.h"
 #include "game/hud/MusicPlayer.h"
 
 namespace zdr {
@@ -14,10 +16,13 @@ void RegisterHudComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&InputManager::Reset);
         engine::ClassState::Register(&MusicPlayer::ResetClassState);
+        engine::ClassState::Register([] { HUD::MenuButtonPressed.Clear(); });
         return true;
     }();
     (void)once;
     engine::TypeRegistry::Register<CameraMover>("CameraMover");
+    engine::TypeRegistry::Register<HUD>("HUD");
+    engine::TypeRegistry::Register<MouseCursor>("MouseCursor");
     engine::TypeRegistry::Register<MusicPlayer>("MusicPlayer");
     engine::TypeRegistry::Register<AudioController>("AudioController");
     engine::TypeRegistry::Register<Mobile_EventListeners>("Mobile_EventListeners");

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/resources/AudioClip.h"
+#include "game/level/LevelMusic.h"
 
 namespace zdr {
 
@@ -11,7 +12,7 @@ namespace zdr {
 // level, the end-of-level jingles, and the sources of the menu controls'
 // hover and click sounds and of the volume sample. One per scene, below the
 // `Level` object, which keeps it in `Level::MusicPlayer`.
-class MusicPlayer : public engine::Component {
+class MusicPlayer : public LevelMusic {
 public:
     bool UseAlternateSounds = false;
     std::vector<engine::AudioClipPtr> LevelSounds;
@@ -45,18 +46,18 @@ public:
     // Sound level times music level; the sources clamp it to [0, 1].
     static float MusicVolume();
 
-    void PlayLevelMusic();
+    void PlayLevelMusic() override;
     void PlayMusic();
     void StartMusic();
     // The `Normal` clip of the chosen list, or what the list has.
     engine::AudioClipPtr GetLevelMusic() const;
-    void PlayEntranceMusic();
+    void PlayEntranceMusic() override;
     void StopEntranceMusic();
-    void StopAllSounds();
+    void StopAllSounds() override;
     void PlayEffectsMusic(const engine::AudioClipPtr& clip);
-    void PlayCaughtMusic();
-    void PlayFailedMusic();
-    void PlaySuccess(bool perfect);
+    void PlayCaughtMusic() override;
+    void PlayFailedMusic() override;
+    void PlaySuccess(bool perfect) override;
     void PlayJokeMusic();
 
     void Start() override;

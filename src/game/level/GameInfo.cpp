@@ -6,16 +6,19 @@
 #include "common/AppName.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunOutcome.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/characters/GameHud.h"
 #include "game/characters/Pawn.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/items/Item.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCamera.h"
 
 namespace zdr {
 namespace {
@@ -58,6 +61,8 @@ std::string Fill(std::string pattern, const std::vector<std::string>& args) {
 void GameInfo::Awake() {
     Instance = this;
     IGameInfo::SetCurrent(this);
+    if (engine::GameObject* view = gameObject().scene().FindWithTag("MainCamera"))
+        GameCamera = view->GetComponentInChildren<LevelCamera>();
     CompletedTricksCount = 0;
     TimeUp = false;
     engine::RunOutcome::SetProvider([] {
@@ -202,13 +207,19 @@ void GameInfo::Caught(Pawn* watcher, const char* who) {
     FinishGame();
     if (Pranko && watcher) Pranko->PlayFearAnimation(watcher);
     if (watcher) watcher->OnCaughtPranko();
+    if (LevelMusic* music = Level::MusicPlayer.get()) music->PlayCaughtMusic();
     canSkip = true;
 }
 
 void GameInfo::FinishGame() {
     if (Grumbold) GameInfoCast::DropCake(*Grumbold);
     if (Pranko) GameInfoCast::StopPranko(*Pranko);
+    if (GameHud* hud = GameHud::Current()) hud->SetShowDescription(false);
     GameEnding = true;
+    if (LevelCamera* camera = GameCamera.get()) {
+        camera->SnapToPrankoImmediate();
+        camera->Freeze(true);
+    }
     CalculateScore();
 }
 
@@ -223,6 +234,7 @@ void GameInfo::PlayWinAnimations() {
     FinishGame();
     if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
     if (Grumbold) Grumbold->Freeze();
+    if (LevelMusic* music = Level::MusicPlayer.get()) music->PlaySuccess(true);
 }
 
 void GameInfo::FinishGameOnHUDClick() {
@@ -230,6 +242,10 @@ void GameInfo::FinishGameOnHUDClick() {
     if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
     if (Grumbold) Grumbold->Freeze();
     if (Mother) Mother->Freeze();
+    if (LevelMusic* music = Level::MusicPlayer.get()) {
+        if (Won) music->PlaySuccess(Perfect);
+        else music->PlayFailedMusic();
+    }
 }
 
 void GameInfo::FinishAnimationEnded() {

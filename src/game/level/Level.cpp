@@ -15,8 +15,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "game/frontend/LocalizationManager.h"
-#include "game/hud/MusicPlayer.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
+#include "game/level/LevelCamera.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
@@ -129,7 +130,7 @@ void Level::LoadSettings() {
     GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
     Sensibility = GetSetting(SensibilityKey, 0.5f);
     // The menu controls' selected language follows here once the controls exist.
-    if (zdr::MusicPlayer* music = MusicPlayer.get()) {
+    if (LevelMusic* music = MusicPlayer.get()) {
         if (AudioEnabled && MusicEnabled) music->PlayLevelMusic();
         else music->StopAllSounds();
     }
@@ -277,7 +278,7 @@ void Level::Start() {
     // those components exist; until then a scene has none of them.
     LevelLoader.reset();
     ExitMessage.reset();
-    MusicPlayer = GetComponentInChildren<zdr::MusicPlayer>();
+    MusicPlayer = GetComponentInChildren<LevelMusic>();
     IntroAnim.reset();
 
     SizeFences();
@@ -308,6 +309,15 @@ void Level::Update() {
         if (MenuLoader == 1) SetActiveWithChildren(*LevelSelectionMenu, true);
         if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
         MenuLoader = 0;
+    }
+    // The trick camera: while the referee asks for it, the view stays on Grumbold.
+    if (GameInfo* referee = GameInfo::Instance.get()) {
+        if (IsTrickCameraEnabled() && referee->StartTrickCamera && !referee->IsTutorialEnabled) {
+            if (LevelCamera* camera = referee->GameCamera.get()) camera->SnapToGrumboldImmediate();
+            referee->IsTrickCameraOn = true;
+        } else {
+            referee->IsTrickCameraOn = false;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/resources/Texture.h"
 #include "game/level/LevelBehavior.h"
+#include "game/level/LevelMusic.h"
 
 namespace zdr {
 
@@ -16,7 +17,6 @@ class ExitConfirmation;
 class GameIntroAnimation;
 class IntroAnimation;
 class LevelLoader;
-class MusicPlayer;
 class Zone;
 
 // One per scene. Places the zones when the scene wakes, reads the settings,
@@ -74,7 +74,7 @@ public:
     static inline engine::Ref<Zone> StartZone;
     static inline engine::Vector3 EntranceLocation;
     static inline engine::Ref<Zone> EntranceZone;
-    static inline engine::Ref<zdr::MusicPlayer> MusicPlayer;
+    static inline engine::Ref<LevelMusic> MusicPlayer;
     static inline bool MusicEnabled = false;
     static inline bool AudioEnabled = false;
     static inline float MusicLevel = 0;
