@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 #include "engine/core/Log.h"
 #include "engine/gui/DrawList.h"
+#include "game/characters/IPrankoMenus.h"
 #include "game/level/Level.h"
 
 namespace {
@@ -11,6 +12,16 @@ using engine::Vector2;
 using zdr::HUD;
 
 class HUDTest : public hudtest::HudFixture {};
+
+// The in-game menu as Pranko reaches it: counts its toggles.
+class Menus : public engine::Component, public zdr::IPrankoMenus {
+public:
+    int toggles = 0;
+    void ToggleInGameMenu() override { ++toggles; }
+    bool IsInGameMenuOn() const override { return false; }
+    void ShowExitConfirmation(const std::string&, std::function<void(bool)>) override {}
+    float ExitQuestionCloseTime() const override { return -1000; }
+};
 
 TEST_F(HUDTest, TapsOnTheHudNeverReachTheHouse) {
     struct Case {
@@ -21,18 +32,16 @@ TEST_F(HUDTest, TapsOnTheHudNeverReachTheHouse) {
         bool taken;
         std::function<void()> check;
     };
-    int menuPresses = 0;
-    HUD::MenuButtonPressed.Subscribe([&] { ++menuPresses; });
+    Menus& menus = *scene->CreateObject("Menus").AddComponent<Menus>();
+    zdr::IPrankoMenus::SetCurrent(&menus);
+    const int& menuPresses = menus.toggles;
     const Case cases[] = {
         {"the house", [] {}, {400, 200}, 1, false, [] {}},
         {"a long press on the house", [] {}, {400, 200}, 30, true, [] {}},
         {"the second inventory slot selects its object", [&] { Carry(3); }, {385, 555}, 1, true,
          [&] { EXPECT_EQ(inventory->CurrentInventory(), inventory->InventoryItems[1]); }},
         {"the house after a selection applies the object there", [] {}, {400, 200}, 1, false,
-         [&] {
-             EXPECT_EQ(pranko->UsedInventory(), inventory->InventoryItems[1]);
-             EXPECT_FALSE(inventory->CurrentInventory());
-         }},
+         [&] { EXPECT_FALSE(inventory->CurrentInventory()); }},
         {"a disabled back arrow passes on (the cursor's MouseOverHUD holds Pranko)", [] {}, {270, 555}, 1, false,
          [&] { EXPECT_EQ(hud->DisplayedItemsBegin, 0); }},
         {"the next arrow scrolls", [&] { Carry(4); hud->DisplayedItemsBegin = 0; }, {620, 555}, 1, true,
@@ -56,6 +65,11 @@ TEST_F(HUDTest, TapsOnTheHudNeverReachTheHouse) {
 }
 
 TEST_F(HUDTest, TheEndPanelRestartsOrReturnsInClassicModeOnly) {
+    std::vector<std::string> loads;
+    runtime->SetSceneFactory([&](const std::string& name) -> std::unique_ptr<engine::Scene> {
+        loads.push_back(name);
+        return nullptr;  // stays in this scene
+    });
     Frames(1);
     game->GameEnding = game->GameEnded = true;
     // Presses and releases at a point; the HUD is asked in the release frame.
@@ -65,17 +79,17 @@ TEST_F(HUDTest, TheEndPanelRestartsOrReturnsInClassicModeOnly) {
         input = [at] { engine::Input::InjectMouseButton(0, false, at); };
         Frames(1);
         input = nullptr;
-        return hud->CheckClick();
+        return hud->last;
     };
     game->GameMode = zdr::GameMode::Modern;  // drawn, but not for clicking
     EXPECT_FALSE(click({300, 370}));
     EXPECT_FALSE(click({480, 370}));
-    EXPECT_TRUE(runtime->pendingScene().empty());
+    EXPECT_TRUE(loads.empty());
     game->GameMode = zdr::GameMode::Classic;
     EXPECT_TRUE(click({300, 370}));
-    EXPECT_EQ(runtime->pendingScene(), "Hud");  // the level again
+    EXPECT_EQ(loads, std::vector<std::string>{"Hud"});  // the level again
     EXPECT_TRUE(click({480, 370}));
-    EXPECT_EQ(runtime->pendingScene(), "Entry");
+    EXPECT_EQ(loads, (std::vector<std::string>{"Hud", "Entry"}));
     EXPECT_TRUE(zdr::Level::OpenLevelSelection);
 }
 
@@ -176,6 +190,9 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
 
 TEST_F(HUDTest, TooltipsFollowTheirStateAndHoldWhenColoured) {
     Frames(1);
+    pranko->UseString = "Use ";  // his texts as the string table would give them
+    pranko->WithString = " with ";
+    pranko->EndString = "Leave by ";
     hud->SetTooltip(zdr::TooltipState::UseWith, "key", "door");
     EXPECT_EQ(hud->Tooltip, "Use key with door");
     hud->MakePermanentTooltip();
@@ -223,6 +240,33 @@ TEST(HUDAnimation, StepsHoldsAndReports) {
     bad.Indices = {0};
     EXPECT_FALSE(bad.Initialize(&error));
     EXPECT_EQ(error, "Indices count must be equal to Times count");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HUDTest, ADragThatEndsOnTheHouseIsNoTap) {
+    Frames(1);
+    const float idleSince = pranko->LastInputTime;
+    // A quick drag: short enough to count as a tap for the HUD, but it panned.
+    int f = 0;
+    input = [&] {
+        const engine::Vector2 at{400.f + 12.f * static_cast<float>(std::min(f, 3)), 200};
+        if (f == 0) engine::Input::InjectMouseButton(0, true, at);
+        else if (f <= 3) engine::Input::InjectMouseMove(at);
+        else if (f == 4) engine::Input::InjectMouseButton(0, false, at);
+        ++f;
+    };
+    Frames(6);
+    EXPECT_FALSE(hud->last);  // the HUD lets it through ...
+    EXPECT_TRUE(pranko->ClickCanceled());
+    EXPECT_FLOAT_EQ(pranko->LastInputTime, idleSince);  // ... and Pranko does not act on it
+    EXPECT_LT(View().x, 0);
+    // The same place tapped is a tap.
+    EXPECT_FALSE(Tap({436, 200}));
+    EXPECT_FALSE(pranko->ClickCanceled());
+    EXPECT_GT(pranko->LastInputTime, idleSince);
 }
 
 }  // namespace

@@ -11,8 +11,20 @@
 #include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/level/GameInfo.h"
+#include "game/level/Level.h"
 
 namespace hudtest {
+
+// The HUD as Pranko asks it: remembers its answers.
+class RecordingHud : public zdr::HUD {
+public:
+    int asked = 0;
+    bool last = false;
+    bool CheckClick() override {
+        ++asked;
+        return last = HUD::CheckClick();
+    }
+};
 
 // A level with a referee, Pranko (with his inventory), Grumbold, the camera
 // mover and a HUD laid out on the 800 x 600 reference screen:
@@ -23,7 +35,7 @@ namespace hudtest {
 //   410..550 x 350..400 on the end panel.
 class HudFixture : public HudWorld {
 protected:
-    zdr::HUD* hud = nullptr;
+    RecordingHud* hud = nullptr;
     zdr::GameInfo* game = nullptr;
     zdr::Pranko* pranko = nullptr;
     zdr::Grumbold* grumbold = nullptr;
@@ -44,6 +56,7 @@ protected:
         mover = cameraObject->AddComponent<zdr::CameraMover>();
         mover->MinX = mover->MinY = -100;
         mover->MaxX = mover->MaxY = 100;
+        zdr::Level::Sensibility = 0.5f;
 
         auto& p = scene->CreateObject("Pranko");
         p.SetTag("Player");
@@ -54,6 +67,7 @@ protected:
         pranko->WithString = " with ";
         pranko->EmptyUseString = "...";
         pranko->EndString = "Leave by ";
+        pranko->FinishedEntrance = true;
         auto& g = scene->CreateObject("Grumbold");
         g.SetTag("Grumbold");
         g.SetLocalPosition({5, 1, 0});
@@ -65,7 +79,7 @@ protected:
         game->TotalTricksCount = 5;
         game->WinningTricksCount = 3;
 
-        hud = scene->CreateObject("HUD").AddComponent<zdr::HUD>();
+        hud = scene->CreateObject("HUD").AddComponent<RecordingHud>();
         hud->MainBackgroundRect = At(0, 500, 800, 100);
         for (int i = 0; i < 5; ++i) hud->InventoryRects.push_back(At(300.f + 60.f * i, 530, 50, 50));
         hud->InventoryPreviousRect = At(250, 530, 40, 50);
@@ -96,19 +110,20 @@ protected:
     }
 
     // Presses at a screen point (pixels, y down) for `frames` frames, then
-    // releases; returns what the HUD says of the click in the release frame.
+    // releases; returns what the HUD told Pranko of the click.
     bool Tap(engine::Vector2 at, int frames = 1) {
         int f = 0;
+        const int asked = hud->asked;
         input = [&] {
             if (f == 0) engine::Input::InjectMouseButton(0, true, at);
             if (f == frames) engine::Input::InjectMouseButton(0, false, at);
             ++f;
         };
         Frames(frames + 1);
-        const bool taken = hud->CheckClick();
         input = nullptr;
         Frames(1);
-        return taken;
+        EXPECT_EQ(hud->asked, asked + 1) << "Pranko asks the HUD once per tap";
+        return hud->last;
     }
 };
 

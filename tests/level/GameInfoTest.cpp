@@ -308,3 +308,64 @@ TEST(GameInfoNumbering, TheLevelIndexFollowsTheBuildListAndTheEdition) {
 }
 
 }  // namespace
+
+#include "game/characters/Grumbold.h"
+
+namespace {
+
+TEST(GameInfoScore, BothEditionsRateAsTheirFormulasSay) {
+    struct Case {
+        const char* what;
+        bool secondEdition;
+        int done, total, trickScore, angry;
+        bool grumbold, won, tutorial, ignoreScore, timeUp;
+        int rating;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"2nd: 3 of 4, one freak-out", true, 3, 4, 0, 1, true, true, false, false, false, 77, "GOODJOBMSG"},
+        {"2nd: 3 of 4, two freak-outs", true, 3, 4, 0, 2, true, true, false, false, false, 67, "GOODJOBMSG"},
+        {"2nd: the anger bonus ignored", true, 3, 4, 0, 1, true, true, false, true, false, 67, "GOODJOBMSG"},
+        {"2nd: all and one freak-out, capped", true, 4, 4, 0, 1, true, true, false, false, false, 100,
+         "EXCELLENTMSG"},
+        {"2nd: 1 of 3 truncates", true, 1, 3, 0, 0, true, true, false, false, false, 30, "PASSMSG"},
+        {"2nd: no tricks placed", true, 0, 0, 0, 1, true, false, false, false, false, 0, "FAIL2MSG"},
+        {"2nd: no Grumbold", true, 3, 4, 0, 0, false, true, false, false, false, 67, "GOODJOBMSG"},
+        {"1st: 70 points, 5 tricks, 2 angers", false, 5, 5, 70, 2, true, true, false, false, false, 80,
+         "GOODJOBMSG"},
+        {"1st: the bonus is capped at 4", false, 5, 5, 70, 9, true, true, false, false, false, 90, "GOODJOBMSG"},
+        {"1st: tutorial keeps the full bonus", false, 5, 5, 70, 0, true, true, true, false, false, 90,
+         "GOODJOBMSG"},
+        {"1st: no Grumbold keeps the full bonus", false, 5, 5, 70, 0, false, true, false, false, false, 90,
+         "GOODJOBMSG"},
+        {"1st: capped at the maximum", false, 5, 5, 95, 4, true, true, false, false, false, 100, "EXCELLENTMSG"},
+        {"1st: won below 60 passes", false, 2, 5, 30, 1, true, true, false, false, false, 32, "PASSMSG"},
+        {"1st: lost", false, 2, 5, 30, 1, true, false, false, false, false, 32, "FAIL2MSG"},
+        {"1st: time up", false, 2, 5, 30, 1, true, false, false, false, true, 32, "TIMEUPMSG"},
+    };
+    for (const Case& c : cases) {
+        RefereeWorld w;
+        w.pranko = &w.AddPawn("Pranko", zdr::PawnRole::Pranko, w.kitchen);
+        w.pranko->zdr2 = c.secondEdition;
+        w.game->Pranko = w.pranko;
+        if (c.grumbold) {
+            auto* g = w.scene().CreateObject("Grumbold").AddComponent<zdr::Grumbold>();
+            g->AngryCountTicks = c.angry;
+            w.game->Grumbold = g;
+        }
+        w.game->TotalTricksCount = c.total;
+        w.game->CompletedTricksCount = c.done;
+        w.game->FinalTrickScore = c.trickScore;
+        w.game->Won = c.won;
+        w.game->IsTutorial = c.tutorial;
+        w.game->IgnoreScore = c.ignoreScore;
+        w.game->TimeUp = c.timeUp;
+        w.game->CalculateScore();
+        EXPECT_EQ(w.game->FinalViewerRating, c.rating) << c.what;
+        EXPECT_EQ(w.game->RatingKey, c.key) << c.what;
+        EXPECT_EQ(w.game->Perfect, c.rating >= 100 && c.won) << c.what;
+        EXPECT_EQ(w.game->ViewerRating, "GO_VIEWER_RATING\n" + std::to_string(c.rating) + "%") << c.what;
+    }
+}
+
+}  // namespace

@@ -1,10 +1,30 @@
 #include "game/characters/Grumbold.h"
 
+#include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
 #include "game/world/Door.h"
 
 namespace zdr {
+
+void Grumbold::RunToFixingItem(Item* fixingItem, Item* /*trickedItem*/) {
+    // The fixing chain of his routine takes it from here.
+    FixingItem = fixingItem;
+}
+
+void Grumbold::OnAlarmRaised(Item* alarmItem) {
+    PendingAlarmItem = alarmItem;
+    PendingAlarm = alarmItem != nullptr;
+}
+
+int Grumbold::RoutineStartIndex() const {
+    auto* routine = dynamic_cast<const AnimationRoutineLink*>(const_cast<Grumbold*>(this)->GetActionManager());
+    return routine ? routine->StartIndex() : 0;
+}
+
+void Grumbold::StopCurrentAction() {
+    if (auto* routine = dynamic_cast<AnimationRoutineLink*>(GetActionManager())) routine->StopCurrentAction(false);
+}
 
 void Grumbold::TryUseItem() {
     Pawn::TryUseItem();

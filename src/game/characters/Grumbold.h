@@ -61,6 +61,17 @@ public:
     PawnRole Role() const override { return PawnRole::Grumbold; }
     bool IgnoresPranko() const override { return IgnorePranko; }
 
+    // Sends him to fetch `fixingItem` and repair `trickedItem`.
+    void RunToFixingItem(Item* fixingItem, Item* trickedItem);
+    // An alarm at `alarmItem`: answered now or once he may.
+    void OnAlarmRaised(Item* alarmItem);
+    // His routine's action index reached so far (0 without a routine).
+    int RoutineStartIndex() const;
+    // Ends his current routine action (not urgent), when a routine runs.
+    void StopCurrentAction();
+    // The marbles on the floor trip his next action.
+    bool MarblesNextAction = false;
+
     void TryUseItem() override;
     void Start() override;
     void PlayDoorLeaveAnimation(Door* door) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Component;
@@ -6,7 +7,9 @@ class Component;
 
 namespace zdr {
 
+class Item;
 class Pawn;
+class Zone;
 
 // The referee's side that actors, items and their animation controllers rely
 // on: the level's cast, the caught flag, the start signal, the state of the
@@ -49,6 +52,21 @@ public:
     virtual void OnStatueAchieved() {}
     virtual bool GetLinkedTrick() const { return false; }
     virtual void SetLinkedTrick(bool /*linked*/) {}
+    // Where Pranko is put when the level starts (false: the level placed no
+    // start zone) and the point he walks in to.
+    virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
+    virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
+    // The level script's current action is done (Pranko or an item signalled it).
+    virtual void CompleteScriptAction() {}
+    // A pawn fell for the trick on `item`: the view may show it.
+    virtual void StartTrickCamera(Item* /*item*/) {}
+    // The hint icons over items show.
+    virtual bool GetShowInteractionIcon() const { return false; }
+    // Wakes the alerter of the level (an item held up in front of it).
+    virtual void WakeAlerter() {}
+    // The second edition's snake rule: the level's flag.
+    virtual bool GetSnakeAux208() const { return false; }
+    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

@@ -234,6 +234,9 @@ public:
     // The level's Pranko (the referee's); without a referee, `self` when it is Pranko.
     static Pawn* FindPranko(Pawn* self);
 
+    // The zone-change reactions of the search items (and, in the second
+    // edition, the trick items) of the zone left and the zone entered.
+    void PlayZoneChangeItems(zdr::Zone* oldZone, zdr::Zone* newZone);
     // Frees the second-edition stairs this pawn has claimed (both partners).
     void ReleaseTransitionClaim();
 

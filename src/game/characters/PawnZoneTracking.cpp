@@ -1,5 +1,6 @@
 #include "game/characters/Pawn.h"
 #include "game/items/Item.h"
+#include "game/items/SearchItem.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 
@@ -11,6 +12,24 @@ void Pawn::ReleaseTransitionClaim() {
         stairs->PassingPawnTransitionZDR2.reset();
     }
     TransitionEnter.reset();
+}
+
+void Pawn::PlayZoneChangeItems(zdr::Zone* oldZone, zdr::Zone* newZone) {
+    // Copies: a reaction may change the lists.
+    if (newZone)
+        for (const auto& item : std::vector<engine::Ref<SearchItem>>(newZone->ZoneEnterSearch))
+            if (item) item->PlayFullanimationZoneEnter();
+    if (oldZone)
+        for (const auto& item : std::vector<engine::Ref<SearchItem>>(oldZone->ZoneLeaveSearch))
+            if (item) item->PlayFullanimationZoneLeave();
+    const Pawn* pranko = FindPranko(this);
+    if (!pranko || !pranko->IsZDR2Path()) return;
+    if (oldZone)
+        for (const auto& item : std::vector<engine::Ref<Item>>(oldZone->ZoneLeave))
+            if (item && !item->Primed) item->PlayZoneLeave();
+    if (newZone)
+        for (const auto& item : std::vector<engine::Ref<Item>>(newZone->ZoneEnter))
+            if (item && !item->Primed) item->PlayZoneEnter();
 }
 
 void Pawn::UpdateZoneChange() {

@@ -7,6 +7,7 @@
 #include "engine/resources/AudioClip.h"
 #include "game/characters/Pawn.h"
 #include "game/characters/PrankoState.h"
+#include "game/items/InventoryType.h"
 
 namespace zdr {
 
@@ -88,18 +89,99 @@ public:
     bool IsHiding() const override { return Hiding; }
     bool IsZDR2Path() const override { return ZDR2Path; }
 
+    // Operations other parts use.
+    void SetCurrentInventory(std::shared_ptr<Inventory> inventory);
+    void ClearTooltip();
+    bool IsUsingInventory(InventoryType type) const;
+    void Hide(HideItem* hideItem);
+    void Unhide();
+    void Freeze() override;
+    void UnFreeze() override;
+    // Sneaking, or standing still.
+    bool IsSneaking() const;
+    void SeeAlerter(Actor* alerter);
+    void PlayShortFearAnimation(Actor* alerter);
+    void PlayFinishAnimation();
+    void PlayTrickDone();
+    void PlayCantUseAnimation();
+    void ToggleMenu();
+    void ToggleSneak();
+    bool HasAnyMenuOpen() const;
+    bool IsAtLocation(float x, float y) const;
+    void CheckForTheBlockWhenUsedItem() override;
+    void ClearStoreBlockedInput() { HasMouseInputStored = false; }
+    bool UsedInventoryBlocksDoors() const override;
+
+    // Taps.
+    void CheckMouseClick(int button);
+    void ProcessMoveInput(engine::Vector2 screenPosition);
+    void StartMoveToLocation();
+    // The frame's pointer position, y up from the bottom.
+    static engine::Vector2 PointerPosition();
+
+    // Pawn
+    void Start() override;
+    void LoadLocalizationData() override;
+    void Update() override;
+    bool OnSingleAnimationEnded(AnimationState anim) override;
+    bool OnBlockingAnimationEnded(AnimationState anim);
+    void FindInput() override;
+    bool ShouldAbortMove(Item*& item, Door*& door, zdr::Zone*& zone, bool& stopAtExitDoor,
+                         engine::Vector3& location) override;
+    using Pawn::MoveToGoal;
+    void MoveToGoal(Item* item, zdr::Zone* zone, engine::Vector3 location, bool stopAtExitDoor) override;
+    void CheckTargetItem(Item*& item, zdr::Zone*& zone) override;
+    void PlayWontGoAnimation() override;
+    bool ShouldGoToItem(Item* item) override;
+    bool ShouldExitDoorNow(zdr::Path* path) override;
+    void AddItemStep(zdr::Path* path, Item* item) override;
+    void PostWalk() override;
+    bool IsUsingItem() override;
+    bool IsInUrgentMove() override { return !Sneaking; }
+    void OnFinishedEntrance() override { InputLocked = false; }
+    void CheckMoveLocationY() override;
+    void OnPathFinished() override;
+    void UpdateWalkingAnimation() override;
+    void ShowExitConfirmation() override;
+    AnimationState GetPortalDownAnimation() override;
+    AnimationState GetPortalUpAnimation() override;
+    void SetHidden(bool hidden) override;
+    void OnDoorEnterAnimationFinished(Door* door) override;
+    bool IsAtUseLocation(Item* item) override;
+    void TryUseItem() override;
+
     // His inventory's object in use, or none.
     std::shared_ptr<Inventory> UsedInventory() const;
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
     void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
-    // The HUD's sneak button: flips `MbSneakToggle`; he sneaks while it is
-    // on (never in the second edition).
-    void ToggleSneak();
+
+    // Back to standing / the single `WhatsUp` shrug.
+    void Stand();
+    void PlayWhatsUp();
+    void PlaySingleAnimation(AnimationState anim);
+    void LockInput() { InputLocked = true; }
+    void UnlockInput() { InputLocked = false; }
 
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;
+
+    engine::Ref<Actor> Alerter;
+
+private:
+    // The entrance countdown of the update.
+    void UpdateEntrance();
+    void UpdateIdle();
+    void UpdateUseAnimationHiding();
+    // Movement goes on after a blocking animation unless the game is ending.
+    void ContinueUnlessEnding();
+    void ReplayStoredTap();
+    void RestoreLastMove();
+    // The hiding place he was last in, as an item.
+    Item* LastHidingPlace() const;
+    // A hiding place that moved another pawn's drawing gives its depth back.
+    void RestoreHideLayer();
 };
 
 }  // namespace zdr

@@ -17,6 +17,13 @@
 
 namespace zdr {
 
+namespace {
+Pawn* Cast(Pawn* (IGameInfo::*get)() const) {
+    IGameInfo* referee = IGameInfo::Current();
+    return referee ? (referee->*get)() : nullptr;
+}
+}  // namespace
+
 void CameraMover::Awake() {
     engine::GameObject* go = gameObject().scene().FindWithTag("MainCamera");
     engine::Camera* cam = go ? go->GetComponent<engine::Camera>() : nullptr;
@@ -28,6 +35,8 @@ void CameraMover::Awake() {
 }
 
 void CameraMover::Start() {
+    // A scene that names no player gets the referee's.
+    if (!Pranko) Pranko = Cast(&IGameInfo::GetPranko);
     CurrentTouchPhase = engine::TouchPhase::Stationary;
     const engine::Vector3 p = CameraPosition();
     SetFinalPosition(p.x, p.y);
@@ -74,13 +83,6 @@ void CameraMover::SnapToPawn(const Pawn* pawn) {
     TargetPosition = {p.x, p.y};
 }
 
-namespace {
-Pawn* Cast(Pawn* (IGameInfo::*get)() const) {
-    IGameInfo* referee = IGameInfo::Current();
-    return referee ? (referee->*get)() : nullptr;
-}
-}  // namespace
-
 void CameraMover::SnapToPranko() { SnapToPawn(Pranko ? Pranko.get() : Cast(&IGameInfo::GetPranko)); }
 void CameraMover::SnapToGrumbold() { SnapToPawn(Cast(&IGameInfo::GetGrumbold)); }
 void CameraMover::SnapToMother() { SnapToPawn(Cast(&IGameInfo::GetMother)); }
@@ -100,7 +102,7 @@ bool CameraMover::Suspended() const {
 }
 
 bool CameraMover::StartedOnHud() const {
-    const HUD* hud = dynamic_cast<const HUD*>(GameHud::Current());
+    const HUD* hud = HUD::Current();
     return hud && Helpers::PointInRect(TouchStartLocation, hud->MainBackgroundRect);
 }
 

@@ -95,10 +95,18 @@ bool HUD::ExitConfirmationShown() const { return false; }
 
 float HUD::AngryPercent() const { return Grumbold ? Grumbold->AngryMeter : 0; }
 
-void HUD::Awake() { SetCurrent(this); }
+HUD* HUD::Current() { return dynamic_cast<HUD*>(IPrankoHud::Current()); }
+
+void HUD::Awake() {
+    IItemHud::SetCurrent(this);
+    IPrankoHud::SetCurrent(this);
+    ICharacterHud::SetCurrent(this);
+}
 
 void HUD::OnDestroy() {
-    if (GameHud::Current() == this) SetCurrent(nullptr);
+    if (IItemHud::Current() == this) IItemHud::SetCurrent(nullptr);
+    if (IPrankoHud::Current() == this) IPrankoHud::SetCurrent(nullptr);
+    if (ICharacterHud::Current() == this) ICharacterHud::SetCurrent(nullptr);
     if (InventoryManager* inv = Pranko && Pranko->InvManager ? Pranko->InvManager.get() : nullptr) {
         inv->OnInventoryAdded.Unsubscribe(addedSub_);
         inv->OnInventoryRemoved.Unsubscribe(removedSub_);

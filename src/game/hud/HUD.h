@@ -10,10 +10,13 @@
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture.h"
-#include "game/characters/GameHud.h"
+#include "engine/core/Component.h"
+#include "game/characters/ICharacterHud.h"
+#include "game/characters/IPrankoHud.h"
 #include "game/hud/ButtonState.h"
 #include "game/hud/HUDAnimation.h"
 #include "game/hud/TooltipState.h"
+#include "game/items/IItemHud.h"
 #include "game/items/InventoryType.h"
 
 namespace zdr {
@@ -35,7 +38,7 @@ class Pranko;
 //
 // Rectangles are authored as screen fractions for their place and pixels of
 // an 800 x 600 screen for their size, and scaled once when the level starts.
-class HUD : public GameHud {
+class HUD : public engine::Component, public IItemHud, public IPrankoHud, public ICharacterHud {
 public:
     static constexpr int DefaultScreenWidth = 800;
     static constexpr int DefaultScreenHeight = 600;
@@ -161,21 +164,21 @@ public:
     engine::Ref<zdr::Grumbold> Grumbold;
     engine::Ref<zdr::Mother> Mother;
 
-    // The power button: the in-game menu listens and opens or closes.
-    static inline engine::Event<> MenuButtonPressed;
+    // The HUD of the running level, else none.
+    static HUD* Current();
 
-    // GameHud
+    // IPrankoHud, IItemHud
     bool CheckClick() override;
+    void ClearDescription() override { ShowDescription = false; }
     void ClearPermanentTooltip() override { ColoredTooltip = false; }
     void ShowItemTooltip(const std::string& tooltip, const engine::Vector3& position, bool useLongBubble) override;
-    void SetShowDescription(bool show) override { ShowDescription = show; }
-    bool GetShowDescription() const override { return ShowDescription; }
     void PlayTrickDone() override { TrickAnim.Restart(); }
+    void PlayPrankoLaugh() override;
+    // ICharacterHud
     void PlayStatueAchieved() override { StatueAnim.Restart(); }
     void PlayCompleteEpisodeEnabled() override { CompleteEpisodeAnim.Restart(); }
     void PlayWhistle() override;
     void PlayPrankoIdle() override;
-    void PlayPrankoLaugh() override;
     void PlayGrumboldIdle() override;
     void PlayGrumboldAngry(GrumboldAngerLevel level) override;
     void PlayGrumboldSleep() override;

@@ -36,7 +36,7 @@ bool HUD::CheckClick() {
             }
         }
         if (PointerIn(PowerRect)) {
-            MenuButtonPressed.Raise();
+            if (Pranko) Pranko->ToggleMenu();
             return true;
         }
         return false;
@@ -74,7 +74,7 @@ bool HUD::CheckClick() {
         return true;
     }
     if (PointerIn(PowerRect)) {
-        MenuButtonPressed.Raise();
+        if (Pranko) Pranko->ToggleMenu();
         return true;
     }
     if (referee && referee->CompletedTricksCount >= referee->WinningTricksCount && PointerIn(CompleteRect)) {

@@ -16,7 +16,6 @@ void RegisterHudComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&InputManager::Reset);
         engine::ClassState::Register(&MusicPlayer::ResetClassState);
-        engine::ClassState::Register([] { HUD::MenuButtonPressed.Clear(); });
         return true;
     }();
     (void)once;

@@ -1,14 +1,22 @@
 #include "game/items/ItemComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/items/GroundItem.h"
+#include "game/items/HideItem.h"
+#include "game/items/InspectItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
+#include "game/items/SearchItem.h"
 
 namespace zdr {
 
 void RegisterItemComponents() {
     engine::TypeRegistry::Register<Item>("Item");
     engine::TypeRegistry::Register<InventoryManager>("InventoryManager");
+    engine::TypeRegistry::Register<SearchItem>("SearchItem");
+    engine::TypeRegistry::Register<HideItem>("HideItem");
+    engine::TypeRegistry::Register<InspectItem>("InspectItem");
+    engine::TypeRegistry::Register<GroundItem>("GroundItem");
 }
 
 }  // namespace zdr

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/GameHud.h"
+#include "game/characters/IPrankoHud.h"
 #include "game/characters/Pawn.h"
 #include "game/frontend/LocalizationManager.h"
 #include "game/items/Item.h"
@@ -19,6 +19,7 @@
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCamera.h"
+#include "game/world/Zone.h"
 
 namespace zdr {
 namespace {
@@ -214,7 +215,7 @@ void GameInfo::Caught(Pawn* watcher, const char* who) {
 void GameInfo::FinishGame() {
     if (Grumbold) GameInfoCast::DropCake(*Grumbold);
     if (Pranko) GameInfoCast::StopPranko(*Pranko);
-    if (GameHud* hud = GameHud::Current()) hud->SetShowDescription(false);
+    if (IPrankoHud* hud = IPrankoHud::Current()) hud->ClearDescription();
     GameEnding = true;
     if (LevelCamera* camera = GameCamera.get()) {
         camera->SnapToPrankoImmediate();
@@ -301,7 +302,11 @@ bool GameInfo::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
 int GameInfo::GrumboldAngryCount() const { return Grumbold ? GameInfoCast::AngryCountTicks(*Grumbold) : 0; }
 
 void GameInfo::CalculateScore() {
-    if (SecondEdition()) {
+    if (TotalTricksCount <= 0 && !WinImmediate) {
+        // A level placed without tricks rates 0, whatever else happened.
+        FinalCompoundTrickScore = 0;
+        FinalViewerRating = 0;
+    } else if (SecondEdition()) {
         int x = TotalTricksCount > 0
                     ? static_cast<int>(static_cast<double>(CompletedTricksCount) * 90.0 / TotalTricksCount)
                     : 0;
@@ -310,9 +315,7 @@ void GameInfo::CalculateScore() {
     } else {
         if (!IsTutorial && Grumbold) CompoundTrickScore = std::min(CompoundTrickScore, GrumboldAngryCount());
         FinalCompoundTrickScore = CompletedTricksCount * CompoundTrickScore;
-        FinalViewerRating = TotalTricksCount > 0 || WinImmediate
-                                ? std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore)
-                                : 0;
+        FinalViewerRating = std::min(MaximumRating, FinalTrickScore + FinalCompoundTrickScore);
     }
     TrickRatio = Fill("{0}\n{1} / {2}", {GO_TRICKS, std::to_string(CompletedTricksCount),
                                         std::to_string(TotalTricksCount)});
@@ -353,6 +356,19 @@ std::string GameInfo::ResultName() const {
 }
 
 // ---- time, numbering, texts -----------------------------------------------
+
+bool GameInfo::GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const {
+    if (!Level::StartZone) return false;
+    location = Level::StartLocation;
+    zone = Level::StartZone.get();
+    return true;
+}
+
+bool GameInfo::GetEntranceLocation(engine::Vector3& location) const {
+    if (!Level::EntranceZone) return false;
+    location = Level::EntranceLocation;
+    return true;
+}
 
 bool GameInfo::IsTimedGame() const { return Level::TimedGame && TimeMinutes > 0; }
 

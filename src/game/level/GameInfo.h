@@ -130,6 +130,8 @@ public:
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
+    bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
+    bool GetEntranceLocation(engine::Vector3& location) const override;
 
     // The text key of the result as it stands now ("running" games give none).
     std::string ResultKey() const;

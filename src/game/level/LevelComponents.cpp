@@ -21,6 +21,7 @@ void RegisterLevelComponents() {
         engine::ClassState::Register(&GameInfo::ResetClassState);
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
+        engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
         return true;
     }();
     (void)once;

@@ -4,6 +4,7 @@
 
 #include "game/frontend/LocalizationManager.h"
 #include "game/items/Item.h"
+#include "game/items/SearchItem.h"
 #include "game/world/Door.h"
 
 namespace zdr {
@@ -22,6 +23,24 @@ void Zone::AddOnEnterItem(Item* item) { NoticeOnEnterItems.emplace_back(item); }
 void Zone::RemoveOnEnterItem(Item* item) { RemoveFirst(NoticeOnEnterItems, item); }
 void Zone::AddOnNearItem(Item* item) { NoticeWhenNearItems.emplace_back(item); }
 void Zone::RemoveOnNearItem(Item* item) { RemoveFirst(NoticeWhenNearItems, item); }
+
+void Zone::AddPlayOnEnterItem(SearchItem* item) { ZoneEnterSearch.emplace_back(item); }
+void Zone::AddPlayOnEnterItem(Item* item) { ZoneEnter.emplace_back(item); }
+void Zone::AddPlayOnLeaveItem(SearchItem* item) { ZoneLeaveSearch.emplace_back(item); }
+void Zone::AddPlayOnLeaveItem(Item* item) { ZoneLeave.emplace_back(item); }
+
+void Zone::PlayItemsZoneEnter() {
+    // A copy: an item's reaction may change the lists.
+    const std::vector<engine::Ref<Item>> items = ZoneEnter;
+    for (const auto& item : items)
+        if (item) item->PlayZoneEnter();
+}
+
+void Zone::PlayItemsZoneLeave() {
+    const std::vector<engine::Ref<Item>> items = ZoneLeave;
+    for (const auto& item : items)
+        if (item) item->PlayZoneLeave();
+}
 
 void Zone::SetPlayLeft(float delta) { PlayLeft = position().x - delta; }
 void Zone::SetPlayRight(float delta) { PlayRight = position().x + delta; }
