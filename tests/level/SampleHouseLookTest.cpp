@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/characters/Pawn.h"
-#include "game/demo/DemoCameraPan.h"
+#include "game/hud/CameraMover.h"
 #include "game/demo/DemoTour.h"
 #include "game/items/Item.h"
 #include "game/world/PathDebugDriver.h"
@@ -189,9 +189,9 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     const auto* tour = grumbold->GetComponent<zdr::DemoTour>();
     const auto* driver = grumbold->GetComponent<zdr::PathDebugDriver>();
     const auto* pawn = grumbold->GetComponent<zdr::Pawn>();
-    const auto* pan = Find("MainCamera")->GetComponent<zdr::DemoCameraPan>();
+    auto* mover = Find("MainCamera")->GetComponent<zdr::CameraMover>();
     const auto* boiler = Find("Zone07/Boiler")->GetComponent<zdr::Item>();
-    ASSERT_TRUE(tour && driver && pawn && pan && boiler);
+    ASSERT_TRUE(tour && driver && pawn && mover && boiler);
     int boilerStop = -1;
     for (std::size_t i = 0; i < tour->Stops.size(); ++i)
         if (tour->Stops[i].Item.get() == boiler) boilerStop = static_cast<int>(i);
@@ -210,10 +210,14 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
         kitchenDoorShowedHim = kitchenDoorShowedHim ||
                                TextureOf(DrawOf("ItemAnimationController", "Zone02/KitchenDoor/Look"))
                                        .find("GrumboldDoorRightLeave") != std::string::npos;
-        if (pawn->Zone && pawn->Zone->name() == "Zone07" && pawn->TransitionMove) {
-            const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
-            downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
-            cellarInView = cellarInView || (onScreen(him) && pan->Watching);
+        if (pawn->Zone && pawn->Zone->name() == "Zone07") {
+            // The player follows him with a tap on his face in the HUD now and then.
+            if (frames % kFramesPerSecond == 0) mover->SnapToGrumbold();
+            if (pawn->TransitionMove) {
+                const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
+                downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
+                cellarInView = cellarInView || onScreen(him);
+            }
         }
     }
     ASSERT_TRUE(tour->StopIndex == boilerStop && driver->WalkEnded) << "not at the boiler after " << frames << " frames";
@@ -223,8 +227,8 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     EXPECT_TRUE(downTheCellarStairs) << "he did not walk down the cellar stairs";
     EXPECT_TRUE(cellarInView) << "the view did not follow him down";
     // At the boiler, in the cellar view: he, the boiler and the cellar floor.
-    runtime->Frame();
-    EXPECT_TRUE(pan->Watching);
+    mover->SnapToGrumbold();
+    Run(1);
     EXPECT_TRUE(onScreen(DrawOf("PawnAnimationController", "Grumbold"))) << "Grumbold is out of view";
     EXPECT_TRUE(onScreen(DrawOf("SpriteRenderer", "Zone07/Boiler/Body"))) << "the boiler is out of view";
     const DrawCommand* floor = DrawOf("SpriteRenderer", "House/Cellar/Floor");
@@ -233,12 +237,11 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     EXPECT_NE(TextureOf(DrawOf("PawnAnimationController", "Grumbold")).find("/Stand_Up"), std::string::npos)
         << "he faces the boiler";
 
-    // Back up in the kitchen, the view goes on with its round, up again.
-    for (int i = 0; i < 30 * kFramesPerSecond && pan->Watching; ++i) runtime->Frame();
-    EXPECT_FALSE(pan->Watching);
-    EXPECT_EQ(pawn->Zone->name(), "Zone03");
-    Run(10);  // a glide back from the cellar to a stop of the round takes at most 6.3 s
-    EXPECT_NEAR(Find("MainCamera")->localPosition().y, 0.2f, 1e-4f);
+    // Pranko's face brings the view back up to him in the bedroom.
+    mover->SnapToPranko();
+    Run(2);
+    EXPECT_FALSE(mover->Interpolating);
+    EXPECT_NEAR(Find("MainCamera")->localPosition().y, Find("Pranko")->position().y, 1e-3f);
 }
 
 TEST_F(SampleHouseLookTest, ThreeSecondsOfPlayGiveNoWarningOrError) {

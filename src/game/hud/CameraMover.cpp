@@ -83,17 +83,24 @@ void CameraMover::SnapToPawn(const Pawn* pawn) {
     TargetPosition = {p.x, p.y};
 }
 
-void CameraMover::SnapToPranko() { SnapToPawn(Pranko ? Pranko.get() : Cast(&IGameInfo::GetPranko)); }
-void CameraMover::SnapToGrumbold() { SnapToPawn(Cast(&IGameInfo::GetGrumbold)); }
-void CameraMover::SnapToMother() { SnapToPawn(Cast(&IGameInfo::GetMother)); }
+Pawn* CameraMover::Character(Pawn* (IGameInfo::*get)() const, const char* tag) const {
+    if (Pawn* p = Cast(get)) return p;
+    // A scene without a referee still has its cast, by tag.
+    engine::GameObject* go = gameObject().scene().FindWithTag(tag);
+    return go ? go->GetComponent<Pawn>() : nullptr;
+}
+
+void CameraMover::SnapToPranko() { SnapToPawn(Pranko ? Pranko.get() : Character(&IGameInfo::GetPranko, "Player")); }
+void CameraMover::SnapToGrumbold() { SnapToPawn(Character(&IGameInfo::GetGrumbold, "Grumbold")); }
+void CameraMover::SnapToMother() { SnapToPawn(Character(&IGameInfo::GetMother, "Mother")); }
 
 void CameraMover::SnapToPrankoImmediate() {
-    const Pawn* p = Pranko ? Pranko.get() : Cast(&IGameInfo::GetPranko);
+    const Pawn* p = Pranko ? Pranko.get() : Character(&IGameInfo::GetPranko, "Player");
     if (p) SetFinalPosition(p->position().x, p->position().y);
 }
 
 void CameraMover::SnapToGrumboldImmediate() {
-    if (const Pawn* g = Cast(&IGameInfo::GetGrumbold)) SetFinalPosition(g->position().x, g->position().y);
+    if (const Pawn* g = Character(&IGameInfo::GetGrumbold, "Grumbold")) SetFinalPosition(g->position().x, g->position().y);
 }
 
 bool CameraMover::Suspended() const {

@@ -11,6 +11,7 @@ class Camera;
 
 namespace zdr {
 
+class IGameInfo;
 class Pawn;
 
 // Pans the main camera over a level larger than the screen: a one-finger
@@ -70,6 +71,8 @@ private:
     // Pulls the camera inside the bounds; returns the two corrections.
     void Clamp(engine::Vector3& topRight, engine::Vector3& bottomLeft);
     bool Suspended() const;
+    // The referee's character, or the scene's object with that tag.
+    Pawn* Character(Pawn* (IGameInfo::*get)() const, const char* tag) const;
     void HandleTouch();
     // Dragging on the HUD panel does not pan.
     bool StartedOnHud() const;

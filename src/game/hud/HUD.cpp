@@ -77,7 +77,9 @@ GameInfo* HUD::Referee() const { return GameInfo::Instance.get(); }
 
 CameraMover* HUD::Camera() const {
     const GameInfo* referee = Referee();
-    return referee ? dynamic_cast<CameraMover*>(referee->GameCamera.get()) : nullptr;
+    if (referee) return dynamic_cast<CameraMover*>(referee->GameCamera.get());
+    engine::GameObject* view = gameObject().scene().FindWithTag("MainCamera");
+    return view ? view->GetComponentInChildren<CameraMover>() : nullptr;
 }
 
 MouseCursor* HUD::Cursor() const {
