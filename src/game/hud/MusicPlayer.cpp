@@ -9,6 +9,21 @@ namespace zdr {
 
 float MusicPlayer::MusicVolume() { return Level::AudioLevel * Level::MusicLevel; }
 
+void MusicPlayer::Awake() {
+    auto child = [this](engine::Ref<engine::AudioSource>& source, const char* name) {
+        if (source) return;
+        const engine::GameObject& go = gameObject();
+        for (std::size_t i = 0; i < go.childCount(); ++i)
+            if (go.child(i)->name() == name) source = go.child(i)->GetComponent<engine::AudioSource>();
+    };
+    child(LevelMusicSource, "LevelMusic");
+    child(EffectsMusicSource, "Effects");
+    child(EntranceSoundSource, "Entrance");
+    child(ChangeVolume, "Volume");
+    child(HoverSound, "Hover");
+    child(ClickSound, "Click");
+}
+
 void MusicPlayer::Start() {
     if (!IsEntry) PlayEffectsMusic(EntranceClap);
     if (!Level::AudioEnabled) OneTime = true;

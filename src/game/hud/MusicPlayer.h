@@ -60,6 +60,9 @@ public:
     void PlaySuccess(bool perfect) override;
     void PlayJokeMusic();
 
+    // Sources not placed with the scene are the children of these names:
+    // LevelMusic, Effects, Entrance, Volume, Hover, Click.
+    void Awake() override;
     void Start() override;
     void Reflect(engine::Reflector& r) override;
 
