@@ -263,3 +263,35 @@ TEST_F(PrankoProgram, ARecordingThatCannotBeWrittenStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, ADragOverTheSampleHouseReplaysToTheSameView) {
+    // A drag over the house moves the view (taps on the HUD and on the house
+    // follow). Recorded in a window, replayed headless: the same scene after.
+    std::string play = Write("house.yaml",
+                             "- at: 0.5\n  tap_screen: [400, 250]\n  hold: 0.2\n"
+                             "  path: [[0.05, 420, 250], [0.1, 450, 255], [0.15, 480, 260]]\n"
+                             "- at: 1.5\n  tap_screen: [145, 550]\n"
+                             "- at: 2.5\n  tap_screen: [50, 550]\n");
+    const std::string rec = Path("house-rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("house.png"), "--scene", "SampleHouse", "--seconds", "4",
+                   "--script", play, "--record", rec, "--dump", Path("d1.json"), "--prefs", Path("p1.json")}),
+              0);
+    ASSERT_EQ(Run({"--headless", "--scene", "SampleHouse", "--seconds", "4", "--script", rec, "--dump",
+                   Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    const nlohmann::json d1 = nlohmann::json::parse(Read(Path("d1.json")));
+    const nlohmann::json d2 = nlohmann::json::parse(Read(Path("d2.json")));
+    EXPECT_EQ(Fields(d1, "MainCamera", "CameraMover"), Fields(d2, "MainCamera", "CameraMover"));
+    for (const auto& o : d1["objects"]) {
+        if (o["path"] == "MainCamera") {
+            EXPECT_LT(o["position"][0].get<float>(), -3.05f) << "the drag moved nothing";
+        }
+    }
+    EXPECT_EQ(d1, d2);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("path:"), std::string::npos) << recorded;
+}
+
+}  // namespace
