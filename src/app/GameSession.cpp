@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "app/InventoryPick.h"
 #include "app/OutputTarget.h"
 #include "app/RunReport.h"
 #include "app/ScriptPlayer.h"
@@ -125,6 +126,7 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, Sc
 
 int GameSession::Run(const AppOptions& o) {
     ScriptPlayer script;
+    script.SetSelectHandler(&InventoryPick::Select);
     if (!o.script.empty()) {
         std::vector<std::string> errors;
         if (!script.Load(o.script, errors)) {

@@ -109,7 +109,7 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select");
             continue;
         }
         ScriptEntry e;
@@ -174,13 +174,21 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else if (key == "select") {
+                ++actions;
+                e.kind = ScriptEntry::Kind::Select;
+                if (v.IsScalar() && !v.Scalar().empty())
+                    e.object = v.Scalar();
+                else
+                    fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, hold, path, hit)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select, hold, path, hit)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key");
-        if (e.kind == ScriptEntry::Kind::Key && (e.hold > 0 || !e.path.empty() || !e.hit.empty()))
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
+        const bool tap = e.kind != ScriptEntry::Kind::Key && e.kind != ScriptEntry::Kind::Select;
+        if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty()))
             fail(line, "hold, path and hit belong to taps");
         if (!e.path.empty() && e.kind != ScriptEntry::Kind::TapScreen)
             fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
@@ -257,7 +265,11 @@ void ScriptPlayer::Step(double now) {
 
     while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
         const ScriptEntry& e = entries_[next_];
-        if (e.kind == ScriptEntry::Kind::Key) {
+        if (e.kind == ScriptEntry::Kind::Select) {
+            std::string why = "nothing picks objects in this program";
+            if (!select_ || !select_(e.object, why))
+                engine::Log::Warning(Where(e), ": select: ", e.object, ": ", why, "; skipped");
+        } else if (e.kind == ScriptEntry::Kind::Key) {
             if (Contains(keysFreed, e.key) || Contains(keysHeld_, e.key)) break;  // a press needs a frame up first
             Input::InjectKey(e.key, true);
             keysHeld_.push_back(e.key);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 namespace app {
 
 // Plays a scripted-input file (a YAML list of `at:` plus one of `tap:`,
-// `tap_screen:` or `key:`) through the same Input calls as a real player.
+// `tap_screen:`, `key:` or `select:`) through the same Input calls as a real
+// player; `select:` picks a carried object for use as the inventory bar does.
 // A tap or key is pressed in the first frame its time is reached and
 // released in the next, so touches see Began then Ended; one that comes due
 // while the previous is still held or being released waits a frame. A tap
@@ -35,6 +37,9 @@ public:
     static const std::vector<std::pair<std::string, engine::KeyCode>>& KeyNames();
     // The path from the scene root of what a screen point (y down) picks, or empty.
     static std::string ObjectAt(engine::Vector2 screen);
+    // Who picks an object for `select:`; false (with a reason) when it cannot.
+    using SelectHandler = std::function<bool(const std::string& type, std::string& why)>;
+    void SetSelectHandler(SelectHandler handler) { select_ = std::move(handler); }
 
 private:
     // Screen pixels (y down) for a tap; nullopt (after a warning) when it cannot be placed.
@@ -51,6 +56,7 @@ private:
     double heldSince_ = 0;
     std::size_t pathNext_ = 0;
     std::vector<engine::KeyCode> keysHeld_;
+    SelectHandler select_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "game/hud/HudComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/routine/RoutineComponents.h"
 #include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterAnimationComponents();
     RegisterCharacterComponents();
     RegisterItemComponents();
+    RegisterRoutineComponents();
     RegisterPathComponents();
     RegisterHudComponents();
 }

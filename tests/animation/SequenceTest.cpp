@@ -30,6 +30,7 @@ public:
     std::vector<bool> stops;
     Item* ActiveActionItem() const override { return item.get(); }
     void StopCurrentAction(bool canPostponeStop) override { stops.push_back(canPostponeStop); }
+    void RunToHitPawn(Pawn*) override {}
 };
 
 // Grumbold's controller with three single elements of two cells each,

@@ -1,10 +1,6 @@
-#include "game/characters/GrumboldAngerLevel.h"
-
-namespace {
-const char* const kNames[] = {"Level1", "Level2", "Level3"};
-}  // namespace
+#include "game/characters/Grumbold.h"
 
 const engine::EnumInfo& engine::EnumTraits<zdr::GrumboldAngerLevel>::Info() {
-    static const engine::EnumInfo info = engine::EnumInfo::Dense("GrumboldAngerLevel", kNames);
+    static const EnumInfo info{"GrumboldAngerLevel", {{"Level1", 0}, {"Level2", 1}, {"Level3", 2}}};
     return info;
 }

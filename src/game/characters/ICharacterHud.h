@@ -1,5 +1,5 @@
 #pragma once
-#include "game/characters/GrumboldAngerLevel.h"
+#include "game/characters/Grumbold.h"
 
 namespace engine {
 class Component;

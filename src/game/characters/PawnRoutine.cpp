@@ -1,12 +1,15 @@
-// RunToHitPawn starts a routine action (Parts of the routine issue); it is
-// filled there, since it needs RoutineActionHitPawn and the action manager.
 #include "engine/core/Log.h"
+#include "game/animation/AnimationRoutineLink.h"
 #include "game/characters/Pawn.h"
 
 namespace zdr {
 
-void Pawn::RunToHitPawn(Pawn*) {
-    engine::Log::Warning(gameObject().path(), ": RunToHitPawn needs the routine actions, which are not built yet");
+void Pawn::RunToHitPawn(Pawn* p) {
+    if (auto* routine = dynamic_cast<AnimationRoutineLink*>(GetActionManager())) {
+        routine->RunToHitPawn(p);
+        return;
+    }
+    engine::Log::Warning(gameObject().path(), ": RunToHitPawn: this pawn has no routine to run it");
 }
 
 }  // namespace zdr

@@ -1,12 +1,17 @@
 #include "game/items/ItemComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/items/Drawing.h"
 #include "game/items/GroundItem.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
+#include "game/items/Rake.h"
 #include "game/items/SearchItem.h"
+#include "game/items/Television.h"
+#include "game/items/Toilet.h"
+#include "game/items/TrickItem.h"
 
 namespace zdr {
 
@@ -17,6 +22,11 @@ void RegisterItemComponents() {
     engine::TypeRegistry::Register<HideItem>("HideItem");
     engine::TypeRegistry::Register<InspectItem>("InspectItem");
     engine::TypeRegistry::Register<GroundItem>("GroundItem");
+    engine::TypeRegistry::Register<TrickItem>("TrickItem");
+    engine::TypeRegistry::Register<Drawing>("Drawing");
+    engine::TypeRegistry::Register<Rake>("Rake");
+    engine::TypeRegistry::Register<Television>("Television");
+    engine::TypeRegistry::Register<Toilet>("Toilet");
 }
 
 }  // namespace zdr

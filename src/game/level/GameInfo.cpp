@@ -195,6 +195,10 @@ bool GameInfo::CanMotherSeePranko() {
 
 // ---- catches and the end of the game --------------------------------------
 
+void GameInfo::RequestTrickCamera() {
+    if (Level::IsTrickCameraEnabled()) StartTrickCamera = true;
+}
+
 void GameInfo::OnNeighborCaughtPranko() { Caught(Grumbold.get(), "Grumbold"); }
 
 void GameInfo::OnMotherCaughtPranko() { Caught(Mother.get(), "Mother"); }

@@ -1,0 +1,77 @@
+#include "game/items/Drawing.h"
+
+#include "game/animation/ItemAnimationController.h"
+#include "game/characters/Pawn.h"
+#include "game/frontend/LocalizationManager.h"
+
+namespace zdr {
+
+void Drawing::Start() {
+    TrickItem::Start();
+    if (AnimController) AnimController->Hidden = true;
+}
+
+void Drawing::LoadLocalizationData() {
+    TrickItem::LoadLocalizationData();
+    EmptyDrawingString = LocalizationManager::GetString(EmptyDrawingString);
+}
+
+bool Drawing::DrawingHidden() const { return !AnimController || AnimController->Hidden; }
+
+bool Drawing::CanPrankoUse(Pawn* pawn) { return !DrawingHidden() && TrickItem::CanPrankoUse(pawn); }
+
+std::string Drawing::GetDescriptionString() const {
+    return DrawingHidden() ? EmptyDrawingString : TrickItem::GetDescriptionString();
+}
+
+bool Drawing::GrumboldUse(Pawn* pawn) {
+    gameObject().SetActive(true);
+    const bool result = TrickItem::GrumboldUse(pawn);
+    if (DoneCleaning) {
+        DoneCleaning = false;
+        if (GrumboldUseAnimationReset && !GrumboldUseAnimationReset->empty()) {
+            // The single use that follows the cleaning becomes his use again.
+            GrumboldUseAnimation =
+                std::make_shared<std::vector<AnimationState>>(1, GrumboldUseAnimationReset->front());
+        }
+    }
+    if (AnimController) {
+        AnimController->Hidden = false;
+        AnimController->PlayLoopingAnimation(CurrentDrawing);
+    }
+    if (!pawn || pawn->Role() != PawnRole::Grumbold) return result;
+    switch (CurrentDrawing) {
+        case ItemAnimationState::Drawing1: CurrentDrawing = ItemAnimationState::Drawing2; break;
+        case ItemAnimationState::Drawing2: CurrentDrawing = ItemAnimationState::Drawing3; break;
+        default: {
+            CurrentDrawing = ItemAnimationState::Drawing1;
+            const AnimationState former = GrumboldUseAnimation && !GrumboldUseAnimation->empty()
+                                              ? GrumboldUseAnimation->front()
+                                              : AnimationState::Stand_Down;
+            GrumboldUseAnimation = std::make_shared<std::vector<AnimationState>>(
+                std::vector<AnimationState>{AnimationState::GoldCupClean, former});
+            DoneCleaning = true;
+        }
+    }
+    return result;
+}
+
+void Drawing::Fix() {
+    TrickItem::Fix();
+    CurrentDrawing = ItemAnimationState::Drawing1;
+    if (AnimController) AnimController->Hidden = true;
+    SkipAction = true;
+    DoneCleaning = false;
+    if (GrumboldUseAnimation && GrumboldUseAnimation->size() >= 2)
+        GrumboldUseAnimation =
+            std::make_shared<std::vector<AnimationState>>(1, (*GrumboldUseAnimation)[1]);
+}
+
+void Drawing::Reflect(engine::Reflector& r) {
+    TrickItem::Reflect(r);
+    r.Field("EmptyDrawingString", EmptyDrawingString);
+    r.Field("GrumboldNewUseAnimation", GrumboldNewUseAnimation);
+    r.Field("GrumboldUseAnimationReset", GrumboldUseAnimationReset);
+}
+
+}  // namespace zdr
