@@ -144,6 +144,7 @@ int GameSession::Run(const AppOptions& o) {
             return 1;
         }
         recorder.Note("pranko --headless --edition " + std::to_string(o.edition) +
+                      (o.content.empty() ? std::string() : " --content " + o.content) +
                       (o.scene.empty() ? std::string() : " --scene " + o.scene) + " --window " +
                       std::to_string(o.width) + "x" + std::to_string(o.height) + " --seed " + std::to_string(seed) +
                       " --script " + o.record);

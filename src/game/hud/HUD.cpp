@@ -106,6 +106,7 @@ void HUD::Awake() {
 }
 
 void HUD::OnDestroy() {
+    if (Grumbold) Grumbold->AngerShown.Unsubscribe(angerSub_);
     if (IItemHud::Current() == this) IItemHud::SetCurrent(nullptr);
     if (IPrankoHud::Current() == this) IPrankoHud::SetCurrent(nullptr);
     if (ICharacterHud::Current() == this) ICharacterHud::SetCurrent(nullptr);
@@ -139,14 +140,22 @@ void HUD::Start() {
     Pranko = find("Player", static_cast<zdr::Pranko*>(nullptr));
     Grumbold = find("Grumbold", static_cast<zdr::Grumbold*>(nullptr));
     Mother = find("Mother", static_cast<zdr::Mother*>(nullptr));
+    // A level that tags nobody still has the referee's cast.
+    const GameInfo* referee = Referee();
+    if (referee) {
+        if (!Pranko) Pranko = referee->Pranko.As<zdr::Pranko>();
+        if (!Grumbold) Grumbold = referee->Grumbold.As<zdr::Grumbold>();
+        if (!Mother) Mother = referee->Mother.As<zdr::Mother>();
+    }
     if (Mother) TooltipRect = TooltipMotherRect;
 
-    const GameInfo* referee = Referee();
     LayoutTricks(referee ? referee->TotalTricksCount : 1);
     InitializeAnimations();
     ScaleRectangles();
     LoadFaces();
 
+    if (Grumbold)
+        angerSub_ = Grumbold->AngerShown.Subscribe(*this, [this](GrumboldAngerLevel level) { PlayGrumboldAngry(level); });
     if (Pranko) {
         Level::MenuLoader = Pranko->ZDR2Path ? 2 : 1;
         if (InventoryManager* inv = Pranko->InvManager.get()) {

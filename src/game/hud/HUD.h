@@ -258,6 +258,7 @@ private:
     void Fault(const std::string& message) const;
 
     engine::Event<Inventory*>::Id addedSub_ = 0, removedSub_ = 0;
+    engine::Event<GrumboldAngerLevel>::Id angerSub_ = 0;
     bool started_ = false;
 };
 

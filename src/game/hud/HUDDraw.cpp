@@ -16,6 +16,8 @@
 #include "game/items/InventoryManager.h"
 #include "game/items/Item.h"
 #include "game/level/GameInfo.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineAction.h"
 #include "game/level/Level.h"
 #include "game/world/Zone.h"
 
@@ -251,12 +253,12 @@ void HUD::DrawFace(HUDAnimation* anim, const std::vector<engine::TexturePtr>& pi
 void HUD::DrawThinkBubble(Pawn* pawn, const engine::TexturePtr& bubble, const engine::Rect& bubbleRect,
                           const engine::Rect& iconRect, bool mother) {
     Gui::DrawTexture(bubbleRect, bubble);
-    if (!pawn || !pawn->HasCurrentAction()) return;
-    // The action's own icon: its item's, active first (Mother's own one when she has it).
-    const Item* item = pawn->CurrentActionItem();
-    if (!item) return;
-    engine::TexturePtr icon = item->BubbleIconActive;
-    if (!icon) icon = mother && item->BubbleMotherIcon ? item->BubbleMotherIcon : item->BubbleIcon;
+    const auto* manager = pawn ? dynamic_cast<const ActionManager*>(pawn->GetActionManager()) : nullptr;
+    const RoutineAction* action = manager ? manager->CurrentAction() : nullptr;
+    if (!action) return;
+    // The action's active icon first, else its own (Mother's own one for her).
+    engine::TexturePtr icon = action->BubbleIconActive();
+    if (!icon) icon = mother ? action->BubbleMotherIcon() : action->BubbleIcon();
     Gui::DrawTexture(iconRect, icon);
 }
 
