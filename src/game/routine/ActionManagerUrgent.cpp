@@ -70,6 +70,14 @@ void ActionManager::StartUrgentAction(RoutineAction* action, RoutineAction* next
 
 void ActionManager::StopUrgentAction() {
     RoutineAction* active = ActiveAction.get();
+    // A finished repair goes on with the tool's return, which resumes the
+    // routine when the tool is back; advancing here as well would skip the
+    // action after the repaired one.
+    if (auto* mend = dynamic_cast<RoutineActionUseFixingItem*>(active); mend && mend->HandsOnToReturn() && !Frozen) {
+        mend->Active = false;
+        mend->OnActionStopped(nullptr);
+        if (ActiveAction.get() != mend) return;
+    }
     RoutineAction* o = active ? active->OriginalAction.get() : nullptr;
     if (!o) {
         // Nothing recorded to resume: the routine goes on with its current

@@ -5,7 +5,6 @@
 
 namespace zdr {
 
-
 class RoutineActionReturn;
 class TrickItem;
 
@@ -19,6 +18,9 @@ public:
     engine::Ref<zdr::TrickItem> TrickedItem;
     bool RedoAction = false;
     bool SecondTime = false;
+
+    // Its end starts the tool's return, which then hands back to the routine.
+    bool HandsOnToReturn() const { return ShouldReturnFixingItem && !RedoAction && ReturnFixingItemAction; }
 
     void OnActionStarted(RoutineAction* prevAction) override;
     void OnActionStopped(RoutineAction* nextAction) override;
