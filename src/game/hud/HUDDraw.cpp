@@ -179,8 +179,8 @@ void HUD::DrawInventory() {
         const bool inside = PointerIn(slot);
         engine::TexturePtr icon = o->IconNorm;
         if (o == Selected()) {
-            // The object's own item may refuse the selection while the game ends.
-            if (!o->Item || !ending) {
+            // The object's own item may refuse the selection (an alarm it raises).
+            if (!o->Item || (o->Item->OnIconPressed() && !ending)) {
                 SetTooltip(TooltipState::UseWith, o->NameString, HoverName());
                 icon = o->IconPres;
             } else {

@@ -10,7 +10,12 @@
 #include "game/hud/HUD.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/GroundItem.h"
+#include "game/items/HideItem.h"
+#include "game/items/InspectItem.h"
 #include "game/items/Item.h"
+#include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Door.h"
 #include "game/world/Zone.h"
@@ -49,6 +54,7 @@ void MouseCursor::UpdateHover(bool /*updateTooltipOnly*/) {
         if (cam && engine::Physics::Raycast(cam->ScreenPointToRay({t.position.x, t.position.y, 0}), hit)) {
             item = Helpers::GetItemFromCollider(hit.collider.get());
             zone = Helpers::GetZoneFromCollider(hit.collider.get());
+            if (item) item->OnMouseHover();
             if (pranko->State == PrankoState::Hover) pranko->HoverItem = item;
         }
     }
@@ -66,6 +72,45 @@ void MouseCursor::UpdateMouseOver(Item* item, Zone* zone) {
     if (selected) {
         hud->SetTooltip(TooltipState::UseWith, selected->NameString,
                         item ? item->GetWithString() : pranko->EmptyUseString);
+        return;
+    }
+    if (auto* trick = dynamic_cast<TrickItem*>(item)) {
+        if (trick->IsFloor) {
+            Zone* z = trick->Zone.get();
+            hud->SetTooltip(TooltipState::GoTo, !z || z == pranko->Zone.get() ? std::string() : z->NameString);
+            return;
+        }
+        const bool t = trick->Tricked, d = trick->DontChangeTextTooltipWhenTricked;
+        const bool none = trick->RequiredInventory == InventoryType::IT_NONE;
+        const std::string n = trick->GetNameString();
+        bool use = trick->ChangeToolTipWhenTricked;
+        if (d && t) use = true;
+        else if (none && d && !t) use = true;
+        else if (none && t && !d) use = false;
+        hud->SetTooltip(use ? TooltipState::Use : TooltipState::LookAt, n);
+        return;
+    }
+    if (auto* hide = dynamic_cast<HideItem*>(item)) {
+        hud->SetTooltip(TooltipState::Hide, pranko->HideString, hide->HideString);
+        return;
+    }
+    if (auto* search = dynamic_cast<SearchItem*>(item)) {
+        const std::string n = search->GetNameString();
+        if (!search->SearchingItem) hud->SetTooltip(TooltipState::Examine, pranko->ExamineString, n);
+        else if (search->Locked) hud->SetTooltip(TooltipState::LookAt, n);
+        else if (search->Primed) hud->SetTooltip(TooltipState::Open, pranko->OpenString, search->NamePrimedString);
+        else if (search->RequirePriming) hud->SetTooltip(TooltipState::LookAt, n);
+        else hud->SetTooltip(TooltipState::Examine, pranko->ExamineString, n);
+        return;
+    }
+    if (auto* ground = dynamic_cast<GroundItem*>(item)) {
+        hud->SetTooltip(TooltipState::LookAt, ground->GetNameString());
+        return;
+    }
+    if (auto* inspect = dynamic_cast<InspectItem*>(item)) {
+        const Item* changer = inspect->ItemThatChangesTooltip.get();
+        hud->SetTooltip(TooltipState::LookAt, changer && !changer->GotTricked ? inspect->GetNameString()
+                                                                              : inspect->NamePrimedString);
         return;
     }
     if (auto* door = dynamic_cast<Door*>(item)) {
