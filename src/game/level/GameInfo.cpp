@@ -128,6 +128,8 @@ void GameInfo::StartCast() {
     IntroFinished = true;
     for (Pawn* p : {Pranko.get(), Grumbold.get(), Zorna.get(), Mother.get()})
         if (p) p->CanStart = true;
+    // Pranko's entrance has its music (the music switch is not asked).
+    if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();
 }
 
 void GameInfo::RunClock() {
