@@ -37,6 +37,8 @@ TEST_F(HUDTest, TapsOnTheHudNeverReachTheHouse) {
     const int& menuPresses = menus.toggles;
     const Case cases[] = {
         {"the house", [] {}, {400, 200}, 1, false, [] {}},
+        {"the house after many short taps on the HUD", [&] { for (int i = 0; i < 20; ++i) Tap({140, 550}); },
+         {400, 200}, 1, false, [] {}},
         {"a long press on the house", [] {}, {400, 200}, 30, true, [] {}},
         {"the second inventory slot selects its object", [&] { Carry(3); }, {385, 555}, 1, true,
          [&] { EXPECT_EQ(inventory->CurrentInventory(), inventory->InventoryItems[1]); }},

@@ -266,6 +266,9 @@ void HUD::LoadFaces() {
 void HUD::Update() {
     if (engine::Input::touchCount() == 0) return;
     const engine::TouchPhase p = engine::Input::GetTouch(0).phase;
+    // Each press is timed from its own start: taps the HUD took never add up
+    // to a long press on the house.
+    if (p == engine::TouchPhase::Began) TimeSinceLastFingerPressed = 0;
     if (p == engine::TouchPhase::Began || p == engine::TouchPhase::Moved || p == engine::TouchPhase::Stationary) {
         HasFingerPressed = true;
         TimeSinceLastFingerPressed += engine::Time::deltaTime;
