@@ -1,10 +1,10 @@
 #include "app/InventoryPick.h"
 
 #include "engine/core/EnumInfo.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/InventoryType.h"
+#include "game/world/InventoryType.h"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #include "game/Registration.h"
 
 #include "game/animation/AnimationComponents.h"
+#include "game/core/CoreComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
@@ -8,12 +9,12 @@
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/routine/RoutineComponents.h"
-#include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
 
 void RegisterGameComponents() {
+    RegisterCoreComponents();
     RegisterDemoComponents();
     RegisterWorldComponents();
     RegisterLevelComponents();
@@ -22,7 +23,6 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterItemComponents();
     RegisterRoutineComponents();
-    RegisterPathComponents();
     RegisterHudComponents();
 }
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "HudWorld.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/hud/CameraMover.h"
 #include "game/level/Level.h"
 

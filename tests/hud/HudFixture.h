@@ -8,7 +8,7 @@
 #include "game/characters/Pranko.h"
 #include "game/hud/CameraMover.h"
 #include "game/hud/HUD.h"
-#include "game/items/Inventory.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"

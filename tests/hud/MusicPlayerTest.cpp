@@ -1,5 +1,5 @@
 #include "HudWorld.h"
-#include "common/Helpers.h"
+#include "game/animation/AnimationHelpers.h"
 #include "engine/audio/AudioSource.h"
 #include "game/hud/MusicPlayer.h"
 #include "game/level/Level.h"
@@ -154,10 +154,10 @@ TEST_F(MusicPlayerTest, FrameSoundsArePlacedByTheirDistanceFromTheViewCentre) {
     Frames(1);
     backend.headlessAudio().ClearPlayed();
     auto step = Clip("Sound/step", 0.2);
-    zdr::Helpers::PlaySound(step, {0, 0, 0}, 1, 0.75f);    // at the centre
-    zdr::Helpers::PlaySound(step, {-6, 0, 0}, 1, 0.75f);   // at the left edge
-    zdr::Helpers::PlaySound(step, {12, 3, 0}, 1, 0.75f);   // far to the right
-    zdr::Helpers::PlaySound(step, {-6, 0, 0}, 1, 0);       // flat
+    zdr::AnimationHelpers::PlaySound(step, {0, 0, 0}, 1, 0.75f);    // at the centre
+    zdr::AnimationHelpers::PlaySound(step, {-6, 0, 0}, 1, 0.75f);   // at the left edge
+    zdr::AnimationHelpers::PlaySound(step, {12, 3, 0}, 1, 0.75f);   // far to the right
+    zdr::AnimationHelpers::PlaySound(step, {-6, 0, 0}, 1, 0);       // flat
     const auto& played = backend.headlessAudio().played();
     ASSERT_EQ(played.size(), 4u);
     EXPECT_FLOAT_EQ(played[0].placement.pan, 0);
@@ -170,11 +170,11 @@ TEST_F(MusicPlayerTest, FrameSoundsArePlacedByTheirDistanceFromTheViewCentre) {
     EXPECT_TRUE(played[3].placement.flat());
     // The view moves: the same spot now sounds from the centre.
     cameraObject->SetLocalPosition({-6, 0, -10});
-    zdr::Helpers::PlaySound(step, {-6, 0, 0}, 1, 0.75f);
+    zdr::AnimationHelpers::PlaySound(step, {-6, 0, 0}, 1, 0.75f);
     EXPECT_TRUE(backend.headlessAudio().played().back().placement.flat());
     // Sound effects off: nothing plays.
     Level::AudioEnabled = false;
-    zdr::Helpers::PlaySound(step, {0, 0, 0}, 1, 0.75f);
+    zdr::AnimationHelpers::PlaySound(step, {0, 0, 0}, 1, 0.75f);
     EXPECT_EQ(backend.headlessAudio().played().size(), 5u);
 }
 

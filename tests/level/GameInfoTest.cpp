@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/Level.h"
 #include "RefereeWorld.h"

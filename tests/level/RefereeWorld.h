@@ -5,9 +5,9 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/characters/Grumbold.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineContentCheck.h"

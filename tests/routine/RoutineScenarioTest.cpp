@@ -8,7 +8,7 @@
 
 #include "../support/ContentFixture.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Pranko.h"

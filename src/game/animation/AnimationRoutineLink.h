@@ -2,7 +2,7 @@
 
 namespace zdr {
 
-class Item;
+class Actor;
 class Pawn;
 
 // What the animation controllers and the items need of the routine that
@@ -12,7 +12,7 @@ class Pawn;
 class AnimationRoutineLink {
 public:
     // The item of the routine's active action, or none.
-    virtual Item* ActiveActionItem() const = 0;
+    virtual Actor* ActiveActionItem() const = 0;
     virtual void StopCurrentAction(bool canPostponeStop) = 0;
     // The routine's owner sets off to hit `target` (its hit-pawn action).
     virtual void RunToHitPawn(Pawn* target) = 0;

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
 #include "game/routine/RoutineActionHitPranko.h"
@@ -18,6 +18,7 @@
 #include "game/routine/RoutineActionUseFixingItem.h"
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
+#include "game/world/WorldHelpers.h"
 #include "game/world/Path.h"
 #include "game/world/Zone.h"
 
@@ -177,7 +178,7 @@ void Grumbold::OnDoorEnterAnimationFinished(Door* door) {
     Pawn::OnDoorEnterAnimationFinished(door);
     if (door && !door->ShouldWalkUp) {
         engine::Vector3 p = position();
-        p.y = Helpers::GetDefaultZoneY(this);
+        p.y = WorldHelpers::GetDefaultZoneY(this);
         SetPosition(p);
     }
 }

@@ -4,8 +4,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
 #include "game/routine/RoutineCharacter.h"
+#include "game/world/IItemNeighbour.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 
@@ -23,7 +24,7 @@ enum class WalkingDirection : int { Left = 0, Down = 1, Right = 2, Up = 3 };
 enum class GrumboldAngerLevel : int { Level1 = 0, Level2 = 1, Level3 = 2 };
 
 // The neighbour: he follows the level's routine and falls for the tricks.
-class Grumbold : public Pawn, public RoutineCharacter {
+class Grumbold : public Pawn, public RoutineCharacter, public IItemNeighbour {
 public:
     static constexpr int MaxLaughs = 3;
 
@@ -100,6 +101,12 @@ public:
     // The marbles on the floor trip his next action (handed to his routine).
     bool MarblesNextAction = false;
 
+    // IItemNeighbour (the fixing item and ignoring Pranko are below, shared
+    // with RoutineCharacter)
+    void OnAlarmRaised(Item* alarmItem) override;
+    void SetMarblesNextAction(bool on) override { MarblesNextAction = on; }
+    void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
+
     // Actor / Pawn
     void Start() override;
     void Update() override;
@@ -130,7 +137,6 @@ public:
     void TryUseItem() override;
 
     // Alarms, alerters and noticing.
-    void OnAlarmRaised(Item* alarmItem);
     void MoveToAlarm(Item* alarmItem, RoutineAction* nextAction);
     bool IsAlarmPostponed() const;
     bool MovingToAlarm() const;
@@ -147,7 +153,6 @@ public:
     void HitPranko();
     void ScriptFreeze();
     void ScriptUnfreeze();
-    void SetHasBowlingBall(bool on) { HasBowlingBall = on; }
     void SetHoldCake(bool on) { HoldingCake = on; }
     void PlayAudienceLaugh(AudienceLaugh laugh);
     void StartWaitInFearAction(Pawn* pawn);

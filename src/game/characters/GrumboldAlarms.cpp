@@ -2,9 +2,9 @@
 // notices on his way.
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/ActorBehavior.h"
+#include "game/core/ActorBehavior.h"
 #include "game/characters/Grumbold.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
 #include "game/routine/RoutineActionMove.h"

@@ -3,11 +3,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/animation/AnimationHelpers.h"
 #include "common/Helpers.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/ActorBehavior.h"
+#include "game/core/ActorBehavior.h"
 #include "game/characters/Grumbold.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
@@ -198,7 +199,7 @@ void Grumbold::PlayAudienceLaugh(AudienceLaugh laugh) {
     const int n = std::min(static_cast<int>(laughs.size()), MaxLaughs);
     if (n == 0) return;
     const auto& clip = laughs[static_cast<std::size_t>(engine::Random::Range(0, n))];
-    if (clip) Helpers::PlaySound(clip, position(), LaughVolume * 20, 0);
+    if (clip) AnimationHelpers::PlaySound(clip, position(), LaughVolume * 20, 0);
 }
 
 void Grumbold::FixTrickedItem() {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"

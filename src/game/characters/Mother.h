@@ -1,5 +1,5 @@
 #pragma once
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 

@@ -5,15 +5,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/characters/IPrankoHud.h"
 #include "game/characters/IPrankoMenus.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/items/HideItem.h"
-#include "game/items/IItemHud.h"
-#include "game/items/Inventory.h"
+#include "game/world/IItemHud.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/world/Door.h"
 #include "game/world/Step.h"
 #include "game/world/Zone.h"
@@ -55,6 +55,27 @@ bool Pranko::IsUsingInventory(InventoryType type) const {
 bool Pranko::UsedInventoryBlocksDoors() const {
     const std::shared_ptr<Inventory> used = UsedInventory();
     return used && (used->Item || used->Type == InventoryType::IT2_Knife);
+}
+
+bool Pranko::HasInventory(InventoryType type) const {
+    const InventoryManager* manager = InvManager.get();
+    return manager && manager->HasInventory(type);
+}
+
+void Pranko::RemoveInventory(InventoryType type) {
+    if (InventoryManager* manager = InvManager.get()) manager->RemoveInventory(type);
+}
+
+void Pranko::SetItemToShowAfterAnim(Item* item) { ItemToShowAfterAnim = item; }
+
+void Pranko::HideIn(Item* hideItem) {
+    if (auto* place = dynamic_cast<HideItem*>(hideItem)) Hide(place);
+}
+
+bool Pranko::TakeMouseClickAfterDexterity() {
+    const bool was = MouseClickAfterDexterity;
+    MouseClickAfterDexterity = false;
+    return was;
 }
 
 void Pranko::ClearTooltip() {

@@ -5,9 +5,10 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/resources/AudioClip.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/characters/PrankoState.h"
-#include "game/items/InventoryType.h"
+#include "game/world/IItemPlayer.h"
+#include "game/world/InventoryType.h"
 
 namespace zdr {
 
@@ -17,7 +18,7 @@ class InventoryManager;
 
 // The pawn the player controls. He carries the inventory, hides in hiding
 // places and uses items by their rules.
-class Pranko : public Pawn {
+class Pranko : public Pawn, public IItemPlayer {
 public:
     static constexpr float MinSlowMoveTouchTime = 0.3f;
 
@@ -91,10 +92,7 @@ public:
 
     // Operations other parts use.
     void SetCurrentInventory(std::shared_ptr<Inventory> inventory);
-    void ClearTooltip();
     bool IsUsingInventory(InventoryType type) const;
-    void Hide(HideItem* hideItem);
-    void Unhide();
     void Freeze() override;
     void UnFreeze() override;
     // Sneaking, or standing still.
@@ -103,13 +101,11 @@ public:
     void PlayShortFearAnimation(Actor* alerter);
     void PlayFinishAnimation();
     void PlayTrickDone();
-    void PlayCantUseAnimation();
     void ToggleMenu();
     void ToggleSneak();
     bool HasAnyMenuOpen() const;
     bool IsAtLocation(float x, float y) const;
     void CheckForTheBlockWhenUsedItem() override;
-    void ClearStoreBlockedInput() { HasMouseInputStored = false; }
     bool UsedInventoryBlocksDoors() const override;
 
     // Taps.
@@ -145,23 +141,38 @@ public:
     void ShowExitConfirmation() override;
     AnimationState GetPortalDownAnimation() override;
     AnimationState GetPortalUpAnimation() override;
-    void SetHidden(bool hidden) override;
     void OnDoorEnterAnimationFinished(Door* door) override;
     bool IsAtUseLocation(Item* item) override;
     void TryUseItem() override;
 
-    // His inventory's object in use, or none.
-    std::shared_ptr<Inventory> UsedInventory() const;
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
-    void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items);
+    void Hide(HideItem* hideItem);
+    void Unhide();
+    void SetHidden(bool hidden) override;
 
+    // IItemPlayer
+    std::shared_ptr<Inventory> UsedInventory() const override;
+    bool HasInventory(InventoryType type) const override;
+    void RemoveInventory(InventoryType type) override;
+    void AddInventory(const std::vector<std::shared_ptr<Inventory>>& items) override;
+    void ClearTooltip() override;
+    void PlayCantUseAnimation() override;
     // Back to standing / the single `WhatsUp` shrug.
-    void Stand();
-    void PlayWhatsUp();
-    void PlaySingleAnimation(AnimationState anim);
-    void LockInput() { InputLocked = true; }
-    void UnlockInput() { InputLocked = false; }
+    void Stand() override;
+    void PlayWhatsUp() override;
+    void PlaySingleAnimation(AnimationState anim) override;
+    void LockInput() override { InputLocked = true; }
+    void UnlockInput() override { InputLocked = false; }
+    void ClearStoreBlockedInput() override { HasMouseInputStored = false; }
+    void SetItemToShowAfterAnim(Item* item) override;
+    void HideIn(Item* hideItem) override;
+    float GetExtraDeltaHeight() const override { return ExtraDeltaHeight; }
+    bool IsInDexterity() const override { return InDexterity; }
+    void SetInDexterity(bool on) override { InDexterity = on; }
+    bool IsDexterityDone() const override { return DexterityDone; }
+    void ClearDexterity() override { InDexterity = DexterityDone = DexterityAux = false; }
+    bool TakeMouseClickAfterDexterity() override;
 
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;

@@ -2,7 +2,7 @@
 // animation and his fright at an alerter.
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 
 namespace zdr {

@@ -3,8 +3,8 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
 #include "game/items/HideItem.h"
-#include "game/items/Inventory.h"
-#include "game/items/Item.h"
+#include "game/world/Inventory.h"
+#include "game/world/Item.h"
 #include "game/items/SearchItem.h"
 #include "game/world/Step.h"
 

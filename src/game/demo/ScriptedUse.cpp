@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/characters/Grumbold.h"
-#include "game/items/Item.h"
-#include "game/world/PathDebugDriver.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
+#include "game/demo/PathDebugDriver.h"
 
 namespace zdr {
 
@@ -30,7 +30,7 @@ void ScriptedUse::Update() {
     Invoke("Reaction", ReactionDelay, [this, target, who] {
         zdr::Item* i = target.get();
         if (!i) return;
-        i->OnTrickDone(dynamic_cast<zdr::Grumbold*>(who.get()));
+        i->OnTrickDone(who.get());
         Counted = true;
     });
 }

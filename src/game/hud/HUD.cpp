@@ -9,15 +9,16 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "game/animation/AnimationHelpers.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/hud/CameraMover.h"
 #include "game/hud/MouseCursor.h"
-#include "game/items/Inventory.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 
@@ -308,7 +309,7 @@ void HUD::PlayMotherAngry() { PlayFace(MotherActiveAnim, MotherAngryAnim, &HUD::
 void HUD::PlayMotherSleep() { PlayFace(MotherActiveAnim, MotherSleepAnim, &HUD::PlayMotherIdle); }
 
 void HUD::PlayWhistle() {
-    if (WhistlingSound) Helpers::PlaySound(WhistlingSound, position(), 1, 0);
+    if (WhistlingSound) AnimationHelpers::PlaySound(WhistlingSound, position(), 1, 0);
     WhistleAnim.Restart();
 }
 

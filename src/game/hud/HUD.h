@@ -16,8 +16,8 @@
 #include "game/hud/ButtonState.h"
 #include "game/hud/HUDAnimation.h"
 #include "game/hud/TooltipState.h"
-#include "game/items/IItemHud.h"
-#include "game/items/InventoryType.h"
+#include "game/world/IItemHud.h"
+#include "game/world/InventoryType.h"
 
 namespace zdr {
 

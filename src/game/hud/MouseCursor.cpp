@@ -8,16 +8,17 @@
 #include "engine/physics/Physics.h"
 #include "game/characters/Pranko.h"
 #include "game/hud/HUD.h"
-#include "game/items/Inventory.h"
+#include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/GroundItem.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/items/SearchItem.h"
 #include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Door.h"
+#include "game/world/WorldHelpers.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -52,8 +53,8 @@ void MouseCursor::UpdateHover(bool /*updateTooltipOnly*/) {
         const engine::Touch t = engine::Input::GetTouch(0);
         engine::RaycastHit hit;
         if (cam && engine::Physics::Raycast(cam->ScreenPointToRay({t.position.x, t.position.y, 0}), hit)) {
-            item = Helpers::GetItemFromCollider(hit.collider.get());
-            zone = Helpers::GetZoneFromCollider(hit.collider.get());
+            item = WorldHelpers::GetItemFromCollider(hit.collider.get());
+            zone = WorldHelpers::GetZoneFromCollider(hit.collider.get());
             if (item) item->OnMouseHover();
             if (pranko->State == PrankoState::Hover) pranko->HoverItem = item;
         }

@@ -1,8 +1,8 @@
 #include "game/items/Drawing.h"
 
 #include "game/animation/ItemAnimationController.h"
-#include "game/characters/Pawn.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/world/Pawn.h"
+#include "game/core/LocalizationManager.h"
 
 namespace zdr {
 

@@ -1,11 +1,11 @@
 #include "game/items/GroundItem.h"
 
-#include "game/characters/Pranko.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 
 bool GroundItem::CanPrankoUse(Pawn* pawn) {
-    if (auto* pranko = dynamic_cast<zdr::Pranko*>(pawn)) pranko->Stand();
+    if (IItemPlayer* player = IItemPlayer::Of(pawn)) player->Stand();
     ShowItemTooltip(DescriptionString);
     return false;
 }

@@ -2,7 +2,8 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pranko.h"
+#include "game/world/Pawn.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 
@@ -13,8 +14,9 @@ void HideItem::Start() {
 
 void HideItem::InternalUse() {
     Item::InternalUse();
-    if (zdr::Pranko* pranko = Pranko.get()) {
-        pranko->Hide(this);
+    Pawn* pranko = Pranko.get();
+    if (IItemPlayer* player = IItemPlayer::Of(pranko)) {
+        player->HideIn(this);
         if (HidePranko && pranko->AnimController) pranko->AnimController->Hidden = true;
     }
     if (AnimController && HideAnim != ItemAnimationState::NONE) AnimController->PlayAnimationDirectly(HideAnim);
@@ -28,14 +30,15 @@ void HideItem::OnUseAnimationCompleted() {
 }
 
 void HideItem::Leave() {
-    zdr::Pranko* pranko = Pranko.get();
+    Pawn* pranko = Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(pranko);
     if (HideDuringPrankoAnim) {
-        if (pranko) pranko->ItemToShowAfterAnim = this;
+        if (player) player->SetItemToShowAfterAnim(this);
         SetActiveObjectHidden(true);
     }
     if (HidePranko && pranko && pranko->AnimController) pranko->AnimController->Hidden = false;
     if (AnimController && IdleAnim != ItemAnimationState::NONE) AnimController->PlayAnimationDirectly(IdleAnim);
-    if (pranko) pranko->PlaySingleAnimation(LeaveAnimation);
+    if (player) player->PlaySingleAnimation(LeaveAnimation);
     PrankoLeaving = true;
 }
 

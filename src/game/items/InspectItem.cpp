@@ -1,11 +1,11 @@
 #include "game/items/InspectItem.h"
 
-#include "game/characters/Pranko.h"
+#include "game/world/IItemPlayer.h"
 
 namespace zdr {
 
 bool InspectItem::CanPrankoUse(Pawn* pawn) {
-    if (auto* pranko = dynamic_cast<zdr::Pranko*>(pawn)) pranko->Stand();
+    if (IItemPlayer* player = IItemPlayer::Of(pawn)) player->Stand();
     const Item* changer = ItemThatChangesTooltip.get();
     ShowItemTooltip(changer && changer->GotTricked ? DescriptionPrimedString : DescriptionString);
     return false;

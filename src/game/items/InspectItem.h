@@ -1,5 +1,5 @@
 #pragma once
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/items/Inventory.h"
+#include "game/world/Inventory.h"
 
 namespace zdr {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/characters/Actor.h"
-#include "game/items/InventoryType.h"
+#include "game/core/Actor.h"
+#include "game/world/InventoryType.h"
 
 namespace zdr {
 

@@ -1,12 +1,16 @@
 #include "game/items/Rake.h"
 
-#include "game/characters/Grumbold.h"
+#include "game/animation/AnimationRoutineLink.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 
 bool Rake::PlayAnimation(Pawn* pawn) {
     if (Tricked && CompoundTricked) return TrickItem::PlayAnimation(pawn);
-    if (auto* grumbold = dynamic_cast<zdr::Grumbold*>(pawn)) grumbold->StopCurrentAction();
+    // He steps round it: his action ends now.
+    if (pawn && pawn->Role() == PawnRole::Grumbold)
+        if (auto* routine = dynamic_cast<AnimationRoutineLink*>(pawn->GetActionManager()))
+            routine->StopCurrentAction(false);
     return true;
 }
 

@@ -3,8 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
-#include "game/characters/Pranko.h"
-#include "game/items/InventoryManager.h"
+#include "game/world/IItemPlayer.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -86,10 +85,9 @@ void SearchItem::PreUse() {
 }
 
 void SearchItem::InternalUse() {
-    zdr::Pranko* pranko = Pranko.get();
-    const InventoryManager* manager = pranko ? pranko->InvManager.get() : nullptr;
+    IItemPlayer* player = IItemPlayer::Of(Pranko.get());
     const std::shared_ptr<Inventory> first = FirstInventoryItem();
-    if (KeepFull && TakeItemCount > 0 && first && !(manager && manager->HasInventory(first->Type)))
+    if (KeepFull && TakeItemCount > 0 && first && !(player && player->HasInventory(first->Type)))
         --TakeItemCount;
     else
         KeepFull = false;
@@ -102,7 +100,10 @@ void SearchItem::InternalUse() {
         if (!inv) continue;
         if (inv == first || !AssignFirstInventoryOnly) inv->Item = this;
     }
-    if (pranko) pranko->AddInventory(InventoryItems);
+    if (player) {
+        player->OnSearchItemUsed(this);
+        player->AddInventory(InventoryItems);
+    }
     if (DisableColliderAfterUse) SetColliderEnabled(false);
     AcquiredInventoryCount = static_cast<int>(InventoryItems.size());
     if (!KeepFull) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 
@@ -39,9 +39,11 @@ public:
     void PlayItemAnimation(ItemAnimationState anim);
     void PlaySpecialAnimation(ItemAnimationState anim) { PlayItemAnimation(anim); }
     void StateSwitcher(bool aux1, bool aux2, bool aux3, bool aux4);
-    bool HasInventoryItems() const;
-    void PlayFullanimationZoneEnter();
-    void PlayFullanimationZoneLeave();
+    bool HasInventoryItems() const override;
+    void SetInventoryItems(std::vector<std::shared_ptr<Inventory>> items) override { InventoryItems = std::move(items); }
+    void PlayFullanimationZoneEnter() override;
+    void PlayFullanimationZoneLeave() override;
+    bool IsSearchItem() const override { return true; }
     // Open now (the open object shows, or its picture).
     bool IsOpen() const;
 

@@ -6,11 +6,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pranko.h"
-#include "game/frontend/LocalizationManager.h"
-#include "game/items/InventoryManager.h"
+#include "game/core/IGameInfo.h"
+#include "game/core/LocalizationManager.h"
 #include "game/world/Zone.h"
 
 namespace zdr {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 
@@ -119,14 +119,14 @@ public:
     bool GrumboldUse(Pawn* pawn) override;
     bool PlayAnimation(Pawn* pawn) override;
     virtual void PlayUseAnimation(std::function<bool()> onEnd);
-    bool PlayZornaAnimation(Zorna* zorna) override;
-    bool MotherUse(Mother* mother) override;
+    bool PlayZornaAnimation(Pawn* zorna) override;
+    bool MotherUse(Pawn* mother) override;
     void OnUseEnded(Pawn* pawn) override;
     bool GrumboldUnprime(Pawn* pawn) override;
     void CheckDestroyWhenTricked() override;
 
     // Counting.
-    void OnTrickDone(zdr::Grumbold* grumbold) override;
+    void OnTrickDone(Pawn* grumbold) override;
     void OnCompoundTrickDone() override;
 
     // Looks.

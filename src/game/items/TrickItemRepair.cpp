@@ -1,5 +1,5 @@
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
 #include "game/items/TrickItem.h"
 
 namespace zdr {

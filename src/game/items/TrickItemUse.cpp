@@ -1,14 +1,13 @@
 // A trick item in use: Pranko prepares it, a pawn falls for it (the
 // sequence ladder), and the trick is counted once.
 #include "engine/physics/BoxCollider.h"
+#include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Grumbold.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Mother.h"
-#include "game/characters/Pranko.h"
-#include "game/characters/Zorna.h"
-#include "game/items/InventoryManager.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/IItemNeighbour.h"
+#include "game/world/IItemPlayer.h"
 #include "game/items/TrickItem.h"
 #include "game/world/Zone.h"
 
@@ -27,7 +26,7 @@ void RemoveFrom(std::vector<engine::Ref<T>>& list, const Item* item) {
 // ---- Pranko ----------------------------------------------------------------
 
 bool TrickItem::CanPrankoUse(Pawn* pawn) {
-    auto* pranko = dynamic_cast<zdr::Pranko*>(pawn);
+    IItemPlayer* pranko = IItemPlayer::Of(pawn);
     const std::shared_ptr<Inventory> inv = pranko ? pranko->UsedInventory() : nullptr;
     if (Compound && inv && inv->Type == CompoundRequiredInventory) {
         if (name() == "Rake" && !Tricked) {
@@ -40,8 +39,7 @@ bool TrickItem::CanPrankoUse(Pawn* pawn) {
                 UseOnce = true;
             }
             pranko->PlaySingleAnimation(Animation);
-            if (InventoryManager* manager = pranko->InvManager.get()) manager->RemoveInventory(CompoundRequiredInventory);
-            pranko->SetUsedInventory(nullptr);
+            pranko->RemoveInventory(CompoundRequiredInventory);
             PlayItemAnimation(Tricked ? CompoundDoubleTrickedAnim : CompoundTrickedAnim);
             return false;
         }
@@ -59,13 +57,12 @@ void TrickItem::OnUseAnimationCompleted() {
     // What was used stays known to the rules below after it is forgotten.
     const std::shared_ptr<Inventory> used = UsedInventory;
     UseItem();
-    auto* pranko = Pranko.get();
+    IItemPlayer* pranko = IItemPlayer::Of(Pranko.get());
     if (used) {
         --used->UseCount;
         if (used->UseCount <= 0 && RequiredInventory != InventoryType::IT_NONE && !KeepAfterUse && pranko)
-            if (InventoryManager* manager = pranko->InvManager.get()) manager->RemoveInventory(RequiredInventory);
+            pranko->RemoveInventory(RequiredInventory);
         UsedInventory.reset();
-        if (pranko && pranko->UsedInventory() == used) pranko->SetUsedInventory(nullptr);
     }
     if (GrabDirectly && pranko && RequiredInventory != InventoryType::IT_NONE) {
         auto object = std::make_shared<Inventory>();
@@ -79,7 +76,7 @@ void TrickItem::OnUseAnimationCompleted() {
         SetTrickedObjectHidden(false);
     }
     if (Item* other = HideOtherObjectDuringPrankoAnim.get()) {
-        if (pranko) pranko->ItemToShowAfterAnim = other;
+        if (pranko) pranko->SetItemToShowAfterAnim(other);
         other->SetActiveObjectHidden(false);
     }
 
@@ -142,16 +139,16 @@ bool TrickItem::GrumboldUse(Pawn* pawn) {
     } else if (Tricked) {
         CheckDestroyWhenTricked();
     }
-    auto* grumbold = dynamic_cast<zdr::Grumbold*>(pawn);
+    IItemNeighbour* grumbold = IItemNeighbour::Of(pawn);
     if (IsTricked()) {
         if (ForceFuckedUpAnimWhenTricked) {
             IdleNormal = IdleFuckedUp;
             UseNormal = UseFuckedUp;
             PrimedNormal = PrimedFuckedUp;
         }
-        if (GiveBowlingBallWhenTricked && grumbold) grumbold->HasBowlingBall = true;
+        if (GiveBowlingBallWhenTricked && grumbold) grumbold->SetHasBowlingBall(true);
     }
-    if (RemoveBowlingBall && grumbold) grumbold->HasBowlingBall = false;
+    if (RemoveBowlingBall && grumbold) grumbold->SetHasBowlingBall(false);
     return result;
 }
 
@@ -248,7 +245,8 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlaySequenceOn(pawn, role == PawnRole::Zorna ? ZornaUseFuckedUp : GrumboldUseFuckedUp);
         PlayItemAnimation(UseFuckedUp);
         result = true;
-    } else if (tricked && !UseAtOtherPlace && !Neutral) {
+    } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
+        // Its own trick; a fired dependency is the next rung.
         PlayWithCallback(pawn, GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
         PlayCompanion();
@@ -278,7 +276,7 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
     return result;
 }
 
-bool TrickItem::PlayZornaAnimation(Zorna* zorna) {
+bool TrickItem::PlayZornaAnimation(Pawn* zorna) {
     if (IsTricked()) {
         PlayTrickedAnimation(zorna);
     } else {
@@ -292,7 +290,7 @@ bool TrickItem::PlayZornaAnimation(Zorna* zorna) {
     return true;
 }
 
-bool TrickItem::MotherUse(Mother* mother) { return Item::MotherUse(mother); }
+bool TrickItem::MotherUse(Pawn* mother) { return Item::MotherUse(mother); }
 
 void TrickItem::OnUseEnded(Pawn* pawn) {
     Item::OnUseEnded(pawn);
@@ -307,7 +305,7 @@ bool TrickItem::GrumboldUnprime(Pawn* pawn) {
 
 // ---- counting --------------------------------------------------------------
 
-void TrickItem::OnTrickDone(zdr::Grumbold* /*grumbold*/) {
+void TrickItem::OnTrickDone(Pawn* /*grumbold*/) {
     IGameInfo* game = IGameInfo::Current();
     auto count = [this, game] {
         if (game) game->TrickDone(GetTrickScore());

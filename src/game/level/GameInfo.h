@@ -3,8 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/RunOutcome.h"
-#include "game/characters/Actor.h"
-#include "game/characters/IGameInfo.h"
+#include "game/core/Actor.h"
+#include "game/core/IGameInfo.h"
 #include "game/level/GameMode.h"
 
 namespace zdr {

@@ -2,7 +2,7 @@
 
 #include "game/characters/Grumbold.h"
 #include "game/characters/Pranko.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

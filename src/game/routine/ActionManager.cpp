@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
 #include "game/routine/RoutineBehavior.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/routine/RoutineActionHitPawn.h"
 #include "game/routine/RoutineActionMove.h"
 #include "game/routine/RoutineActionUse.h"
@@ -30,7 +30,7 @@ Item* ActionManager::ItemOfAction(int index) const {
     return a ? a->Item.get() : nullptr;
 }
 
-Item* ActionManager::ActiveActionItem() const { return ActiveAction ? ActiveAction->Item.get() : nullptr; }
+Actor* ActionManager::ActiveActionItem() const { return ActiveAction ? ActiveAction->Item.get() : nullptr; }
 
 Item* ActionManager::CurrentActionItem() const {
     if (!ActiveAction || ActiveAction.get() == MoveAction.get()) return nullptr;

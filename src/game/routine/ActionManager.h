@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "game/animation/AnimationRoutineLink.h"
-#include "game/characters/Actor.h"
+#include "game/core/Actor.h"
 
 namespace zdr {
 
@@ -94,7 +94,7 @@ public:
     Item* ItemOfAction(int index) const;
 
     // Actor
-    Item* ActiveActionItem() const override;
+    Actor* ActiveActionItem() const override;
     bool HasCurrentAction() const override { return static_cast<bool>(ActiveAction); }
     // The item the current action targets; none while walking to it.
     Item* CurrentActionItem() const override;

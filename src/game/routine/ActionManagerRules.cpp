@@ -1,5 +1,5 @@
 // The rules StartNextAction applies before the next routine action starts.
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 

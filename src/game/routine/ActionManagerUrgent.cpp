@@ -1,7 +1,7 @@
 // Urgent actions: interrupting the routine and handing back afterwards.
 #include "engine/core/Log.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
 #include "game/routine/RoutineActionMove.h"

@@ -1,7 +1,7 @@
 #include "game/routine/RoutineActionGrab.h"
 
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
 #include "game/routine/RoutineGrumboldCalls.h"

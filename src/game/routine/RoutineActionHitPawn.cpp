@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 
 namespace zdr {

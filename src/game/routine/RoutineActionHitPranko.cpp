@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineGrumboldCalls.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/RoutineItemCalls.h"
 #include "game/world/Door.h"
 #include "game/world/Zone.h"

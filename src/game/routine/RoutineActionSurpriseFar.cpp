@@ -1,6 +1,6 @@
 #include "game/routine/RoutineActionSurpriseFar.h"
 
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/RoutineGrumboldCalls.h"
 #include "game/routine/RoutineItemCalls.h"

@@ -1,7 +1,7 @@
 #include "game/routine/RoutineActionSurpriseNear.h"
 
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/RoutineGrumboldCalls.h"
 
 namespace zdr {

@@ -2,8 +2,8 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineGrumboldCalls.h"

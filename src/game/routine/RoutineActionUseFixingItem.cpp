@@ -1,6 +1,6 @@
 #include "game/routine/RoutineActionUseFixingItem.h"
 
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionReturn.h"

@@ -1,7 +1,7 @@
 #include "game/routine/RoutineActionWaitInFear.h"
 
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 

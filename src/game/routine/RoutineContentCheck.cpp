@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/Scene.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/world/Door.h"

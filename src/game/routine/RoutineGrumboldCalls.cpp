@@ -1,7 +1,7 @@
 #include "game/routine/RoutineGrumboldCalls.h"
 
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineCharacter.h"
 

@@ -1,8 +1,8 @@
 #include "game/routine/RoutineItemCalls.h"
 
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

@@ -1,6 +1,6 @@
 #include "game/routine/RoutinePawnFields.h"
 
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/routine/RoutineActionHitPawn.h"
 #include "game/routine/RoutineActionWaitInFear.h"
 #include "game/routine/RoutineBehavior.h"

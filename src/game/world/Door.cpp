@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pranko.h"
+#include "game/world/IItemPlayer.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 
@@ -102,7 +102,7 @@ bool Door::CanPrankoUse(Pawn* pawn) {
     if (!Locked) return Item::CanPrankoUse(pawn);
     if (pawn && pawn->AnimController) pawn->AnimController->PlayLoopingAnimation(AnimationState::Stand_Down);
     ShowItemTooltip(DescriptionString);
-    if (auto* pranko = dynamic_cast<zdr::Pranko*>(pawn)) pranko->ClearTooltip();
+    if (IItemPlayer* player = IItemPlayer::Of(pawn)) player->ClearTooltip();
     return false;
 }
 

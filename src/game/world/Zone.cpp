@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "game/frontend/LocalizationManager.h"
-#include "game/items/Item.h"
-#include "game/items/SearchItem.h"
+#include "game/core/LocalizationManager.h"
+#include "game/world/Item.h"
 #include "game/world/Door.h"
 
 namespace zdr {
@@ -24,10 +23,13 @@ void Zone::RemoveOnEnterItem(Item* item) { RemoveFirst(NoticeOnEnterItems, item)
 void Zone::AddOnNearItem(Item* item) { NoticeWhenNearItems.emplace_back(item); }
 void Zone::RemoveOnNearItem(Item* item) { RemoveFirst(NoticeWhenNearItems, item); }
 
-void Zone::AddPlayOnEnterItem(SearchItem* item) { ZoneEnterSearch.emplace_back(item); }
-void Zone::AddPlayOnEnterItem(Item* item) { ZoneEnter.emplace_back(item); }
-void Zone::AddPlayOnLeaveItem(SearchItem* item) { ZoneLeaveSearch.emplace_back(item); }
-void Zone::AddPlayOnLeaveItem(Item* item) { ZoneLeave.emplace_back(item); }
+void Zone::AddPlayOnEnterItem(Item* item) {
+    if (item) (item->IsSearchItem() ? ZoneEnterSearch : ZoneEnter).emplace_back(item);
+}
+
+void Zone::AddPlayOnLeaveItem(Item* item) {
+    if (item) (item->IsSearchItem() ? ZoneLeaveSearch : ZoneLeave).emplace_back(item);
+}
 
 void Zone::PlayItemsZoneEnter() {
     // A copy: an item's reaction may change the lists.

@@ -10,7 +10,6 @@ namespace zdr {
 class Alerter;
 class Door;
 class Item;
-class SearchItem;
 
 // One walkable floor strip of a level. The level places and sizes it when
 // the scene wakes; its doors are collected when it starts.
@@ -28,8 +27,9 @@ public:
     // Trick items (any item kind that reacts to PlayZoneEnter / PlayZoneLeave).
     std::vector<engine::Ref<Item>> ZoneEnter;
     std::vector<engine::Ref<Item>> ZoneLeave;
-    std::vector<engine::Ref<SearchItem>> ZoneEnterSearch;
-    std::vector<engine::Ref<SearchItem>> ZoneLeaveSearch;
+    // Search items (IsSearchItem), played by Pranko's and Grumbold's zone changes.
+    std::vector<engine::Ref<Item>> ZoneEnterSearch;
+    std::vector<engine::Ref<Item>> ZoneLeaveSearch;
     std::vector<engine::Ref<Door>> Doors;
     float Cost = 0;
     engine::Ref<Zone> Previous;
@@ -43,9 +43,7 @@ public:
     void AddOnNearItem(Item* item);
     void RemoveOnNearItem(Item* item);
     // A search item joins the search lists, any other item the trick lists.
-    void AddPlayOnEnterItem(SearchItem* item);
     void AddPlayOnEnterItem(Item* item);
-    void AddPlayOnLeaveItem(SearchItem* item);
     void AddPlayOnLeaveItem(Item* item);
     // A character goes through a door of this zone: its trick items react.
     void PlayItemsZoneEnter();

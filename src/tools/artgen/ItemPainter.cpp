@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "tools/artgen/ContainerPainter.h"
 #include "tools/artgen/DoorPainter.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/Motions.h"
@@ -318,10 +319,13 @@ struct Draw {
 
 }  // namespace
 
-bool ItemPainter::Has(const std::string& drawing) { return looks().count(drawing) || DoorPainter::Has(drawing); }
+bool ItemPainter::Has(const std::string& drawing) {
+    return looks().count(drawing) || DoorPainter::Has(drawing) || ContainerPainter::Has(drawing);
+}
 
 bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
     if (DoorPainter::Has(drawing)) return DoorPainter::HasLook(look);
+    if (ContainerPainter::Has(drawing)) return ContainerPainter::HasLook(drawing, look);
     auto it = looks().find(drawing);
     return it != looks().end() && it->second.count(look);
 }
@@ -329,6 +333,10 @@ bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
 void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     if (DoorPainter::Has(l.drawing)) {
         DoorPainter::Paint(cr, l);
+        return;
+    }
+    if (ContainerPainter::Has(l.drawing)) {
+        ContainerPainter::Paint(cr, l);
         return;
     }
     Draw d{cr, l, l.color("outline", "#2a1c16"), l.phase()};

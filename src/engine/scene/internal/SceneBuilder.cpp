@@ -293,6 +293,8 @@ void SceneBuilder::AddComponents(GameObject& go, const MapEntry& list, const std
             }
             c = go.Attach(std::move(made), type->type);
         }
+        const YAML::Mark at = typeNode.Mark();
+        c->SetSourceLocation(file, at.line >= 0 ? at.line + 1 : 0);
         YamlFieldReader(session_, *c, file, objectPath, typeName).Read(std::move(fields));
         if (enabled) {
             bool on = true;
