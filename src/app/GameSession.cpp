@@ -121,10 +121,12 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, Sc
     });
     long frames = Loop(o, runtime);
     if (recorder.isOpen()) recorder.Close(engine::Time::unscaledTime);
-    if (!engine::PlayerPrefs::Save()) Log::Warning("preferences were not saved to ", engine::PlayerPrefs::path());
+    // The player's records not reaching the disk is a failed run, whatever else went well.
+    const bool saved = engine::PlayerPrefs::Save();
+    if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
     engine::RunOutcome::ClearProvider();
-    return ok ? 0 : 1;
+    return ok && saved ? 0 : 1;
 }
 
 }  // namespace

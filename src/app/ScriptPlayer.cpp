@@ -4,18 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/files/FileReader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace app {
 namespace {
@@ -75,14 +75,14 @@ std::string ScriptPlayer::ObjectAt(engine::Vector2 screen) {
 }
 
 bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot read the script");
+    // A script is a few lines per tap; /dev/zero or a runaway generator must not fill the memory.
+    constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    engine::FileReader::Result file = engine::FileReader::Read(path, kMaxScriptBytes);
+    if (!file.ok()) {
+        errors.push_back(path + ": " + engine::FileReader::Describe(path, file, kMaxScriptBytes));
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    return Parse(file.bytes, path, errors);
 }
 
 bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
@@ -92,13 +92,14 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     held_ = nullptr;
     mouseHeld_ = false;
     const std::size_t before = errors.size();
-    auto fail = [&](int line, const std::string& msg) { errors.push_back(fileName + ":" + std::to_string(line) + ": " + msg); };
+    auto fail = [&](int line, const std::string& msg) {
+        errors.push_back(fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + msg);
+    };
 
     YAML::Node root;
-    try {
-        root = YAML::Load(std::string(yaml));
-    } catch (const YAML::Exception& e) {
-        fail(e.mark.line + 1, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(yaml, root, problem)) {
+        fail(problem.line, problem.message);
         return false;
     }
     if (root.IsNull()) return true;  // an empty script plays nothing

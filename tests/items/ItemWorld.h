@@ -29,7 +29,7 @@ public:
     int scriptSignals = 0;
     bool snakeAux = false;
     bool GetShowInteractionIcon() const override { return showIcons; }
-    void StartTrickCamera(zdr::Item*) override { ++trickCameras; }
+    void RequestTrickCamera(zdr::Item*) override { ++trickCameras; }
     void CompleteScriptAction() override { ++scriptSignals; }
     bool GetSnakeAux208() const override { return snakeAux; }
     void SetSnakeAux208(bool on) override { snakeAux = on; }

@@ -369,3 +369,24 @@ TEST(GameInfoScore, BothEditionsRateAsTheirFormulasSay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameInfoDelays, EachDelayedHelperKeepsItsOwnItem) {
+    RefereeWorld w;
+    w.AddCast(true);
+    auto* lamp = w.scene().CreateObject("Lamp").AddComponent<zdr::Item>();
+    auto* vase = w.scene().CreateObject("Vase").AddComponent<zdr::Item>();
+    w.Frame();
+    w.game->InvokeHideObjectDuringUseTricked(lamp, 0.5f);
+    w.game->InvokeHideObjectDuringUseTricked(vase, 1.0f);
+    w.game->InvokeMethodForSetPrime(vase, 0.5f);
+    w.Seconds(0.6);
+    EXPECT_TRUE(lamp->IsHidden);
+    EXPECT_FALSE(vase->IsHidden) << "the second delay has its own item and time";
+    EXPECT_TRUE(vase->Primed);
+    w.Seconds(0.5);
+    EXPECT_TRUE(vase->IsHidden);
+}
+
+}  // namespace

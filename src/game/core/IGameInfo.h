@@ -63,7 +63,7 @@ public:
     // The level script's current action is done (Pranko or an item signalled it).
     virtual void CompleteScriptAction() {}
     // A pawn fell for the trick on `item`: the view may show it.
-    virtual void StartTrickCamera(Item* /*item*/) {}
+    virtual void RequestTrickCamera(Item* /*item*/) {}
     // The hint icons over items show.
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).

@@ -132,6 +132,10 @@ public:
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
+    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
+    bool GetSnakeAux208() const override { return SnakeAux208; }
+    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 

@@ -138,7 +138,7 @@ bool Item::GrumboldUse(Pawn* pawn) {
     if (IsTricked()) {
         GotTricked = true;
         if (!DontShowTrickCamera)
-            if (IGameInfo* game = IGameInfo::Current()) game->StartTrickCamera(this);
+            if (IGameInfo* game = IGameInfo::Current()) game->RequestTrickCamera(this);
         if (PawnToAffectWhenTricked) UpdateAffectedPawn();
         if (Item* fixing = FixingItem.get(); fixing && grumbold) {
             if (!grumbold->GetFixingItem() && (IsNeutral() || ForceUseFixingItem)) {
