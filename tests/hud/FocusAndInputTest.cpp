@@ -1,7 +1,7 @@
 #include "HudWorld.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
-#include "game/hud/InputManager.h"
+#include "game/core/InputManager.h"
 #include "game/hud/Mobile_EventListeners.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "game/hud/AudioController.h"
 #include "game/hud/CameraMover.h"
 #include "game/hud/HUD.h"
-#include "game/hud/InputManager.h"
 #include "game/hud/Mobile_EventListeners.h"
 #include "game/hud/MouseCursor.h"
 #include "game/hud/MusicPlayer.h"
@@ -14,7 +13,6 @@ namespace zdr {
 
 void RegisterHudComponents() {
     static const bool once = [] {
-        engine::ClassState::Register(&InputManager::Reset);
         engine::ClassState::Register(&MusicPlayer::ResetClassState);
         return true;
     }();

@@ -1,4 +1,4 @@
-#include "game/hud/InputManager.h"
+#include "game/core/InputManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
