@@ -2,6 +2,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "game/core/InputManager.h"
+#include "game/characters/IPrankoMenus.h"
 #include "game/hud/Mobile_EventListeners.h"
 
 namespace {
@@ -73,6 +74,35 @@ TEST_F(FocusAndInputTest, APauseOfTheMenuOutlivesTheFocusReturn) {
     listeners->OnApplicationFocus(false);
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
     EXPECT_TRUE(AudioListener::muted());
+}
+
+// The in-game menu as the listener reaches it.
+class Menu : public engine::Component, public zdr::IPrankoMenus {
+public:
+    bool open = false;
+    void ToggleInGameMenu() override {
+        open = !open;
+        Time::timeScale = open ? 0.f : 1.f;
+    }
+    bool IsInGameMenuOn() const override { return open; }
+    void ShowExitConfirmation(const std::string&, std::function<void(bool)>) override {}
+    float ExitQuestionCloseTime() const override { return -1000; }
+};
+
+TEST_F(FocusAndInputTest, BackInALevelTheInGameMenuIsOpen) {
+    Menu* menu = scene->CreateObject("Menu").AddComponent<Menu>();
+    zdr::IPrankoMenus::SetCurrent(menu);
+    Frames(1);
+    Application::SetFocused(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0);
+    Application::SetFocused(true);
+    EXPECT_TRUE(menu->open);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0) << "the menu keeps the game paused";
+    EXPECT_FALSE(AudioListener::muted());
+    // Already open: it stays open.
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    EXPECT_TRUE(menu->open);
 }
 
 TEST_F(FocusAndInputTest, ClearedInputIgnoresThisFrameAndTheNext) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/characters/IPrankoMenus.h"
 
 namespace zdr {
 
@@ -28,9 +29,17 @@ void Mobile_EventListeners::BM_OnMenuMobileFocus(bool IsFocus) {
         }
         return;
     }
-    // Only our own pause is lifted: a menu opened meanwhile keeps its own.
-    if (pausedByUs_ && engine::Time::timeScale == 0) engine::Time::timeScale = scaleBefore_;
+    // Back in a level the in-game menu opens (it keeps the game paused);
+    // without one only our own pause is lifted, and a menu opened meanwhile
+    // keeps its own.
+    const bool ours = pausedByUs_ && engine::Time::timeScale == 0;
     pausedByUs_ = false;
+    if (IPrankoMenus* menus = IPrankoMenus::Current()) {
+        if (ours) engine::Time::timeScale = scaleBefore_;  // the menu sets its own pause
+        if (!menus->IsInGameMenuOn()) menus->ToggleInGameMenu();
+        return;
+    }
+    if (ours) engine::Time::timeScale = scaleBefore_;
 }
 
 void Mobile_EventListeners::OnEnable() {
