@@ -390,3 +390,29 @@ TEST(GameInfoDelays, EachDelayedHelperKeepsItsOwnItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameInfoTrickCamera, AFallenTrickTurnsTheCameraOnOnlyWhenThePlayerWantsIt) {
+    struct Case {
+        bool setting, tutorial, on;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        RefereeWorld w;
+        w.AddCast(true);
+        w.scene().CreateObject("Level").AddComponent<zdr::Level>();
+        engine::PlayerPrefs::SetInt("TrickCamera", c.setting ? 1 : 0);
+        w.Frame();
+        w.game->IsTutorialEnabled = c.tutorial;
+        w.Frame();
+        EXPECT_FALSE(w.game->IsTrickCameraOn) << "nothing asked for it yet";
+        w.game->RequestTrickCamera(nullptr);
+        w.Frame();
+        EXPECT_EQ(w.game->IsTrickCameraOn, c.on) << "setting " << c.setting << ", tutorial " << c.tutorial;
+        w.game->StartTrickCamera = false;  // Grumbold's reaction is over
+        w.Frame();
+        EXPECT_FALSE(w.game->IsTrickCameraOn);
+    }
+}
+
+}  // namespace
