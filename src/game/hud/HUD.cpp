@@ -93,8 +93,10 @@ bool HUD::GameIsEnding() const {
     return referee && (referee->GameEnding || referee->GameEnded);
 }
 
-// The in-game menus own the exit question; until a level has one it is never shown.
-bool HUD::ExitConfirmationShown() const { return false; }
+bool HUD::ExitConfirmationShown() const {
+    const Level* level = Level::CurrentLevel.get();
+    return level && level->IsExitConfirmationShown();
+}
 
 float HUD::AngryPercent() const { return Grumbold ? Grumbold->AngryMeter : 0; }
 

@@ -38,9 +38,9 @@ public:
     // applause and the entrance music.
     static constexpr double LevelMusicDelay = 15;
 
-    // Set by the menus' sound-level slider when the player moves it, cleared
-    // by any other setting control: the next music start plays the volume
-    // sample first, so the player hears the new level.
+    // The last slider the player touched was the sound level's (the menus'
+    // sliders keep it with `Control::LastClick`): the next music start plays
+    // the volume sample first, so the player hears the new level.
     static inline bool SoundSliderTouchedLast = false;
 
     // Sound level times music level; the sources clamp it to [0, 1].

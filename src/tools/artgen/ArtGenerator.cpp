@@ -15,6 +15,7 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/CellPainter.h"
 #include "tools/artgen/HudPainter.h"
+#include "tools/artgen/MenuPainter.h"
 #include "tools/artgen/PicturePainter.h"
 #include "tools/artgen/PrefabWriter.h"
 #include "tools/artgen/PreviewSheet.h"
@@ -130,6 +131,15 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
         } else {
             jobs.emplace_back(PicturePath(p), [draw] { return draw(PicturePainter::State::Normal); });
         }
+    }
+    for (const auto& m : reader.menuPictures()) {
+        const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
+        for (const MenuVariant& v : variants)
+            jobs.emplace_back(m.file + v.suffix + ".png", [&m, v] {
+                Canvas c(m.width, m.height);
+                MenuPainter::Paint(c.cr(), m, v);
+                return c.png();
+            });
     }
     if (preview)
         jobs.emplace_back("preview.png", [&reader, &painter] { return PreviewSheet::Render(reader.sheetSets(), painter); });

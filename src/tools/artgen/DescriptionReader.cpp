@@ -10,6 +10,7 @@
 #include "engine/yaml/YamlGuard.h"
 #include "tools/artgen/FigureStyle.h"
 #include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/MenuArtReader.h"
 #include "tools/artgen/MotionLibrary.h"
 #include "tools/artgen/HudPainter.h"
 #include "tools/artgen/PicturePainter.h"
@@ -157,7 +158,8 @@ void DescriptionReader::read(const std::string& textIn, const std::string& file)
     else if (kind == "item") readSheetSet(root, SheetSet::Kind::Item);
     else if (kind == "sounds") readSounds(root);
     else if (kind == "pictures") readPictures(root);
-    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds or pictures)");
+    else if (kind == "menu") MenuArtReader(diag_, file_).Read(root, menuPictures_);
+    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds, pictures or menu)");
 }
 
 void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind) {
@@ -544,6 +546,13 @@ void DescriptionReader::check() {
             for (const auto& cue : a.sounds)
                 if (!sounds.count(cue.file)) diag_.error(set.file, cue.line, "no sound named '" + cue.file + "'");
         }
+    }
+    std::set<std::string> menuFiles;
+    for (const auto& m : menuPictures_) {
+        const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
+        for (const auto& v : variants)
+            if (!menuFiles.insert(m.file + v.suffix).second)
+                diag_.error("content/art", m.line, "menu picture '" + m.file + v.suffix + "' is drawn twice");
     }
 }
 
