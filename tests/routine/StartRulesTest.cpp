@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../support/FakeReferee.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/characters/Grumbold.h"
 #include "game/routine/ActionManager.h"
@@ -112,6 +114,18 @@ TEST(StartRules, EachNamedRuleMovesTheRoutineAsItSays) {
             c.check(r);
         }
     }
+}
+
+TEST(StartRules, AKidsItemWithoutAKidIsReportedOnceAndTheDayGoesOn) {
+    Routine r;
+    r.items[3]->gameObject().SetName("Rake");
+    engine::LogCapture log;
+    EXPECT_EQ(r.StartAt(3), 3);
+    EXPECT_EQ(r.StartAt(3), 3);
+    const auto said = std::count_if(log.records().begin(), log.records().end(), [](const engine::LogRecord& rec) {
+        return rec.text.find("the kid's rule for \"Rake\" is skipped") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
 }
 
 TEST(StartRules, WithoutAGrumboldInTheLevelTheRulesOnHimAreSkipped) {

@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/RunOutcome.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"

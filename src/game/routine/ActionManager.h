@@ -115,6 +115,7 @@ private:
     bool OwnerIsGrumbold() const;
     bool OwnerIsMother() const;
     bool OwnerIsZorna() const;
+    bool kidRulesReported_ = false;
 };
 
 }  // namespace zdr

@@ -1,6 +1,7 @@
 // The rules StartNextAction applies before the next routine action starts.
 // Several are keyed to item names of particular levels; each one does
 // nothing where its item or character is missing.
+#include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/routine/ActionManager.h"
@@ -80,9 +81,18 @@ void ActionManager::ApplyStartRules() {
 }
 
 void ActionManager::ApplyKidRules() {
-    // The kid has no class yet: of its rules only the count is kept, so a
-    // level that names the kid's items plays on without them.
+    // No kid plays in our levels yet: of its rules only the count is kept,
+    // and a routine naming the kid's items says once that they go unplayed.
     ++ContAux;
+    Item* c = ItemOfAction(ActiveActionIndex);
+    if (kidRulesReported_ || !c) return;
+    for (const char* name : {"Rake", "ZornaMat", "BridgeRail", "ZornaMatBeach"})
+        if (Named(c, name)) {
+            kidRulesReported_ = true;
+            engine::Log::Warning(gameObject().path(), ": ActionManager: the kid's rule for \"", name,
+                                 "\" is skipped: the level has no kid");
+            return;
+        }
 }
 
 void ActionManager::ApplyZornaRules() {
