@@ -204,6 +204,72 @@ TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {
 
 namespace {
 
+TEST_F(PrankoProgram, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
+    // Played under the SDL backend (offscreen, fixed frames): taps on objects,
+    // a long press, a drag and a key; the recording then replays headless.
+    std::string play = Write("play.yaml",
+                             "- at: 0.5\n  tap: \"@PrankButton\"\n"
+                             "- at: 0.8\n  tap: [2.8, -2.1]\n"
+                             "- at: 1.0\n  tap_screen: [400, 300]\n  hold: 0.4\n"
+                             "  path: [[0.1, 420, 300], [0.2, 450, 310]]\n"
+                             "- at: 1.6\n  key: Space\n");
+    const std::string rec = Path("rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("shot.png"), "--scene", "Demo", "--frames", "120", "--script",
+                   play, "--record", rec, "--report", Path("r1.json"), "--dump", Path("d1.json"), "--prefs",
+                   Path("p1.json")}),
+              0);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("hit: \"@PrankButton\""), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("hold: 0.4"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("key: Space"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("# Replay: pranko --headless"), std::string::npos) << recorded;
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "120", "--script", rec, "--report", Path("r2.json"),
+                   "--dump", Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    EXPECT_EQ(Read(Path("r1.json")), Read(Path("r2.json")));
+    EXPECT_EQ(Read(Path("d1.json")), Read(Path("d2.json")));
+}
+
+TEST_F(PrankoProgram, ARecordingThatCannotBeWrittenStopsTheRun) {
+    EXPECT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--record", Path("no/such/dir/rec.yaml")}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, ADragOverTheSampleHouseReplaysToTheSameView) {
+    // A drag over the house moves the view (taps on the HUD and on the house
+    // follow). Recorded in a window, replayed headless: the same scene after.
+    std::string play = Write("house.yaml",
+                             "- at: 0.5\n  tap_screen: [400, 250]\n  hold: 0.2\n"
+                             "  path: [[0.05, 420, 250], [0.1, 450, 255], [0.15, 480, 260]]\n"
+                             "- at: 1.5\n  tap_screen: [145, 550]\n"
+                             "- at: 2.5\n  tap_screen: [50, 550]\n");
+    const std::string rec = Path("house-rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("house.png"), "--scene", "SampleHouse", "--seconds", "4",
+                   "--script", play, "--record", rec, "--dump", Path("d1.json"), "--prefs", Path("p1.json")}),
+              0);
+    ASSERT_EQ(Run({"--headless", "--scene", "SampleHouse", "--seconds", "4", "--script", rec, "--dump",
+                   Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    const nlohmann::json d1 = nlohmann::json::parse(Read(Path("d1.json")));
+    const nlohmann::json d2 = nlohmann::json::parse(Read(Path("d2.json")));
+    EXPECT_EQ(Fields(d1, "MainCamera", "CameraMover"), Fields(d2, "MainCamera", "CameraMover"));
+    for (const auto& o : d1["objects"]) {
+        if (o["path"] == "MainCamera") {
+            EXPECT_LT(o["position"][0].get<float>(), -3.05f) << "the drag moved nothing";
+        }
+    }
+    EXPECT_EQ(d1, d2);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("path:"), std::string::npos) << recorded;
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
     const std::string fixtures = std::string(PRANKO_TEST_FIXTURES) + "/frontend";
     const std::string dump = Path("dump.json"), prefs = Path("prefs.json");

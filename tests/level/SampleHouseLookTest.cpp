@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/Pawn.h"
-#include "game/demo/DemoCameraPan.h"
+#include "game/hud/CameraMover.h"
 #include "game/demo/DemoTour.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionMove.h"
@@ -191,9 +191,9 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     ASSERT_TRUE(grumbold && Find("Zone07/Boiler") && Find("MainCamera"));
     const auto* routine = grumbold->GetComponent<zdr::ActionManager>();
     const auto* pawn = grumbold->GetComponent<zdr::Pawn>();
-    const auto* pan = Find("MainCamera")->GetComponent<zdr::DemoCameraPan>();
+    auto* mover = Find("MainCamera")->GetComponent<zdr::CameraMover>();
     const auto* boiler = Find("Zone07/Boiler")->GetComponent<zdr::Item>();
-    ASSERT_TRUE(routine && pawn && pan && boiler);
+    ASSERT_TRUE(routine && pawn && mover && boiler);
     ASSERT_TRUE(std::any_of(routine->Actions.begin(), routine->Actions.end(),
                             [&](const auto& a) { return a && a->Item.get() == boiler; }))
         << "no action at the boiler";
@@ -223,10 +223,14 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
         kitchenDoorShowedHim = kitchenDoorShowedHim ||
                                TextureOf(DrawOf("ItemAnimationController", "Zone02/KitchenDoor/Look"))
                                        .find("GrumboldDoorRightLeave") != std::string::npos;
-        if (pawn->Zone && pawn->Zone->name() == "Zone07" && pawn->TransitionMove) {
-            const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
-            downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
-            cellarInView = cellarInView || (onScreen(him) && pan->Watching);
+        if (pawn->Zone && pawn->Zone->name() == "Zone07") {
+            // The player follows him with a tap on his face in the HUD now and then.
+            if (frames % kFramesPerSecond == 0) mover->SnapToGrumbold();
+            if (pawn->TransitionMove) {
+                const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
+                downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
+                cellarInView = cellarInView || onScreen(him);
+            }
         }
     }
     ASSERT_TRUE(atBoiler()) << "not at the boiler after " << frames << " frames";
@@ -237,8 +241,8 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     EXPECT_TRUE(downTheCellarStairs) << "he did not walk down the cellar stairs";
     EXPECT_TRUE(cellarInView) << "the view did not follow him down";
     // At the boiler, in the cellar view: he, the boiler and the cellar floor.
-    runtime->Frame();
-    EXPECT_TRUE(pan->Watching);
+    mover->SnapToGrumbold();
+    for (int i = 0; i < kFramesPerSecond && mover->Interpolating; ++i) runtime->Frame();
     EXPECT_TRUE(onScreen(DrawOf("PawnAnimationController", "Grumbold"))) << "Grumbold is out of view";
     EXPECT_TRUE(onScreen(DrawOf("SpriteRenderer", "Zone07/Boiler/Body"))) << "the boiler is out of view";
     const DrawCommand* floor = DrawOf("SpriteRenderer", "House/Cellar/Floor");
@@ -247,12 +251,11 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     EXPECT_NE(TextureOf(DrawOf("PawnAnimationController", "Grumbold")).find("/FixLow"), std::string::npos)
         << "he does not see to the boiler";
 
-    // Back up in the kitchen, the view goes on with its round, up again.
-    for (int i = 0; i < 30 * kFramesPerSecond && pan->Watching; ++i) runtime->Frame();
-    EXPECT_FALSE(pan->Watching);
-    EXPECT_EQ(pawn->Zone->name(), "Zone03");
-    Run(10);  // a glide back from the cellar to a stop of the round takes at most 6.3 s
-    EXPECT_NEAR(Find("MainCamera")->localPosition().y, 0.2f, 1e-4f);
+    // Pranko's face brings the view back up to him in the bedroom.
+    mover->SnapToPranko();
+    Run(2);
+    EXPECT_FALSE(mover->Interpolating);
+    EXPECT_NEAR(Find("MainCamera")->localPosition().y, Find("Pranko")->position().y, 1e-3f);
 }
 
 TEST_F(SampleHouseLookTest, ThreeSecondsOfPlayGiveNoWarningOrError) {

@@ -4,6 +4,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "game/hud/MusicPlayer.h"
 #include "game/level/Level.h"
 
 namespace zdr {
@@ -31,6 +32,7 @@ void ControlSlider::LateUpdate() {
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return;
     TooltipControl = this;
     LastClick = SettingKey;
+    MusicPlayer::SoundSliderTouchedLast = SettingKey == zdr::SettingKey::AudioLevel;
     DoWork();
 }
 

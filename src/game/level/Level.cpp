@@ -23,6 +23,8 @@
 #include "game/level/LevelIntro.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/GameInfo.h"
+#include "game/level/LevelCamera.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -147,7 +149,10 @@ void Level::LoadSettings() {
     GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     Sensibility = GetSetting(SensibilityKey, 0.5f);
     ControlsSelectedLang = LanguageFromInt(GameLanguage);
-    // The level music follows here once the music player exists.
+    if (LevelMusic* music = MusicPlayer.get()) {
+        if (AudioEnabled && MusicEnabled) music->PlayLevelMusic();
+        else music->StopAllSounds();
+    }
 }
 
 void Level::SeedLevelRecords() {
@@ -288,10 +293,9 @@ void Level::SizeFences() {
 }
 
 void Level::Start() {
-    // The music player is found here once it exists; until then a scene has none.
     LevelLoader = GetComponentInChildren<zdr::LevelLoader>(true);
     ExitMessage = GetComponentInChildren<ExitQuestion>(true);
-    MusicPlayer.reset();
+    MusicPlayer = GetComponentInChildren<LevelMusic>();
 
     SizeFences();
     engine::Resources::UnloadUnusedAssets();
@@ -330,10 +334,15 @@ void Level::Update() {
         SetActiveWithChildren(which == 1 ? *LevelSelectionMenu : *LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
-    // The trick camera runs while a trick is shown; the view's snap to
-    // Grumbold belongs to the camera mover.
-    if (GameInfo* game = GameInfo::Instance.get())
-        game->IsTrickCameraOn = IsTrickCameraEnabled() && game->StartTrickCamera && !game->IsTutorialEnabled;
+    // The trick camera: while the referee asks for it, the view stays on Grumbold.
+    if (GameInfo* referee = GameInfo::Instance.get()) {
+        if (IsTrickCameraEnabled() && referee->StartTrickCamera && !referee->IsTutorialEnabled) {
+            if (LevelCamera* camera = referee->GameCamera.get()) camera->SnapToGrumboldImmediate();
+            referee->IsTrickCameraOn = true;
+        } else {
+            referee->IsTrickCameraOn = false;
+        }
+    }
 }
 
 void Level::OnGUI() {

@@ -12,6 +12,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/SoundSettings.h"
 #include "game/level/LevelBehavior.h"
+#include "game/level/LevelMusic.h"
 
 namespace zdr {
 
@@ -19,7 +20,6 @@ class ExitQuestion;
 class GameIntroAnimation;
 class LevelIntro;
 class LevelLoader;
-class MusicPlayer;
 class Zone;
 
 // One per scene. Places the zones when the scene wakes, reads the settings,
@@ -77,7 +77,7 @@ public:
     static inline engine::Ref<Zone> StartZone;
     static inline engine::Vector3 EntranceLocation;
     static inline engine::Ref<Zone> EntranceZone;
-    static inline engine::Ref<zdr::MusicPlayer> MusicPlayer;
+    static inline engine::Ref<LevelMusic> MusicPlayer;
     static inline bool MusicEnabled = false;
     static inline bool& AudioEnabled = SoundSettings::EffectsEnabled;
     static inline float MusicLevel = 0;

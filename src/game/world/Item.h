@@ -220,6 +220,9 @@ public:
     bool ComplexMove = false;
     bool Passable = true;
     bool IsFloor = false;
+    // How a trick item's tooltip reads once tricked (the cursor's rules).
+    bool DontChangeTextTooltipWhenTricked = false;
+    bool ChangeToolTipWhenTricked = false;
     engine::Ref<Pawn> DontUseOn;
     bool CanUse = true;
     bool SetZornaXOnUse = false;

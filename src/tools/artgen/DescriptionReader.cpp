@@ -12,6 +12,7 @@
 #include "tools/artgen/ItemPainter.h"
 #include "tools/artgen/MenuArtReader.h"
 #include "tools/artgen/MotionLibrary.h"
+#include "tools/artgen/HudPainter.h"
 #include "tools/artgen/PicturePainter.h"
 #include "tools/artgen/StateNames.h"
 
@@ -463,7 +464,7 @@ bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
 }
 
 void DescriptionReader::readPictures(const YAML::Node& root) {
-    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles"}, "a picture list")) return;
+    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles", "hud"}, "a picture list")) return;
     double size = 64;
     if (!number(root, "size", size)) return;
     if (size < 1 || size > kMaxCellPixels) {
@@ -472,7 +473,8 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
     }
     const std::pair<const char*, PictureEntry::Kind> groups[] = {{"inventory", PictureEntry::Kind::Inventory},
                                                                 {"cursors", PictureEntry::Kind::Cursor},
-                                                                {"bubbles", PictureEntry::Kind::Bubble}};
+                                                                {"bubbles", PictureEntry::Kind::Bubble},
+                                                                {"hud", PictureEntry::Kind::Hud}};
     for (const auto& [key, kind] : groups) {
         YAML::Node list = root[key];
         if (!list) continue;
@@ -482,13 +484,34 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
         }
         for (const auto& node : list) {
             const char* nameKey = kind == PictureEntry::Kind::Inventory ? "type" : "name";
-            if (!expectMap(node, {nameKey, "drawing"}, "a picture")) continue;
+            const bool hud = kind == PictureEntry::Kind::Hud;
+            if (!expectMap(node, hud ? std::vector<std::string>{"name", "drawing", "size"}
+                                     : std::vector<std::string>{nameKey, "drawing"},
+                           "a picture"))
+                continue;
             PictureEntry p;
             p.kind = kind;
             p.file = file_;
             p.line = lineOf(node);
             p.size = size;
             if (!text(node, nameKey, p.name, true) || !text(node, "drawing", p.drawing, true)) continue;
+            if (hud) {
+                if (!pair(node, "size", p.width, p.height, true)) continue;
+                if (!(p.width >= 1 && p.height >= 1 && p.width <= 2048 && p.height <= 2048)) {
+                    fail(node["size"], "a HUD picture's size is [width, height], 1 to 2048 reference pixels");
+                    continue;
+                }
+                if (!HudPainter::Has(p.drawing)) {
+                    fail(node["drawing"], "unknown HUD drawing '" + p.drawing + "'");
+                    continue;
+                }
+                if (!safeResourcePath(p.name, false)) {
+                    fail(node["name"], "name must be a path below Textures/GUI/ without '..'");
+                    continue;
+                }
+                pictures_.push_back(p);
+                continue;
+            }
             if (!PicturePainter::Has(kind, p.drawing)) {
                 fail(node["drawing"], "unknown drawing '" + p.drawing + "'");
                 continue;
