@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/Control.h"
 
 #include "common/Helpers.h"
@@ -161,7 +162,7 @@ void Control::ConsumeTap() { actedFrame_ = engine::Time::frameCount; }
 bool Control::TapConsumed() { return actedFrame_ == engine::Time::frameCount; }
 
 bool Control::ShouldAct() {
-    if (!CanInput() || Input::touchCount() != 1 || !Input::GetMouseButtonUp(0)) return false;
+    if (!CanInput() || Input::touchCount() != 1 || !InputManager::GetMouseButtonUp(0)) return false;
     if (Locked || !IsMouseOverControl()) return false;
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return false;
     if (actedFrame_ == engine::Time::frameCount) return false;

@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/IntroAnimation.h"
 
 #include "common/Helpers.h"
@@ -77,12 +78,15 @@ engine::Routine IntroAnimation::DoIntroLogic() {
 void IntroAnimation::Update() {
     using engine::Input;
     if (!running_) return;
-    if (Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetMouseButtonUp(0) || Input::GetMouseButtonUp(1))
+    if (Input::GetKeyUp(engine::KeyCode::Escape) || InputManager::GetMouseButtonUp(0) ||
+        InputManager::GetMouseButtonUp(1))
         StopIntroAnimation();
 }
 
 void IntroAnimation::StopIntroAnimation() {
     if (Finished || !running_) return;
+    // The skipping tap is not also Pranko's first step.
+    InputManager::ClearInput();
     StopAllCoroutines();
     StartGame();
 }
