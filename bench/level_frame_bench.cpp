@@ -1,0 +1,328 @@
+// What a frame of a shipped level costs: headless (the replays, checks and
+// tests) with the heap allocations each frame makes, and under SDL's software
+// renderer next to a bare SDL loop that draws the same rectangles, pictures
+// and text lines (the floor the engine's renderer is held to).
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Vfs.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlGraphics.h"
+#include "game/Registration.h"
+
+// Every heap allocation of the process, counted (the frames run on this thread).
+namespace {
+std::atomic<unsigned long long> gAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+// Out of line, so the compiler does not pair an inlined new with free().
+__attribute__((noinline)) void Release(void* p) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using namespace engine;
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kWarmupFrames = 300;  // past the first sheet loads and the opening walk
+constexpr const char* kSampleHouse = "SampleHouse";
+
+// Content mounted and the game's types registered, once per process.
+class Game {
+public:
+    static Game& Get() {
+        static Game g;
+        return g;
+    }
+
+    // The shipped scene with the most components.
+    const std::string& largestScene() const { return largest_; }
+    std::size_t largestComponents() const { return largestCount_; }
+
+private:
+    Game() {
+        Log::SetStderrLevel(LogLevel::Error);
+        Paths::Init("pranko");
+        Paths::SetContent(PRANKO_CONTENT_DIR);
+        Paths::SetGenerated(PRANKO_GENERATED_DIR);
+        prefs_ = (std::filesystem::temp_directory_path() / ("pranko_frame_bench_" + std::to_string(::getpid()) + ".json"))
+                     .string();
+        Paths::SetPrefsFile(prefs_);
+        Vfs::Init(nullptr);
+        Vfs::Mount(PRANKO_CONTENT_DIR);
+        Vfs::Mount(PRANKO_GENERATED_DIR);
+        RegisterEngineComponents();
+        zdr::RegisterGameComponents();
+        PlayerPrefs::Open(prefs_);
+        for (const std::string& file : Vfs::List("Scenes")) {
+            std::filesystem::path p(file);
+            if (p.extension() != ".yaml") continue;
+            SceneLoadReport report;
+            auto scene = SceneLoader().LoadByName(p.stem().string(), report);
+            if (scene && scene->ordered().size() > largestCount_) {
+                largestCount_ = scene->ordered().size();
+                largest_ = p.stem().string();
+            }
+        }
+    }
+    ~Game() {
+        std::error_code ec;
+        std::filesystem::remove(prefs_, ec);
+    }
+    std::string prefs_;
+    std::string largest_ = kSampleHouse;
+    std::size_t largestCount_ = 0;
+};
+
+// The app's headless run keeps no draw list (nobody reads it); an engine
+// without that switch records every frame.
+template <class R>
+void LikeTheHeadlessApp(R& rt) {
+    if constexpr (requires { rt.SetRecordDraws(false); }) rt.SetRecordDraws(false);
+}
+
+// A level started as the game starts it, warmed up.
+struct Level {
+    std::unique_ptr<Runtime> rt;
+    Level(Backend& backend, const std::string& scene) {
+        Random::InitState(42);
+        Time::Reset();
+        Resources::SetDevices(&backend.graphics(), &backend.audio());
+        rt = std::make_unique<Runtime>(backend);
+        rt->SetSceneFactory(SceneLoader().Factory());
+        if (!rt->LoadSceneNow(scene)) return;
+        for (int i = 0; i < kWarmupFrames; ++i) rt->Frame();
+    }
+    ~Level() {
+        rt.reset();
+        Resources::Reset();
+        Resources::SetDevices(nullptr, nullptr);
+        Time::Reset();
+    }
+    bool ok() const { return rt->activeScene() != nullptr; }
+};
+
+void FrameCounters(benchmark::State& state, unsigned long long allocations, std::size_t components) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    // Game seconds per second of wall clock: 1,000 means a minute of play in 60 ms.
+    state.counters["x_realtime"] = benchmark::Counter(frames * kStep, benchmark::Counter::kIsRate);
+    state.counters["components"] = static_cast<double>(components);
+}
+
+void HeadlessFrames(benchmark::State& state, const std::string& scene) {
+    HeadlessBackend backend(800, 600, kStep);
+    Level level(backend, scene);
+    if (!level.ok()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    LikeTheHeadlessApp(*level.rt);
+    level.rt->Frame();
+    unsigned long long before = gAllocations.load();
+    for (auto _ : state) level.rt->Frame();
+    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    state.SetLabel(scene);
+}
+
+void BM_SampleHouseHeadless(benchmark::State& state) {
+    Game::Get();
+    HeadlessFrames(state, kSampleHouse);
+}
+BENCHMARK(BM_SampleHouseHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_LargestLevelHeadless(benchmark::State& state) { HeadlessFrames(state, Game::Get().largestScene()); }
+BENCHMARK(BM_LargestLevelHeadless)->Unit(benchmark::kMicrosecond);
+
+// The same with the draw list kept, as the tests and screenshots have it.
+void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
+    Game::Get();
+    HeadlessBackend backend(800, 600, kStep);
+    Level level(backend, kSampleHouse);
+    if (!level.ok()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    unsigned long long before = gAllocations.load();
+    for (auto _ : state) level.rt->Frame();
+    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
+}
+BENCHMARK(BM_SampleHouseHeadlessRecorded)->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<SdlBackend> OffscreenSoftware() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlOptions o;
+    o.offscreen = true;
+    o.software = true;
+    o.audio = false;
+    o.fixedStep = kStep;
+    return SdlBackend::Create(o);
+}
+
+void BM_SampleHouseSdlSoftware(benchmark::State& state) {
+    Game::Get();
+    auto backend = OffscreenSoftware();
+    if (!backend) {
+        state.SkipWithError("no offscreen SDL backend");
+        return;
+    }
+    Level level(*backend, kSampleHouse);
+    if (!level.ok()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    unsigned long long before = gAllocations.load();
+    for (auto _ : state) level.rt->Frame();
+    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
+}
+BENCHMARK(BM_SampleHouseSdlSoftware)->Unit(benchmark::kMicrosecond);
+
+// One draw of the floor loop, worked out before the loop starts.
+struct BareDraw {
+    SDL_Texture* texture = nullptr;  // none: a filled rectangle
+    SDL_Rect src{};
+    bool whole = false;  // the whole texture (text lines)
+    SDL_FRect dst{};
+    SDL_Color color{};
+    int flip = 0;
+    bool clipped = false;
+    SDL_Rect clip{};
+};
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.f), 1.f) * 255.f)); }
+
+// A frame of the sample house taken from the engine's draw list and turned
+// into plain SDL calls: what SDL itself needs to draw it, with nothing of
+// ours in between. Text lines are rendered once, beforehand.
+void BM_SampleHouseSdlFloor(benchmark::State& state) {
+    Game::Get();
+    auto backend = OffscreenSoftware();
+    if (!backend) {
+        state.SkipWithError("no offscreen SDL backend");
+        return;
+    }
+    Level level(*backend, kSampleHouse);
+    if (!level.ok()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    SDL_Renderer* renderer = backend->sdlGraphics().renderer();
+    SDL_Window* window = backend->sdlGraphics().window();
+    std::vector<BareDraw> draws;
+    std::vector<SDL_Texture*> lines;
+    std::vector<TexturePtr> keep;  // the sheets stay loaded while the floor draws them
+    TTF_Init();
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 14);
+    for (const DrawCommand& c : level.rt->lastDrawList().commands()) {
+        BareDraw d;
+        const Matrix2D& m = c.matrix;
+        d.dst = {m.a * c.rect.x + m.tx, m.d * c.rect.y + m.ty, m.a * c.rect.width, m.d * c.rect.height};
+        if (d.dst.w < 0) {
+            d.dst.x += d.dst.w;
+            d.dst.w = -d.dst.w;
+            d.flip ^= SDL_FLIP_HORIZONTAL;
+        }
+        d.color = {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
+        if (d.color.a == 0) continue;
+        d.clipped = c.clipped;
+        if (c.clipped) {
+            int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
+            d.clip = {x0, y0, static_cast<int>(std::ceil(c.clip.x + c.clip.width)) - x0,
+                      static_cast<int>(std::ceil(c.clip.y + c.clip.height)) - y0};
+        }
+        if (c.kind == DrawCommand::Kind::Texture) {
+            auto* t = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
+            if (!t) continue;
+            keep.push_back(c.texture);
+            int tw = 0, th = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+            Rect uv = c.uv;
+            if (uv.width < 0) {
+                uv.x += uv.width;
+                uv.width = -uv.width;
+                d.flip ^= SDL_FLIP_HORIZONTAL;
+            }
+            d.texture = t;
+            d.src = {static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround((1 - uv.y - uv.height) * th)),
+                     static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+        } else if (c.kind == DrawCommand::Kind::Text) {
+            if (!font) continue;
+            std::string text(c.text);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{d.color.r, d.color.g, d.color.b, 255});
+            if (!s) continue;
+            d.texture = SDL_CreateTextureFromSurface(renderer, s);
+            d.dst = {d.dst.x, d.dst.y, static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+            d.whole = true;
+            lines.push_back(d.texture);
+        }
+        draws.push_back(d);
+    }
+    (void)window;
+    for (auto _ : state) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const BareDraw& d : draws) {
+            SDL_RenderSetClipRect(renderer, d.clipped ? &d.clip : nullptr);
+            if (!d.texture) {
+                SDL_SetRenderDrawColor(renderer, d.color.r, d.color.g, d.color.b, d.color.a);
+                SDL_RenderFillRectF(renderer, &d.dst);
+                continue;
+            }
+            SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+            SDL_SetTextureAlphaMod(d.texture, d.color.a);
+            const SDL_Rect* src = d.whole ? nullptr : &d.src;
+            if (d.flip) SDL_RenderCopyExF(renderer, d.texture, src, &d.dst, 0, nullptr, static_cast<SDL_RendererFlip>(d.flip));
+            else SDL_RenderCopyF(renderer, d.texture, src, &d.dst);
+        }
+        SDL_RenderPresent(renderer);
+    }
+    state.counters["draws"] = static_cast<double>(draws.size());
+    for (SDL_Texture* t : lines) SDL_DestroyTexture(t);
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+BENCHMARK(BM_SampleHouseSdlFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
