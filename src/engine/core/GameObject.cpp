@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() {
     MarkDead();
+    detail::NoteSceneChange();
     // Children first, then our components, so no handle sees a half-dead tree.
     children_.clear();
     components_.clear();
@@ -44,6 +46,7 @@ void GameObject::SetActive(bool on) {
     if (on == activeSelf_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = on;
+    detail::NoteSceneChange();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) scene_->OnActiveChanged(*this, nowActive);
 }
@@ -70,6 +73,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         if (it->get() == this) { self = std::move(*it); from.erase(it); break; }
     if (!self) return;
     parent_ = newParent;
+    detail::NoteSceneChange();
     (newParent ? newParent->children_ : scene_->rootsStorage()).push_back(std::move(self));
     if (keepWorldPosition) SetPosition(world);
     bool nowActive = activeInHierarchy();

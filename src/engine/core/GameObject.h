@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t) {
+        tag_ = std::move(t);
+        detail::NoteSceneChange();
+    }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     // "Parent/Child" from the scene root.
     std::string path() const;

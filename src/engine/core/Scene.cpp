@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 void Scene::OnAttached(Component& c) {
     c.order_ = ++nextOrder_;
+    detail::NoteSceneChange();
     auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), &c, ExecutesBefore);
     ordered_.insert(pos, &c);
     if (activated_ && c.gameObject().activeInHierarchy()) Wake({&c});
@@ -116,6 +118,7 @@ void Scene::Wake(const std::vector<Component*>& comps) {
 void Scene::Activate() {
     if (activated_) return;
     activated_ = true;
+    detail::NoteSceneChange();
     std::vector<Component*> comps;
     for (auto& r : roots_) CollectComponents(*r, comps, true);
     Wake(comps);
@@ -171,33 +174,47 @@ void Scene::RunStarts() {
     }
 }
 
+// Over a snapshot, as steps may add or remove components; its storage is
+// reused frame after frame (a nested step takes fresh storage).
+template <class F>
+void Scene::RunStep(F&& step) {
+    std::vector<Component*> snapshot;
+    snapshot.swap(stepSpare_);
+    snapshot.assign(ordered_.begin(), ordered_.end());
+    for (Component* c : snapshot) step(c);
+    snapshot.clear();
+    if (snapshot.capacity() > stepSpare_.capacity()) stepSpare_.swap(snapshot);
+}
+
 void Scene::FixedUpdate() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep([](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    });
 }
 
 void Scene::Update() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep([](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
+    });
 }
 
 void Scene::LateUpdate() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep([](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
 }
 
 void Scene::Destroy(GameObject& go) {
     if (go.destroying_) return;
     go.destroying_ = true;
+    detail::NoteSceneChange();
     destroyObjects_.push_back(Ref<GameObject>(go));
 }
 
 void Scene::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    detail::NoteSceneChange();
     destroyComponents_.push_back(Ref<Component>(c));
 }
 
@@ -210,6 +227,7 @@ void Scene::Remove(Component& c) {
     }
     if (c.awoken_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
     std::erase(ordered_, &c);
+    detail::NoteSceneChange();
     std::erase(pendingStart_, &c);
 }
 

@@ -80,6 +80,7 @@ public:
 
 private:
     static bool ExecutesBefore(const Component* a, const Component* b);
+    template <class F> void RunStep(F&& step);
     void Wake(const std::vector<Component*>& comps);
     void Remove(Component& c);
     void DestroyNow(GameObject& go);
@@ -90,6 +91,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> ordered_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> stepSpare_;  // the steps' snapshot storage, kept between frames
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Scheduler scheduler_;

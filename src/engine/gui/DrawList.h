@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix2D.h"
 #include "engine/math/Rect.h"
@@ -10,7 +14,30 @@
 
 namespace engine {
 
+class Component;
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// The component a draw came from: a weak handle, named "Type@object/path"
+// only when someone asks (tests, dumps, warnings), never per frame.
+class DrawSource {
+public:
+    DrawSource() = default;
+    explicit DrawSource(const Component* c);
+
+    // nullptr once the component is gone.
+    const Component* component() const { return ref_.get(); }
+    // "Type@object/path"; "" for none or a destroyed component.
+    std::string name() const;
+
+    friend bool operator==(const DrawSource& s, std::string_view name) { return s.name() == name; }
+    friend bool operator==(const DrawSource& a, const DrawSource& b) { return a.component() == b.component(); }
+
+private:
+    Ref<Component> ref_;
+};
+
+std::ostream& operator<<(std::ostream& os, const DrawSource& s);
 
 // One draw of a frame, in screen pixels (y down). Lower depth is drawn over
 // higher; equal depths keep call order.
@@ -31,27 +58,40 @@ struct DrawCommand {
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
-    std::string source;  // "Type@object/path" of the component that drew it, for tests and dumps
+    DrawSource source;  // the component that drew it
 };
 
+// A frame's draws. Slots are kept from frame to frame (with their text
+// storage), so a frame like the last one allocates nothing.
 class DrawList {
 public:
-    void Add(DrawCommand c) {
-        c.seq = next_++;
-        commands_.push_back(std::move(c));
-    }
+    DrawList() = default;
+    DrawList(const DrawList& o) { *this = o; }
+    DrawList& operator=(const DrawList& o);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
+    void Add(DrawCommand c);
+    // A fresh command at the end (defaults, empty text), to be filled in place.
+    DrawCommand& Append();
     // Back to front: higher depth first, ties in call order.
     void Sort();
-    void Clear() {
-        commands_.clear();
-        next_ = 0;
-    }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    std::size_t size() const { return commands_.size(); }
+    // Forgets the commands; drops their pictures and sources at once, so
+    // nothing stays loaded because an old frame drew it.
+    void Clear();
+    std::span<const DrawCommand> commands() const { return {slots_.data(), count_}; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
 
 private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> slots_;  // [0, count_) in use
+    std::size_t count_ = 0;
     uint32_t next_ = 0;
+    struct Key {
+        uint64_t order;  // depth (back first), then call order
+        uint32_t index;
+    };
+    std::vector<Key> keys_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/physics/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/SceneOrder.h"
 
@@ -14,23 +17,51 @@ detail::ComponentList<Camera>& Listed() {
 
 float ScreenW() { return static_cast<float>(std::max(1, Screen::width)); }
 float ScreenH() { return static_cast<float>(std::max(1, Screen::height)); }
+
+// The choice stays valid until something in play changes (a camera's
+// object retagged, moved, (de)activated, destroyed; any component added or
+// removed): sprites ask for the main camera hundreds of times a frame.
+struct MainCache {
+    std::uint64_t changes = 0;
+    bool valid = false;
+    Ref<Camera> camera;
+};
+
+MainCache& Cache() {
+    static MainCache cache;
+    return cache;
+}
+
+Camera* FindMain() {
+    Camera* best = nullptr;
+    std::vector<std::size_t> bestKey;
+    Listed().ForEachLive([&](Camera* c) {
+        if (!detail::InPlay(*c) || !c->CompareTag("MainCamera")) return;
+        if (!best) {
+            best = c;
+            return;
+        }
+        // Several: the first in scene order (rare, so the keys may cost).
+        if (bestKey.empty()) bestKey = detail::SceneOrderKey(*best);
+        auto key = detail::SceneOrderKey(*c);
+        if (key < bestKey) {
+            best = c;
+            bestKey = std::move(key);
+        }
+    });
+    return best;
+}
 }  // namespace
 
 Camera* Camera::main() {
-    std::vector<Camera*> found;
-    for (Camera* c : Listed().Live())
-        if (detail::InPlay(*c) && c->CompareTag("MainCamera")) found.push_back(c);
-    if (found.size() <= 1) return found.empty() ? nullptr : found.front();
-    Camera* best = found.front();
-    std::vector<std::size_t> bestKey = detail::SceneOrderKey(*best);
-    for (std::size_t i = 1; i < found.size(); ++i) {
-        auto key = detail::SceneOrderKey(*found[i]);
-        if (key < bestKey) {
-            best = found[i];
-            bestKey = std::move(key);
-        }
-    }
-    return best;
+    MainCache& cache = Cache();
+    const std::uint64_t now = detail::SceneChangeCount();
+    if (cache.valid && cache.changes == now) return cache.camera.get();
+    Camera* found = FindMain();
+    cache.camera = found ? Ref<Camera>(found) : Ref<Camera>();
+    cache.changes = now;
+    cache.valid = true;
+    return found;
 }
 
 float Camera::aspect() const { return ScreenW() / ScreenH(); }
@@ -67,7 +98,10 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return Ray{o, forward()};
 }
 
-Camera::Camera() { Listed().Add(*this); }
+Camera::Camera() {
+    Listed().Add(*this);
+    detail::NoteSceneChange();
+}
 
 void Camera::Reflect(Reflector& r) { r.Field("orthographicSize", orthographicSize); }
 

@@ -46,6 +46,12 @@ public:
         if (++adds_ % 256 == 0) Prune();  // lists nobody asks still stay small
         items_.emplace_back(c);
     }
+    // Each live one in turn, without building a list.
+    template <class F>
+    void ForEachLive(F&& fn) {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (T* t = items_[i].get()) fn(t);
+    }
     std::vector<T*> Live() {
         Prune();
         std::vector<T*> out;
