@@ -3,9 +3,11 @@
 // renderer next to a bare SDL loop that draws the same rectangles, pictures
 // and text lines (the floor the engine's renderer is held to).
 #include <SDL.h>
+#include <execinfo.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -32,13 +34,28 @@
 #include "engine/sdl/SdlGraphics.h"
 #include "game/Registration.h"
 
-// Every heap allocation of the process, counted (the frames run on this thread).
+// Every heap allocation of the process, counted (the frames run on this
+// thread). With PRANKO_TRACE_ALLOCS set, the callers of the allocations of
+// the measured frames go to stderr, to find who allocates.
 namespace {
 std::atomic<unsigned long long> gAllocations{0};
+bool gTrace = false;
+thread_local bool tTracing = false;
+
+void Trace() {
+    if (!gTrace || tTracing) return;
+    tTracing = true;
+    void* frames[12];
+    int n = backtrace(frames, 12);
+    backtrace_symbols_fd(frames, n, 2);
+    write(2, "--\n", 3);
+    tTracing = false;
 }
+}  // namespace
 
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -62,6 +79,9 @@ using namespace engine;
 constexpr double kStep = 1.0 / 60.0;
 constexpr int kWarmupFrames = 300;  // past the first sheet loads and the opening walk
 constexpr const char* kSampleHouse = "SampleHouse";
+// Every run covers the same stretch of play, so runs (and builds) compare.
+constexpr int kMinuteOfPlay = 3600;
+constexpr int kSdlFrames = 300;
 
 // Content mounted and the game's types registered, once per process.
 class Game {
@@ -138,9 +158,32 @@ struct Level {
     bool ok() const { return rt->activeScene() != nullptr; }
 };
 
-void FrameCounters(benchmark::State& state, unsigned long long allocations, std::size_t components) {
+// Frames run, counting the allocations and the frames that made any (a
+// sheet loaded, a sound started, a path planned: events, not steady state).
+struct Counted {
+    unsigned long long allocations = 0;
+    unsigned long long allocatingFrames = 0;
+};
+
+Counted RunFrames(benchmark::State& state, Runtime& rt) {
+    Counted n;
+    const unsigned long long start = gAllocations.load();
+    for (auto _ : state) {
+        const unsigned long long before = gAllocations.load(std::memory_order_relaxed);
+        rt.Frame();
+        if (gAllocations.load(std::memory_order_relaxed) != before) ++n.allocatingFrames;
+    }
+    n.allocations = gAllocations.load() - start;
+    return n;
+}
+
+// The least of the repetitions: on a shared machine, the run least disturbed.
+double Least(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+void FrameCounters(benchmark::State& state, const Counted& n, std::size_t components) {
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(n.allocations) / frames;
+    state.counters["alloc_frames%"] = 100.0 * static_cast<double>(n.allocatingFrames) / frames;
     // Game seconds per second of wall clock: 1,000 means a minute of play in 60 ms.
     state.counters["x_realtime"] = benchmark::Counter(frames * kStep, benchmark::Counter::kIsRate);
     state.counters["components"] = static_cast<double>(components);
@@ -155,9 +198,10 @@ void HeadlessFrames(benchmark::State& state, const std::string& scene) {
     }
     LikeTheHeadlessApp(*level.rt);
     level.rt->Frame();
-    unsigned long long before = gAllocations.load();
-    for (auto _ : state) level.rt->Frame();
-    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    gTrace = std::getenv("PRANKO_TRACE_ALLOCS") != nullptr;
+    Counted n = RunFrames(state, *level.rt);
+    gTrace = false;
+    FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.SetLabel(scene);
 }
 
@@ -165,10 +209,10 @@ void BM_SampleHouseHeadless(benchmark::State& state) {
     Game::Get();
     HeadlessFrames(state, kSampleHouse);
 }
-BENCHMARK(BM_SampleHouseHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleHouseHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kMinuteOfPlay)->ComputeStatistics("min", Least);
 
 void BM_LargestLevelHeadless(benchmark::State& state) { HeadlessFrames(state, Game::Get().largestScene()); }
-BENCHMARK(BM_LargestLevelHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargestLevelHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kMinuteOfPlay)->ComputeStatistics("min", Least);
 
 // The same with the draw list kept, as the tests and screenshots have it.
 void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
@@ -179,12 +223,11 @@ void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    unsigned long long before = gAllocations.load();
-    for (auto _ : state) level.rt->Frame();
-    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    Counted n = RunFrames(state, *level.rt);
+    FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
 }
-BENCHMARK(BM_SampleHouseHeadlessRecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleHouseHeadlessRecorded)->Unit(benchmark::kMicrosecond)->Iterations(kMinuteOfPlay)->ComputeStatistics("min", Least);
 
 std::unique_ptr<SdlBackend> OffscreenSoftware() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -208,12 +251,11 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    unsigned long long before = gAllocations.load();
-    for (auto _ : state) level.rt->Frame();
-    FrameCounters(state, gAllocations.load() - before, level.rt->activeScene()->ordered().size());
+    Counted n = RunFrames(state, *level.rt);
+    FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
 }
-BENCHMARK(BM_SampleHouseSdlSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleHouseSdlSoftware)->Unit(benchmark::kMicrosecond)->Iterations(kSdlFrames)->ComputeStatistics("min", Least);
 
 // One draw of the floor loop, worked out before the loop starts.
 struct BareDraw {
@@ -321,7 +363,7 @@ void BM_SampleHouseSdlFloor(benchmark::State& state) {
     if (font) TTF_CloseFont(font);
     TTF_Quit();
 }
-BENCHMARK(BM_SampleHouseSdlFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SampleHouseSdlFloor)->Unit(benchmark::kMicrosecond)->Iterations(kSdlFrames)->ComputeStatistics("min", Least);
 
 }  // namespace
 

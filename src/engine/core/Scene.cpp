@@ -169,6 +169,7 @@ void Scene::RunStarts() {
         for (Component* c : batch) {
             if (!c->alive() || c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            detail::NoteSceneChange();
             Guard(*c, "Start", [c] { c->Start(); });
         }
     }
@@ -188,19 +189,22 @@ void Scene::RunStep(F&& step) {
 
 void Scene::FixedUpdate() {
     RunStep([](Component* c) {
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        if (c->type_->hooks.fixedUpdate && c->alive() && c->started_ && c->isActiveAndEnabled())
+            Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
 }
 
 void Scene::Update() {
     RunStep([](Component* c) {
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
+        if (c->type_->hooks.update && c->alive() && c->started_ && c->isActiveAndEnabled())
+            Guard(*c, "Update", [c] { c->Update(); });
     });
 }
 
 void Scene::LateUpdate() {
     RunStep([](Component* c) {
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c->type_->hooks.lateUpdate && c->alive() && c->started_ && c->isActiveAndEnabled())
+            Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     });
 }
 

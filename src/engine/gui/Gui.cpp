@@ -31,10 +31,9 @@ struct State {
     int hotIndex = -1;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+State gState;  // no guard on each use: the GUI asks for it many times a component
+
+State& S() { return gState; }
 
 // "Type@path" of the component in its pass, for warnings.
 std::string SourceName() {

@@ -1,12 +1,15 @@
 #include "engine/gui/GuiSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 
@@ -66,10 +69,17 @@ struct GuiSystem::Frame {
     // OnGUI may (wrongly) make a component go away under us; a dead one is
     // skipped, never touched. Only entries that changed are made again.
     std::vector<Ref<Component>> handles;
-    std::vector<std::size_t> live;  // started, active and enabled at the frame's start
+    std::vector<Component*> last;  // the list `handles` and `live` were made from
+    std::uint64_t madeAt = 0;      // scene changes counted then
+    bool made = false;
+    struct Live {
+        Component* component;
+        std::size_t handle;
+    };
+    std::vector<Live> live;  // started, active and enabled at the frame's start
     struct Input {
         float depth;
-        std::size_t handle;
+        std::size_t live;  // index into `live`
     };
     std::vector<Input> byDepth;
     std::vector<GuiEvent> events;
@@ -85,17 +95,28 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     f.running = true;
     Gui::ResetFrame();
 
-    if (f.handles.size() > components.size()) f.handles.resize(components.size());
-    f.handles.reserve(components.size());
-    f.live.clear();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
-        if (i == f.handles.size()) f.handles.emplace_back(c);
-        else if (f.handles[i].get() != c) f.handles[i] = Ref<Component>(c);
-        if (c->alive() && c->started_ && c->isActiveAndEnabled()) f.live.push_back(i);
+    // The same components with nothing changed in play since: the same live list.
+    const bool same = f.made && f.madeAt == detail::SceneChangeCount() && f.last == components;
+    if (!same) {
+        if (f.handles.size() > components.size()) f.handles.resize(components.size());
+        f.handles.reserve(components.size());
+        f.live.clear();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i];
+            if (i == f.handles.size()) f.handles.emplace_back(c);
+            else if (f.handles[i].get() != c) f.handles[i] = Ref<Component>(c);
+            if (c->type().hooks.onGUI && c->alive() && c->started_ && c->isActiveAndEnabled())
+                f.live.push_back({c, i});
+        }
+        f.last.assign(components.begin(), components.end());
+        f.madeAt = detail::SceneChangeCount();
+        f.made = true;
     }
-    auto usable = [&f](std::size_t h) -> Component* {
-        Component* c = f.handles[h].get();
+    // While nothing in play changed, what held at the start still holds.
+    const std::uint64_t unchanged = detail::SceneChangeCount();
+    auto usable = [&f, unchanged](const Frame::Live& l) -> Component* {
+        if (detail::SceneChangeCount() == unchanged) return l.component;
+        Component* c = f.handles[l.handle].get();
         return c && c->isActiveAndEnabled() ? c : nullptr;
     };
 
@@ -105,11 +126,11 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     GuiEvent layout;
     layout.type = EventType::Layout;
     f.byDepth.clear();
-    for (std::size_t h : f.live) {
-        Component* c = usable(h);
+    for (std::size_t i = 0; i < f.live.size(); ++i) {
+        Component* c = usable(f.live[i]);
         if (!c || c->guiRepaintOnly_) continue;
         float d = Pass(c, layout, nullptr);
-        f.byDepth.push_back({c->guiRepainted_ ? c->guiDepth_ : d, h});
+        f.byDepth.push_back({c->guiRepainted_ ? c->guiDepth_ : d, i});
     }
 
     // Input goes to the front-most component first; a control that takes the
@@ -117,11 +138,11 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     FrameEvents(f.events);
     if (!f.events.empty()) {
         std::sort(f.byDepth.begin(), f.byDepth.end(), [](const Frame::Input& a, const Frame::Input& b) {
-            return a.depth != b.depth ? a.depth < b.depth : a.handle < b.handle;
+            return a.depth != b.depth ? a.depth < b.depth : a.live < b.live;
         });
         for (const GuiEvent& ev : f.events) {
             for (const Frame::Input& in : f.byDepth) {
-                Component* c = usable(in.handle);
+                Component* c = usable(f.live[in.live]);
                 if (!c) continue;
                 Pass(c, ev, nullptr);  // a fresh copy per component: unused until taken
                 if (GuiEvent::current().type == EventType::Used) break;
@@ -133,8 +154,8 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     GuiEvent repaint;
     repaint.type = EventType::Repaint;
     repaint.mousePosition = {Input::mousePosition().x, static_cast<float>(Screen::height) - Input::mousePosition().y};
-    for (std::size_t h : f.live) {
-        Component* c = usable(h);
+    for (const Frame::Live& l : f.live) {
+        Component* c = usable(l);
         if (!c) continue;
         c->guiDepth_ = Pass(c, repaint, out);
         c->guiRepainted_ = true;

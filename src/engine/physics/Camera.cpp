@@ -66,17 +66,6 @@ Camera* Camera::main() {
 
 float Camera::aspect() const { return ScreenW() / ScreenH(); }
 
-float Camera::pixelsPerUnit() const {
-    float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
-    return ScreenH() / (2 * size);
-}
-
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    Vector3 p = position();
-    float ppu = pixelsPerUnit();
-    return {(world.x - p.x) * ppu + ScreenW() / 2, (world.y - p.y) * ppu + ScreenH() / 2, world.z};
-}
-
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 p = position();
     float ppu = pixelsPerUnit();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Ray.h"
 
@@ -20,7 +21,11 @@ public:
     // walking the scene.
     static Camera* main();
 
-    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const {
+        Vector3 p = position();
+        float ppu = pixelsPerUnit();
+        return {(world.x - p.x) * ppu + screenWidth() / 2, (world.y - p.y) * ppu + screenHeight() / 2, world.z};
+    }
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
@@ -29,10 +34,18 @@ public:
     Vector3 forward() const { return {0, 0, 1}; }
     float aspect() const;
     // Screen pixels per world unit.
-    float pixelsPerUnit() const;
+    float pixelsPerUnit() const {
+        float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
+        return screenHeight() / (2 * size);
+    }
 
     Camera();
     void Reflect(Reflector& r) override;
+
+private:
+    // At least a pixel, so a zero-sized screen divides by nothing.
+    static float screenWidth() { return static_cast<float>(Screen::width > 1 ? Screen::width : 1); }
+    static float screenHeight() { return static_cast<float>(Screen::height > 1 ? Screen::height : 1); }
 };
 
 }  // namespace engine
