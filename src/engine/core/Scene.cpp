@@ -38,6 +38,9 @@ Scene::~Scene() {
     for (Component* c : all)
         if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
     ordered_.clear();
+    fixedSteppers_.clear();
+    updateSteppers_.clear();
+    lateSteppers_.clear();
     roots_.clear();
 }
 
@@ -94,8 +97,14 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 void Scene::OnAttached(Component& c) {
     c.order_ = ++nextOrder_;
     detail::NoteSceneChange();
-    auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), &c, ExecutesBefore);
-    ordered_.insert(pos, &c);
+    auto insert = [&c](std::vector<Component*>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, ExecutesBefore), &c);
+    };
+    insert(ordered_);
+    const ComponentHooks& hooks = c.type_->hooks;
+    if (hooks.fixedUpdate) insert(fixedSteppers_);
+    if (hooks.update) insert(updateSteppers_);
+    if (hooks.lateUpdate) insert(lateSteppers_);
     if (activated_ && c.gameObject().activeInHierarchy()) Wake({&c});
 }
 
@@ -178,33 +187,30 @@ void Scene::RunStarts() {
 // Over a snapshot, as steps may add or remove components; its storage is
 // reused frame after frame (a nested step takes fresh storage).
 template <class F>
-void Scene::RunStep(F&& step) {
+void Scene::RunStep(const std::vector<Component*>& steppers, F&& step) {
     std::vector<Component*> snapshot;
     snapshot.swap(stepSpare_);
-    snapshot.assign(ordered_.begin(), ordered_.end());
+    snapshot.assign(steppers.begin(), steppers.end());
     for (Component* c : snapshot) step(c);
     snapshot.clear();
     if (snapshot.capacity() > stepSpare_.capacity()) stepSpare_.swap(snapshot);
 }
 
 void Scene::FixedUpdate() {
-    RunStep([](Component* c) {
-        if (c->type_->hooks.fixedUpdate && c->alive() && c->started_ && c->isActiveAndEnabled())
-            Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    RunStep(fixedSteppers_, [](Component* c) {
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     });
 }
 
 void Scene::Update() {
-    RunStep([](Component* c) {
-        if (c->type_->hooks.update && c->alive() && c->started_ && c->isActiveAndEnabled())
-            Guard(*c, "Update", [c] { c->Update(); });
+    RunStep(updateSteppers_, [](Component* c) {
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
     });
 }
 
 void Scene::LateUpdate() {
-    RunStep([](Component* c) {
-        if (c->type_->hooks.lateUpdate && c->alive() && c->started_ && c->isActiveAndEnabled())
-            Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    RunStep(lateSteppers_, [](Component* c) {
+        if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     });
 }
 
@@ -231,6 +237,9 @@ void Scene::Remove(Component& c) {
     }
     if (c.awoken_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
     std::erase(ordered_, &c);
+    std::erase(fixedSteppers_, &c);
+    std::erase(updateSteppers_, &c);
+    std::erase(lateSteppers_, &c);
     detail::NoteSceneChange();
     std::erase(pendingStart_, &c);
 }

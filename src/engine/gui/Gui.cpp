@@ -8,32 +8,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiState.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
-struct Group {
-    Rect clip;       // GUI space (before the matrix), absolute
-    Vector2 offset;  // absolute corner of the innermost group
-};
+using State = detail::GuiState;
 
-struct State {
-    const Component* component = nullptr;
-    DrawList* out = nullptr;
-    std::vector<Group> groups;
-    int buttonIndex = 0;
-    float minDepth = std::numeric_limits<float>::infinity();
-    bool drew = false;
-    bool lastDrew = false;
-    // The control that holds the current press: its component and call index.
-    std::weak_ptr<detail::Anchor> hotOwner;
-    int hotIndex = -1;
-};
-
-State gState;  // no guard on each use: the GUI asks for it many times a component
-
-State& S() { return gState; }
+State& S() { return detail::guiState; }
 
 // "Type@path" of the component in its pass, for warnings.
 std::string SourceName() {
@@ -220,11 +203,6 @@ bool ButtonBehaviour(const Rect& r) {
 
 }  // namespace
 
-GuiEvent& GuiEvent::current() {
-    static GuiEvent ev;
-    return ev;
-}
-
 void Gui::DrawTexture(const Rect& r, const TexturePtr& tex, ScaleMode mode, bool /*alphaBlend*/) {
     if (!tex) return;
     NoteDraw();
@@ -326,33 +304,15 @@ void Gui::EndGroup() {
     s.groups.pop_back();
 }
 
-void Gui::BeginComponent(const Component* c, DrawList* out) {
+void detail::CloseOpenGroups() {
     State& s = S();
-    s.component = c;
-    s.out = out;
+    Log::Warning("GUI: ", SourceName(), " left ", s.groups.size(), " group(s) open; closed at the end of its OnGUI");
     s.groups.clear();
-    s.buttonIndex = 0;
-    s.minDepth = std::numeric_limits<float>::infinity();
-    s.drew = false;
-    depth = 0;
-    matrix = Matrix2D::Identity();
-    color = Color::White();
-    enabled = true;
 }
 
-float Gui::EndComponent() {
-    State& s = S();
-    if (!s.groups.empty()) {
-        Log::Warning("GUI: ", SourceName(), " left ", s.groups.size(),
-                     " group(s) open; closed at the end of its OnGUI");
-        s.groups.clear();
-    }
-    float d = s.drew ? s.minDepth : depth;
-    s.lastDrew = s.drew;
-    s.component = nullptr;
-    s.out = nullptr;
-    return d;
-}
+void Gui::BeginComponent(const Component* c, DrawList* out) { detail::BeginGuiPass(c, out); }
+
+float Gui::EndComponent() { return detail::EndGuiPass(); }
 
 bool Gui::lastComponentDrew() { return S().lastDrew; }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/GuiState.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -48,9 +49,9 @@ void FrameEvents(std::vector<GuiEvent>& out) {
 }
 
 // Runs one pass of one component; the depth it went by in that pass.
-float Pass(Component* c, const GuiEvent& ev, DrawList* list) {
+inline float Pass(Component* c, const GuiEvent& ev, DrawList* list) {
     GuiEvent::current() = ev;
-    Gui::BeginComponent(c, list);
+    detail::BeginGuiPass(c, list);
     try {
         c->OnGUI();
     } catch (...) {
@@ -58,7 +59,7 @@ float Pass(Component* c, const GuiEvent& ev, DrawList* list) {
         std::exception_ptr e = std::current_exception();
         Scene::Guard(*c, "OnGUI", [&e] { std::rethrow_exception(e); });
     }
-    return Gui::EndComponent();
+    return detail::EndGuiPass();
 }
 
 }  // namespace

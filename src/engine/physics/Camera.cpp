@@ -18,21 +18,10 @@ detail::ComponentList<Camera>& Listed() {
 float ScreenW() { return static_cast<float>(std::max(1, Screen::width)); }
 float ScreenH() { return static_cast<float>(std::max(1, Screen::height)); }
 
-// The choice stays valid until something in play changes (a camera's
-// object retagged, moved, (de)activated, destroyed; any component added or
-// removed): sprites ask for the main camera hundreds of times a frame.
-struct MainCache {
-    std::uint64_t changes = 0;
-    bool valid = false;
-    Ref<Camera> camera;
-};
+}  // namespace
 
-MainCache& Cache() {
-    static MainCache cache;
-    return cache;
-}
-
-Camera* FindMain() {
+Camera* Camera::FindMain() {
+    const std::uint64_t now = detail::SceneChangeCount();
     Camera* best = nullptr;
     std::vector<std::size_t> bestKey;
     Listed().ForEachLive([&](Camera* c) {
@@ -49,19 +38,11 @@ Camera* FindMain() {
             bestKey = std::move(key);
         }
     });
-    return best;
-}
-}  // namespace
-
-Camera* Camera::main() {
-    MainCache& cache = Cache();
-    const std::uint64_t now = detail::SceneChangeCount();
-    if (cache.valid && cache.changes == now) return cache.camera.get();
-    Camera* found = FindMain();
-    cache.camera = found ? Ref<Camera>(found) : Ref<Camera>();
+    detail::MainCameraCache& cache = detail::mainCameraCache;
+    cache.camera = best ? Ref<Camera>(best) : Ref<Camera>();
     cache.changes = now;
     cache.valid = true;
-    return found;
+    return best;
 }
 
 float Camera::aspect() const { return ScreenW() / ScreenH(); }
