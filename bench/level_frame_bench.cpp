@@ -251,9 +251,22 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    Counted n = RunFrames(state, *level.rt);
+    std::size_t peakBytes = 0, peakSheets = 0;
+    Counted n;
+    const unsigned long long start = gAllocations.load();
+    for (auto _ : state) {
+        const unsigned long long before = gAllocations.load(std::memory_order_relaxed);
+        level.rt->Frame();
+        if (gAllocations.load(std::memory_order_relaxed) != before) ++n.allocatingFrames;
+        peakBytes = std::max(peakBytes, backend->sdlGraphics().liveTextureBytes());
+        peakSheets = std::max(peakSheets, backend->sdlGraphics().liveTextures());
+    }
+    n.allocations = gAllocations.load() - start;
     FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
+    // The most pictures held at once, and their decoded size.
+    state.counters["textures"] = static_cast<double>(peakSheets);
+    state.counters["texture_MiB"] = static_cast<double>(peakBytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_SampleHouseSdlSoftware)->Unit(benchmark::kMicrosecond)->Iterations(kSdlFrames)->ComputeStatistics("min", Least);
 

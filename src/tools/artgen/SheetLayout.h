@@ -9,6 +9,14 @@ class SheetLayout {
 public:
     struct PixelRect { int x, y, width, height; };
 
+    // Sheet pixels per reference pixel are never more than this: a cell is
+    // drawn at its reference size on the 800x600 reference screen, and a
+    // sheet much finer than that only costs memory (decoded sheets are
+    // most of what the running game holds).
+    static constexpr double kMaxScale = 1.25;
+    // The scale a description's sheets are drawn at.
+    static double SheetScale(double asked) { return asked < kMaxScale ? asked : kMaxScale; }
+
     // Rows first (as few as `maxColumns` allows), then as few columns as fill them.
     static SheetLayout ForCells(int cells, double cellWidth, double cellHeight, int maxColumns, double scale);
 
