@@ -85,7 +85,7 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
         std::vector<SheetLayout> layouts;
         for (const auto& a : set.animations) {
             layouts.push_back(SheetLayout::ForCells(a.frames, set.cellWidth, set.cellHeight, set.maxColumns,
-                                                    SheetLayout::SheetScale(set.scale)));
+                                                    SheetLayout::SheetScale(set.scale, set.cellWidth, set.cellHeight)));
             SheetLayout l = layouts.back();
             jobs.emplace_back(set.folder + a.state + ".png", [&set, &a, l, &painter] { return renderSheet(set, a, l, painter); });
         }
