@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -229,6 +230,15 @@ void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleHouseHeadlessRecorded)->Unit(benchmark::kMicrosecond)->Iterations(kMinuteOfPlay)->ComputeStatistics("min", Least);
 
+// The most pictures the device held at once (an engine that does not count them: none).
+template <class G>
+void HeldPictures(G& g, std::size_t& most, std::size_t& bytes) {
+    if constexpr (requires { g.liveTextures(); }) {
+        most = std::max(most, g.liveTextures());
+        bytes = std::max(bytes, g.liveTextureBytes());
+    }
+}
+
 std::unique_ptr<SdlBackend> OffscreenSoftware() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SdlOptions o;
@@ -251,19 +261,19 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    std::size_t peakBytes = 0, peakSheets = 0;
+    std::size_t peakBytes = 0, peakSheets = 0, draws = 0;
     Counted n;
     const unsigned long long start = gAllocations.load();
     for (auto _ : state) {
         const unsigned long long before = gAllocations.load(std::memory_order_relaxed);
         level.rt->Frame();
         if (gAllocations.load(std::memory_order_relaxed) != before) ++n.allocatingFrames;
-        peakBytes = std::max(peakBytes, backend->sdlGraphics().liveTextureBytes());
-        peakSheets = std::max(peakSheets, backend->sdlGraphics().liveTextures());
+        draws += level.rt->lastDrawList().size();
+        HeldPictures(backend->sdlGraphics(), peakSheets, peakBytes);
     }
     n.allocations = gAllocations.load() - start;
     FrameCounters(state, n, level.rt->activeScene()->ordered().size());
-    state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
+    state.counters["draws"] = static_cast<double>(draws) / static_cast<double>(state.iterations());
     // The most pictures held at once, and their decoded size.
     state.counters["textures"] = static_cast<double>(peakSheets);
     state.counters["texture_MiB"] = static_cast<double>(peakBytes) / (1024.0 * 1024.0);
@@ -284,9 +294,116 @@ struct BareDraw {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.f), 1.f) * 255.f)); }
 
-// A frame of the sample house taken from the engine's draw list and turned
-// into plain SDL calls: what SDL itself needs to draw it, with nothing of
-// ours in between. Text lines are rendered once, beforehand.
+// What the bare loop needs of a frame's draw list: the same rectangles,
+// sheet cells and text lines as plain SDL calls (text rendered beforehand).
+class BareFrames {
+public:
+    BareFrames(SDL_Renderer* renderer) : renderer_(renderer) { TTF_Init(); }
+    ~BareFrames() {
+        for (auto& [key, t] : lines_) SDL_DestroyTexture(t);
+        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+        TTF_Quit();
+    }
+    void Capture(const DrawList& list) {
+        std::vector<BareDraw>& out = frames_.emplace_back();
+        for (const DrawCommand& c : list.commands()) {
+            BareDraw d;
+            const Matrix2D& m = c.matrix;
+            d.dst = {m.a * c.rect.x + m.tx, m.d * c.rect.y + m.ty, m.a * c.rect.width, m.d * c.rect.height};
+            if (d.dst.w < 0) {
+                d.dst.x += d.dst.w;
+                d.dst.w = -d.dst.w;
+                d.flip ^= SDL_FLIP_HORIZONTAL;
+            }
+            d.color = {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
+            if (d.color.a == 0) continue;
+            d.clipped = c.clipped;
+            if (c.clipped) {
+                int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
+                d.clip = {x0, y0, static_cast<int>(std::ceil(c.clip.x + c.clip.width)) - x0,
+                          static_cast<int>(std::ceil(c.clip.y + c.clip.height)) - y0};
+            }
+            if (c.kind == DrawCommand::Kind::Texture) {
+                auto* t = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
+                if (!t) continue;
+                keep_.push_back(c.texture);
+                int tw = 0, th = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+                Rect uv = c.uv;
+                if (uv.width < 0) {
+                    uv.x += uv.width;
+                    uv.width = -uv.width;
+                    d.flip ^= SDL_FLIP_HORIZONTAL;
+                }
+                d.texture = t;
+                d.src = {static_cast<int>(std::lround(uv.x * tw)),
+                         static_cast<int>(std::lround((1 - uv.y - uv.height) * th)),
+                         static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
+            } else if (c.kind == DrawCommand::Kind::Text) {
+                int w = 0, h = 0;
+                d.texture = Line(std::string(c.text), c.fontSize, d.color, w, h);
+                if (!d.texture) continue;
+                d.dst = {d.dst.x, d.dst.y, static_cast<float>(w), static_cast<float>(h)};
+                d.whole = true;
+            }
+            out.push_back(d);
+        }
+    }
+    std::size_t count() const { return frames_.size(); }
+    std::size_t draws() const {
+        std::size_t n = 0;
+        for (const auto& f : frames_) n += f.size();
+        return n;
+    }
+    void Draw(std::size_t frame) const {
+        SDL_Renderer* r = renderer_;
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const BareDraw& d : frames_[frame]) {
+            SDL_RenderSetClipRect(r, d.clipped ? &d.clip : nullptr);
+            if (!d.texture) {
+                SDL_SetRenderDrawColor(r, d.color.r, d.color.g, d.color.b, d.color.a);
+                SDL_RenderFillRectF(r, &d.dst);
+                continue;
+            }
+            SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
+            SDL_SetTextureAlphaMod(d.texture, d.color.a);
+            const SDL_Rect* src = d.whole ? nullptr : &d.src;
+            if (d.flip) SDL_RenderCopyExF(r, d.texture, src, &d.dst, 0, nullptr, static_cast<SDL_RendererFlip>(d.flip));
+            else SDL_RenderCopyF(r, d.texture, src, &d.dst);
+        }
+        SDL_RenderPresent(r);
+    }
+
+private:
+    SDL_Texture* Line(const std::string& text, int size, SDL_Color color, int& w, int& h) {
+        std::string key = std::to_string(size) + "/" + std::to_string(color.r) + "," + std::to_string(color.g) + "," +
+                          std::to_string(color.b) + "/" + text;
+        SDL_Texture*& t = lines_[key];
+        if (!t) {
+            TTF_Font*& font = fonts_[size];
+            if (!font) font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", size);
+            SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255})
+                                  : nullptr;
+            if (!s) return nullptr;
+            t = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return t;
+    }
+
+    SDL_Renderer* renderer_;
+    std::vector<std::vector<BareDraw>> frames_;
+    std::vector<TexturePtr> keep_;  // the sheets stay loaded while the floor draws them
+    std::map<std::string, SDL_Texture*> lines_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+// The floor: the engine's frames of BM_SampleHouseSdlSoftware (the same
+// stretch of play from the same start), replayed as plain SDL calls
+// straight to the window, with nothing of ours in between.
 void BM_SampleHouseSdlFloor(benchmark::State& state) {
     Game::Get();
     auto backend = OffscreenSoftware();
@@ -299,82 +416,14 @@ void BM_SampleHouseSdlFloor(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    SDL_Renderer* renderer = backend->sdlGraphics().renderer();
-    SDL_Window* window = backend->sdlGraphics().window();
-    std::vector<BareDraw> draws;
-    std::vector<SDL_Texture*> lines;
-    std::vector<TexturePtr> keep;  // the sheets stay loaded while the floor draws them
-    TTF_Init();
-    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 14);
-    for (const DrawCommand& c : level.rt->lastDrawList().commands()) {
-        BareDraw d;
-        const Matrix2D& m = c.matrix;
-        d.dst = {m.a * c.rect.x + m.tx, m.d * c.rect.y + m.ty, m.a * c.rect.width, m.d * c.rect.height};
-        if (d.dst.w < 0) {
-            d.dst.x += d.dst.w;
-            d.dst.w = -d.dst.w;
-            d.flip ^= SDL_FLIP_HORIZONTAL;
-        }
-        d.color = {Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
-        if (d.color.a == 0) continue;
-        d.clipped = c.clipped;
-        if (c.clipped) {
-            int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
-            d.clip = {x0, y0, static_cast<int>(std::ceil(c.clip.x + c.clip.width)) - x0,
-                      static_cast<int>(std::ceil(c.clip.y + c.clip.height)) - y0};
-        }
-        if (c.kind == DrawCommand::Kind::Texture) {
-            auto* t = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
-            if (!t) continue;
-            keep.push_back(c.texture);
-            int tw = 0, th = 0;
-            SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-            Rect uv = c.uv;
-            if (uv.width < 0) {
-                uv.x += uv.width;
-                uv.width = -uv.width;
-                d.flip ^= SDL_FLIP_HORIZONTAL;
-            }
-            d.texture = t;
-            d.src = {static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround((1 - uv.y - uv.height) * th)),
-                     static_cast<int>(std::lround(uv.width * tw)), static_cast<int>(std::lround(uv.height * th))};
-        } else if (c.kind == DrawCommand::Kind::Text) {
-            if (!font) continue;
-            std::string text(c.text);
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{d.color.r, d.color.g, d.color.b, 255});
-            if (!s) continue;
-            d.texture = SDL_CreateTextureFromSurface(renderer, s);
-            d.dst = {d.dst.x, d.dst.y, static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-            d.whole = true;
-            lines.push_back(d.texture);
-        }
-        draws.push_back(d);
+    BareFrames frames(backend->sdlGraphics().renderer());
+    for (int i = 0; i < kSdlFrames; ++i) {
+        level.rt->Frame();
+        frames.Capture(level.rt->lastDrawList());
     }
-    (void)window;
-    for (auto _ : state) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const BareDraw& d : draws) {
-            SDL_RenderSetClipRect(renderer, d.clipped ? &d.clip : nullptr);
-            if (!d.texture) {
-                SDL_SetRenderDrawColor(renderer, d.color.r, d.color.g, d.color.b, d.color.a);
-                SDL_RenderFillRectF(renderer, &d.dst);
-                continue;
-            }
-            SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
-            SDL_SetTextureAlphaMod(d.texture, d.color.a);
-            const SDL_Rect* src = d.whole ? nullptr : &d.src;
-            if (d.flip) SDL_RenderCopyExF(renderer, d.texture, src, &d.dst, 0, nullptr, static_cast<SDL_RendererFlip>(d.flip));
-            else SDL_RenderCopyF(renderer, d.texture, src, &d.dst);
-        }
-        SDL_RenderPresent(renderer);
-    }
-    state.counters["draws"] = static_cast<double>(draws.size());
-    for (SDL_Texture* t : lines) SDL_DestroyTexture(t);
-    if (font) TTF_CloseFont(font);
-    TTF_Quit();
+    std::size_t i = 0;
+    for (auto _ : state) frames.Draw(i++ % frames.count());
+    state.counters["draws"] = static_cast<double>(frames.draws()) / static_cast<double>(frames.count());
 }
 BENCHMARK(BM_SampleHouseSdlFloor)->Unit(benchmark::kMicrosecond)->Iterations(kSdlFrames)->ComputeStatistics("min", Least);
 

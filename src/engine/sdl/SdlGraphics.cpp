@@ -72,9 +72,15 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
     }
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderTargetSupported(renderer_))
+    // An offscreen window keeps its size, and the software renderer keeps
+    // what it drew: frames go straight into it and a screenshot reads it
+    // back (no frame texture to fill and copy every frame).
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    direct_ = software_ && offscreen && windowW == width_ && windowH == height_;
+    if (!direct_ && SDL_RenderTargetSupported(renderer_))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!frame_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+    if (!frame_ && !direct_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
     text_ = std::make_unique<SdlTextCache>(renderer_, o.fontDir);
 }
 
@@ -157,7 +163,7 @@ void SdlGraphics::Present(const DrawList& list) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     } else {
         Render(list);
-        lastList_ = list;
+        if (!direct_) lastList_ = list;
     }
     SDL_RenderPresent(renderer_);
 }
@@ -298,7 +304,7 @@ bool SdlGraphics::SaveScreenshot(const std::string& path) {
     if (frame_) {
         SDL_SetRenderTarget(renderer_, frame_);
     } else {
-        if (lastList_) Render(*lastList_);
+        if (lastList_ && !direct_) Render(*lastList_);
         // Straight to the window, the read covers the scaled viewport.
         SDL_Rect viewport;
         float sx = 1, sy = 1;

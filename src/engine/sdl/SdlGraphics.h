@@ -61,6 +61,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // none when the renderer cannot draw into textures
+    bool direct_ = false;           // software into an offscreen window: it keeps the frame
     bool software_ = false;
     std::unique_ptr<SdlTextCache> text_;
     std::optional<DrawList> lastList_;  // only without a frame texture, to redraw for screenshots
