@@ -12,14 +12,14 @@
 #include <string>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Vfs.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Actor.h"
+#include "game/core/Actor.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Component.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/gui/Gui.h"
 #include "engine/sdl/SdlBackend.h"

@@ -10,14 +10,14 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/ClassState.h"
-#include "engine/core/EngineComponents.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/EngineComponents.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/world/Door.h"
-#include "game/world/PathComponents.h"
-#include "game/world/PathDebugPawn.h"
+#include "game/demo/DemoComponents.h"
+#include "game/demo/PathDebugPawn.h"
 #include "game/world/WorldComponents.h"
 #include "game/world/Zone.h"
 #include "game/world/ZoneController.h"
@@ -40,7 +40,7 @@ struct House {
     House(int rooms, int extraDoors) {
         engine::RegisterEngineComponents();
         RegisterWorldComponents();
-        RegisterPathComponents();
+        RegisterPathDebugComponents();
         engine::ClassState::ResetAll();
         engine::Time::Reset();
         auto& controller = pending->CreateObject("ZoneController");

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/resources/Vfs.h"
@@ -51,7 +51,7 @@ bool MountContent(const AppOptions& o, const char* argv0) {
 
 int App::Main(int argc, char** argv) {
     engine::Paths::Reset();  // overrides of an earlier run in this process (tests) do not carry over
-    engine::Paths::Init("pranko");
+    engine::Paths::Init("pranko", PRANKO_SOURCE_CONTENT_DIR, PRANKO_BUILD_GENERATED_DIR);
     AppOptions o;
     if (auto code = CommandLine::Parse(argc, argv, o, std::cout, std::cerr)) return *code;
 

@@ -43,7 +43,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     cli.add_option("--window", window, "Window size WxH (default 800x600)");
     cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
     cli.add_option("--log-level", o.logLevel, "Least level shown on stderr")
-        ->check(CLI::IsMember({"info", "warning", "error"}));
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_flag("--version", version, "Print the version and build");
     cli.footer("Files:\n  saves and data: " + engine::Paths::userData() +
                "\n  preferences:    " + engine::Paths::prefsFile() + " (--prefs overrides)" +

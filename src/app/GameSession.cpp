@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunOutcome.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/Paths.h"
@@ -30,14 +30,17 @@ using engine::Log;
 constexpr double kFrameStep = 1.0 / 60.0;
 // A headless run nobody bounded still has to end.
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// A window was asked for on a machine without a display.
+constexpr int kNoDisplayExitCode = 2;
 
-std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
+std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o, bool& noDisplay) {
     if (o.headless && o.screenshot.empty())
         return std::make_unique<engine::HeadlessBackend>(o.width, o.height, kFrameStep);
     engine::SdlOptions so;
     so.width = o.width;
     so.height = o.height;
     so.fullscreen = o.fullscreen && !o.headless;
+    so.title = "Pranko";
     if (o.headless) {
         // Real pixels for the screenshot, but the same frames as a headless run.
         so.offscreen = true;
@@ -45,8 +48,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
         so.audio = false;
         so.fixedStep = kFrameStep;
     }
-    auto backend = engine::CreateSdlBackend(so);
-    if (!backend) Log::Error("no window could be opened; --headless runs without one");
+    engine::SdlFailure failure = engine::SdlFailure::None;
+    auto backend = engine::CreateSdlBackend(so, &failure);
+    noDisplay = failure == engine::SdlFailure::NoDisplay;
+    if (!backend && !noDisplay) Log::Error("no window could be opened; --headless runs without one");
     return backend;
 }
 
@@ -133,8 +138,9 @@ int GameSession::Run(const AppOptions& o) {
     engine::Random::InitState(o.seed ? *o.seed : o.headless ? 0 : std::random_device{}());
     engine::Time::Reset();
 
-    std::unique_ptr<engine::Backend> backend = MakeBackend(o);
-    if (!backend) return 1;
+    bool noDisplay = false;
+    std::unique_ptr<engine::Backend> backend = MakeBackend(o, noDisplay);
+    if (!backend) return noDisplay ? kNoDisplayExitCode : 1;
     engine::Resources::SetDevices(&backend->graphics(), &backend->audio());
     int code = Play(o, *backend, script);
     // Cached pictures and sounds belong to this backend's devices.

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "common/GUIDepth.h"
@@ -8,22 +7,13 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
-class AudioClip;
-class BoxCollider;
 struct GuiStyle;
 }  // namespace engine
 
 namespace zdr {
 
-class Door;
-class Item;
-class Pawn;
-class TaskScheduler;
-class Zone;
-
-// Class-wide helpers shared by the rules. The zone and item lookups are
-// defined with the world (game_world), since they need its types; the rest
-// needs only the engine.
+// Class-wide helpers shared by the rules; they need only the engine. The
+// world's lookups are `WorldHelpers`, the animations' `AnimationHelpers`.
 class Helpers {
 public:
     static constexpr float PathCostInfinity = 1000;
@@ -48,24 +38,9 @@ public:
     static void SetGUIDepth(GUIDepth depth);
     static void SetGUIDepth(int depth);
 
-    // One-shot positional sound (animation frames, HUD); nothing while sound
-    // effects are off or without a clip. Defined with the animations.
-    static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, const engine::Vector3& position,
-                          float volume, float spatialBlend);
-    // The level's deferred-load queue, or none in a scene without one.
-    static zdr::TaskScheduler* TaskScheduler();
-
     static float GetDistance2D(const engine::Vector3& a, const engine::Vector3& b);
     static float GetDistance1D(const engine::Vector3& a, const engine::Vector3& b);
 
-    // Lookups on a picked object; none when nothing matching is attached.
-    static Item* GetItemFromCollider(const engine::BoxCollider* collider);
-    static Door* GetDoorFromCollider(const engine::BoxCollider* collider);
-    static Zone* GetZoneFromCollider(const engine::BoxCollider* collider);
-    // The floor line of the pawn in its own zone, and in the item's zone.
-    // Without a zone the pawn's own y is its floor line.
-    static float GetDefaultZoneY(const Pawn* pawn);
-    static float GetItemZoneY(const Item* item, const Pawn* pawn);
 };
 
 }  // namespace zdr

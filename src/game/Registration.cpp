@@ -1,17 +1,18 @@
 #include "game/Registration.h"
 
 #include "game/animation/AnimationComponents.h"
+#include "game/core/CoreComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
-#include "game/world/PathComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
 
 void RegisterGameComponents() {
+    RegisterCoreComponents();
     RegisterDemoComponents();
     RegisterWorldComponents();
     RegisterLevelComponents();
@@ -19,7 +20,6 @@ void RegisterGameComponents() {
     RegisterAnimationComponents();
     RegisterCharacterComponents();
     RegisterItemComponents();
-    RegisterPathComponents();
 }
 
 }  // namespace zdr

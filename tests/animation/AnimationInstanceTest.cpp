@@ -105,7 +105,7 @@ TEST(AnimationContent, BrokenEntriesNameTheirFault) {
              a.UsePattern = true;
              a.Pattern.clear();
          },
-         "Pattern"},
+         ""},
         {"valid pattern",
          [](PawnAnimationInstance& a) {
              a.UsePattern = true;

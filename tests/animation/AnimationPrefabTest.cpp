@@ -7,8 +7,9 @@
 #include "game/animation/AnimationComponents.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/CharacterComponents.h"
-#include "game/characters/Pawn.h"
+#include "game/core/CoreComponents.h"
+#include "game/world/WorldComponents.h"
+#include "game/world/Pawn.h"
 
 using namespace zdr;
 
@@ -69,7 +70,8 @@ TEST(AnimationPrefab, AGeneratedPrefabLoadsIntoTheControllerFields) {
     animtest::TestContent content;
     content.Text("Patterns/MakeTrick", "P\n1\nC\n3\n");
     RegisterAnimationComponents();
-    RegisterCharacterComponents();
+    RegisterCoreComponents();
+    RegisterWorldComponents();
     std::map<std::string, std::string> files{{"Prefabs/Characters/Pranko.yaml", kPrefab}};
     engine::SceneLoader loader([&](const std::string& path) -> std::optional<std::string> {
         auto it = files.find(path);

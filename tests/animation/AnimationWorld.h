@@ -5,12 +5,12 @@
 
 #include "TestContent.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Actor.h"
-#include "game/characters/ActorBehavior.h"
+#include "game/core/Actor.h"
+#include "game/core/ActorBehavior.h"
 
 namespace animtest {
 

@@ -4,6 +4,7 @@
 #include "common/Helpers.h"
 #include "engine/resources/Resources.h"
 #include "game/animation/TaskScheduler.h"
+#include "game/animation/AnimationHelpers.h"
 
 using namespace zdr;
 using animtest::Anim;
@@ -24,7 +25,7 @@ TEST(TaskSchedulerQueue, RunsOneTaskPerFrameInOrderAndDropsPastTheCap) {
     AnimationWorld w;
     TaskScheduler& queue = AddLevelQueue(w);
     w.Begin();
-    EXPECT_EQ(Helpers::TaskScheduler(), &queue) << "found through the object tagged Level";
+    EXPECT_EQ(AnimationHelpers::TaskScheduler(), &queue) << "found through the object tagged Level";
 
     std::vector<int> ran;
     for (int i = 0; i < 1001; ++i) queue.ScheduleTask([&ran, i] { ran.push_back(i); });
@@ -48,7 +49,7 @@ TEST(TaskSchedulerQueue, IsForgottenWithItsScene) {
     bool ran = false;
     queue.ScheduleTask([&ran] { ran = true; });
     w->runtime.SetScene(std::make_unique<engine::Scene>("Next"));
-    EXPECT_EQ(Helpers::TaskScheduler(), nullptr) << "the cached queue of the old scene reads as none";
+    EXPECT_EQ(AnimationHelpers::TaskScheduler(), nullptr) << "the cached queue of the old scene reads as none";
     w->Frame(2);
     EXPECT_FALSE(ran);
 }

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 
 using namespace zdr;
 using animtest::Anim;
@@ -143,6 +143,57 @@ TEST(AnimationSequence, OverrideJumpsAndAnIndexPastTheEndEndsTheSequence) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "sequence step 7"));
     EXPECT_EQ(t.routine->stops.size(), 1u) << "reported as the end of the sequence";
     EXPECT_FALSE(t.c->AnimationSequence);
+}
+
+TEST(AnimationSequence, AnElementThatCannotPlayEndsAndTheSequenceGoesOn) {
+    SequenceSetup s;
+    s.c->GetAnimation(S::SitLoop)->FrameRate = 0;  // a content error, reported once
+    engine::LogCapture log;
+    std::vector<S> shown;
+    s.c->PlayAnimationSequence(s.Seq({S::SitDown, S::SitLoop, S::SitUp}));
+    for (int pass = 0; pass < 10 && s.routine->stops.empty(); ++pass) {
+        if (shown.empty() || shown.back() != s.c->AnimState()) shown.push_back(s.c->AnimState());
+        s.w.Frame();
+    }
+    EXPECT_EQ(shown, (std::vector<S>{S::SitDown, S::SitUp})) << "the broken element is skipped";
+    EXPECT_EQ(s.routine->stops, (std::vector<bool>{true})) << "and the routine action still ends";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it does not play"));
+}
+
+TEST(AnimationSequence, AnEmptySequenceEndsOnTheNextStep) {
+    SequenceSetup s;
+    engine::LogCapture log;
+    int ended = 0;
+    s.c->OnAnimationSequenceEnded = [&] {
+        ++ended;
+        return false;
+    };
+    s.c->PlayAnimationSequence(s.Seq({}));
+    EXPECT_EQ(ended, 0) << "not under the caller";
+    s.w.Frame();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(s.routine->stops, (std::vector<bool>{true}));
+    s.w.Frame(3);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(SingleAnimationEnd, AnEmptyPatternPlaysOneStepAndEnds) {
+    SequenceSetup s(false);
+    std::vector<S> ended;
+    s.c->OnAnimationEnded = [&](S name) {
+        ended.push_back(name);
+        return false;
+    };
+    auto* angry = s.c->GetAnimation(S::Angry);
+    angry->UsePattern = true;
+    angry->Pattern.clear();
+    engine::LogCapture log;
+    s.c->PlaySingleAnimation(S::Angry);
+    EXPECT_EQ(s.c->AnimState(), S::Angry) << "it plays";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "does not play"));
+    s.w.Frame(3);
+    EXPECT_EQ(ended, (std::vector<S>{S::Angry}));
+    EXPECT_EQ(s.c->AnimState(), S::Stand_Down);
 }
 
 TEST(AnimationSequence, SharedSequencesAreNotEmptiedByPlaying) {

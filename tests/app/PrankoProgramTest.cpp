@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunOutcome.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +148,21 @@ TEST_F(PrankoProgram, ExitCodesTellBadCommandLinesFromBadContent) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, c.code);
     }
+}
+
+TEST_F(PrankoProgram, AWindowWithoutADisplayStopsAtOnceWithExitCodeTwo) {
+    unsetenv("SDL_VIDEODRIVER");
+    const std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    const std::string wayland = getenv("WAYLAND_DISPLAY") ? getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    engine::LogCapture log;
+    const int code = Run({"--scene", "Demo", "--frames", "2", "--prefs", Path("prefs.json")});
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    if (code == 0) GTEST_SKIP() << "this machine has a display without X or Wayland";
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no display found; run with --headless, or set DISPLAY"));
 }
 
 TEST_F(PrankoProgram, HelpNamesWhereFilesLive) {

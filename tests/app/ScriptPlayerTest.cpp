@@ -6,7 +6,7 @@
 #include "app/ScriptPlayer.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"

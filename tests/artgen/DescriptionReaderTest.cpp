@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tools/artgen/DescriptionReader.h"
@@ -56,6 +57,9 @@ struct FaultCase {
     const char* where;    // "file:line:" the message must start with
     const char* message;  // a piece of the message
 };
+
+// Test lists show the case's name, not its bytes (which change every run).
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class DescriptionFaults : public ::testing::TestWithParam<FaultCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "tools/artgen/SheetLayout.h"
@@ -18,6 +19,9 @@ struct LayoutCase {
     double originalW, originalH;
     int lastCellX, lastCellY;  // pixel position of the last cell
 };
+
+// Test lists show the case's name, not its bytes (which change every run).
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class SheetLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 

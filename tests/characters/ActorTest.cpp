@@ -2,7 +2,7 @@
 
 #include "CharacterWorld.h"
 #include "engine/core/Log.h"
-#include "game/characters/ActorBehavior.h"
+#include "game/core/ActorBehavior.h"
 #include "game/world/Door.h"
 #include "game/world/Transition.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
 #include "game/world/Zone.h"
 
 namespace chartest {

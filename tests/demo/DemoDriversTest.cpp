@@ -5,15 +5,15 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/demo/DemoCameraPan.h"
 #include "game/demo/DemoItemShow.h"
 #include "game/demo/DemoTour.h"
-#include "game/world/PathDebugDriver.h"
-#include "game/world/PathDebugPawn.h"
+#include "game/demo/PathDebugDriver.h"
+#include "game/demo/PathDebugPawn.h"
 #include "game/world/Zone.h"
 
 using zdr::ItemAnimationState;

@@ -77,9 +77,12 @@ TEST_F(PathsTest, OverridesWinAndDependentsFollow) {
     EXPECT_EQ(Paths::generated(), "/my/generated");
 }
 
-TEST_F(PathsTest, ContentDefaultsToTheSourceTree) {
+TEST_F(PathsTest, ContentDefaultsComeFromTheProgram) {
+    EnvVar state("XDG_STATE_HOME", "/state/home");
+    Paths::Init("other", PRANKO_CONTENT_DIR, PRANKO_GENERATED_DIR);
     EXPECT_EQ(fs::path(Paths::content()), fs::path(PRANKO_CONTENT_DIR));
     EXPECT_EQ(fs::path(Paths::generated()), fs::path(PRANKO_GENERATED_DIR));
+    EXPECT_EQ(Paths::logFile(), "/state/home/other/other.log");
 }
 
 TEST_F(PathsTest, EnsureDirCreatesParents) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -87,6 +88,9 @@ struct TimingCase {
     double dt;
     int expectedFrame;  // first frame whose accumulated time reaches the wait
 };
+
+// Test lists show the case's name, not its bytes (which change every run).
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class WaitTiming : public ::testing::TestWithParam<TimingCase> {};
 

@@ -4,9 +4,9 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "FrontendFixture.h"
 

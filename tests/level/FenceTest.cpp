@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Camera.h"
 #include "game/level/Level.h"
 #include "LevelFixture.h"

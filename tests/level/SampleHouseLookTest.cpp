@@ -9,14 +9,14 @@
 #include "LevelFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/demo/DemoCameraPan.h"
 #include "game/demo/DemoTour.h"
-#include "game/items/Item.h"
-#include "game/world/PathDebugDriver.h"
+#include "game/world/Item.h"
+#include "game/demo/PathDebugDriver.h"
 #include "game/world/Zone.h"
 
 using engine::DrawCommand;

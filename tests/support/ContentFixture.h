@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/ClassState.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -16,7 +16,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/Registration.h"
 #include "game/frontend/FrontendComponents.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelComponents.h"
 #include "game/world/WorldComponents.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
 
 namespace testsupport {
 

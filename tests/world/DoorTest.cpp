@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/world/Door.h"
 #include "WorldFixture.h"
 
@@ -155,6 +157,30 @@ TEST_F(DoorTest, AnAnimationTheControllerLacksHandsOverAtOnce) {
     EXPECT_EQ(pranko->calls, Calls{"enter KitchenDoor"});
     EXPECT_FALSE(door->PassingPawn);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no single animation PrankoDoorLeftEnter"));
+}
+
+TEST_F(DoorTest, AnAnimationThatCannotPlayHandsOverOnTheNextStep) {
+    // Each breaks the enter animation in its own way; the error is reported
+    // once, and the pawn must still come out of the door.
+    const std::vector<std::function<void(ItemAnimationInstance&)>> faults = {
+        [](ItemAnimationInstance& a) { a.SheetColumns = 0; },
+        [](ItemAnimationInstance& a) { a.FrameRate = 0; },
+        [](ItemAnimationInstance& a) { a.EndFrame = 5; },
+    };
+    for (const auto& fault : faults) {
+        auto animations = DoorAnimations();
+        fault(animations[0]);
+        Door* door = MakeDoor(true, animations);
+        engine::LogCapture log;
+        door->PlayPrankoEnterAnimation(pranko);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it does not play"));
+        scene_->Update();
+        EXPECT_EQ(pranko->calls, Calls{"enter KitchenDoor"});
+        EXPECT_FALSE(door->PassingPawn) << "the door is free for the next pawn";
+        EXPECT_TRUE(door->AnimController->IsPlaying(S::DoorLeft)) << "back to idle";
+        scene_->Update();
+        EXPECT_EQ(pranko->calls, Calls{"enter KitchenDoor"}) << "handed over once";
+    }
 }
 
 TEST_F(DoorTest, AnEnterEndWithNobodyPassingStillReturnsToIdle) {

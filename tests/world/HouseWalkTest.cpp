@@ -10,7 +10,7 @@
 #include "WorldFixture.h"
 #include "common/Helpers.h"
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneDump.h"
@@ -18,9 +18,10 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
-#include "game/characters/CharacterComponents.h"
+#include "game/core/CoreComponents.h"
 #include "game/demo/DemoTour.h"
-#include "game/world/PathComponents.h"
+#include "game/demo/DemoComponents.h"
+#include "game/world/WorldHelpers.h"
 
 using Names = std::vector<std::string>;
 
@@ -35,10 +36,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         zdr::RegisterAnimationComponents();
-        zdr::RegisterCharacterComponents();
-        zdr::RegisterPathComponents();
-        // Until the items register their own types.
-        engine::TypeRegistry::Register<zdr::Item>("Item");
+        zdr::RegisterCoreComponents();
+        zdr::RegisterPathDebugComponents();
         engine::ClassState::ResetAll();
         engine::Time::Reset();
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/paths"));
@@ -90,7 +89,7 @@ protected:
         zdr::Zone* zone = scene->Find(zoneName)->GetComponent<zdr::Zone>();
         walker = &pathtest::MakeWalker(*scene, "Walker", zone, {});
         runtime->SetScene(std::move(scene));  // the level places its zones
-        walker->SetPosition({x, zdr::Helpers::GetDefaultZoneY(walker), 0});
+        walker->SetPosition({x, zdr::WorldHelpers::GetDefaultZoneY(walker), 0});
         runtime->Frame();
         driver = walker->gameObject().GetComponent<zdr::PathDebugDriver>();
         log = walker->gameObject().GetComponent<pathtest::AnimationLog>();
@@ -107,7 +106,7 @@ protected:
             }
             if (onStairs && !walker->TransitionMove)
                 stairsEnds.emplace_back(walker->Zone ? walker->Zone->name() : "none",
-                                        walker->position().y - zdr::Helpers::GetDefaultZoneY(walker));
+                                        walker->position().y - zdr::WorldHelpers::GetDefaultZoneY(walker));
             onStairs = walker->TransitionMove;
             return driver->WalkEnded;
         });
@@ -160,7 +159,7 @@ TEST_F(HouseWalkTest, UpTheSampleHouseFromThePorchToTheLanding) {
     zdr::PathDebugPawn& walker = pathtest::MakeWalker(*scene, "Walker", porch, {});
     runtime->SetScene(std::move(scene));  // the level places its zones
     zdr::Zone* landing = Find<zdr::Zone>("Zone05");
-    walker.SetPosition({porch->position().x - 1, zdr::Helpers::GetDefaultZoneY(&walker), 0});
+    walker.SetPosition({porch->position().x - 1, zdr::WorldHelpers::GetDefaultZoneY(&walker), 0});
     runtime->Frame();
     zdr::PathDebugDriver& driver = *walker.gameObject().GetComponent<zdr::PathDebugDriver>();
     ASSERT_TRUE(driver.SendToZone(landing, landing->position() + engine::Vector3{-2, 0, 0}));
@@ -168,7 +167,7 @@ TEST_F(HouseWalkTest, UpTheSampleHouseFromThePorchToTheLanding) {
               (Names{"door HallDoor", "stairs StairsUp", "point (-8.00, 1.50)"}));
     ASSERT_TRUE(RunUntil([&] { return driver.WalkEnded; }));
     EXPECT_EQ(driver.ZonesPassed, (Names{"Zone01", "Zone02", "Zone05"}));
-    EXPECT_NEAR(walker.position().y, zdr::Helpers::GetDefaultZoneY(&walker), 0.03f);
+    EXPECT_NEAR(walker.position().y, zdr::WorldHelpers::GetDefaultZoneY(&walker), 0.03f);
 }
 
 TEST_F(SampleHouseWalk, FromTheLandingDownTheStairsThroughTheKitchenDoorAndDownToTheCellarBoiler) {
@@ -227,7 +226,7 @@ TEST_F(SampleHouseWalk, UpFromTheCellarThroughTheKitchenDoorAndUpToTheLanding) {
     ASSERT_TRUE(Walk());
     EXPECT_EQ(driver->ZonesPassed, (Names{"Zone07", "Zone03", "Zone02", "Zone05"}));
     EXPECT_NEAR(walker->position().x, -8, 0.06f);
-    EXPECT_NEAR(walker->position().y, zdr::Helpers::GetDefaultZoneY(walker), 0.03f);
+    EXPECT_NEAR(walker->position().y, zdr::WorldHelpers::GetDefaultZoneY(walker), 0.03f);
     ASSERT_EQ(stairsEnds.size(), 2u);
     EXPECT_EQ(stairsEnds[0].first, "Zone03");
     EXPECT_EQ(stairsEnds[1].first, "Zone05");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/world/Path.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"

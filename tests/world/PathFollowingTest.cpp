@@ -320,6 +320,39 @@ TEST(PathFollowing, AnExitDoorAsksOnceAndTheAnswerDecides) {
     EXPECT_FALSE(pranko.WaitingforExitConfirmation);
 }
 
+TEST(PathFollowing, AnExitDoorWithoutPartnerAsksAndYesEndsTheLevel) {
+    for (bool backDoor : {false, true}) {
+        House h;
+        zdr::Door& gate = h.world.AddDoor(*h.zone["Pantry"], "Gate", -2.5f, backDoor);
+        gate.ExitDoor = true;
+        h.world.AnimateDoor(gate, 0.4f);
+        zdr::PathDebugPawn& pranko = h.Walker("Pranko", "Pantry", -9, PawnRole::Pranko);
+        h.world.Begin();
+        auto walkOut = [&] {
+            EXPECT_TRUE(h.world.Driver(pranko).SendToDoor(&gate));
+            return h.world.RunUntil([&] { return pranko.WaitingforExitConfirmation || !pranko.MoveLocationChanged; });
+        };
+        if (!backDoor) {
+            ASSERT_TRUE(walkOut());
+            ASSERT_TRUE(pranko.WaitingforExitConfirmation) << "asked before leaving";
+            pranko.AbortExit();  // "no"
+            h.world.Frame(20);
+            EXPECT_EQ(h.world.referee->finishes, 0);
+            EXPECT_FALSE(pranko.ExitConfirmationShown) << "armed again";
+            ASSERT_TRUE(walkOut());
+            ASSERT_TRUE(pranko.WaitingforExitConfirmation);
+            pranko.ContinueExit();  // "yes"
+        } else {
+            // Back doors are walked up to and gone into at once.
+            EXPECT_TRUE(h.world.Driver(pranko).SendToDoor(&gate));
+        }
+        ASSERT_TRUE(h.world.WalkEnds(pranko)) << backDoor;
+        EXPECT_EQ(h.world.referee->finishes, 1) << "he has left the level";
+        EXPECT_EQ(pranko.Zone.get(), h.zone["Pantry"]);
+        EXPECT_FALSE(pranko.PortalMove);
+    }
+}
+
 TEST(PathFollowing, ComingOutIntoPrankosZoneRunsTheCaughtChecks) {
     House h;
     zdr::PathDebugPawn& grumbold = h.Walker("Grumbold", "Hall", -2);

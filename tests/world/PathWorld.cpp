@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/ClassState.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/world/PathComponents.h"
+#include "game/demo/DemoComponents.h"
 #include "game/world/WorldComponents.h"
 #include "game/world/ZoneController.h"
 
@@ -39,7 +39,7 @@ PathWorld::PathWorld()
     : backend(800, 600, kFrame), runtime(backend), pending_(std::make_unique<engine::Scene>("PathWorld")) {
     engine::RegisterEngineComponents();
     zdr::RegisterWorldComponents();
-    zdr::RegisterPathComponents();
+    zdr::RegisterPathDebugComponents();
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     scene_ = pending_.get();

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/characters/ActorBehavior.h"
-#include "game/characters/IGameInfo.h"
-#include "game/items/Item.h"
+#include "game/core/ActorBehavior.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/PathDebugDriver.h"
-#include "game/world/PathDebugPawn.h"
+#include "game/demo/PathDebugDriver.h"
+#include "game/demo/PathDebugPawn.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/backend/Backend.h"
-#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -10,7 +9,7 @@ bool listenerMuted = false;
 
 void AudioListener::SetMuted(bool muted) {
     listenerMuted = muted;
-    if (Runtime* r = Runtime::Current()) r->backend().audio().SetMuted(muted);
+    if (Backend* b = Backend::Current()) b->audio().SetMuted(muted);
 }
 
 bool AudioListener::muted() { return listenerMuted; }

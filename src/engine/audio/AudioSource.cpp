@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/backend/Backend.h"
-#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -17,8 +16,8 @@ void ApplyMute(AudioDevice& device) {
 }  // namespace
 
 AudioDevice* AudioSource::Device() {
-    Runtime* r = Runtime::Current();
-    return r ? &r->backend().audio() : nullptr;
+    Backend* b = Backend::Current();
+    return b ? &b->audio() : nullptr;
 }
 
 // A voice number means nothing on another runtime's device.

@@ -70,6 +70,11 @@ public:
     virtual BackendEvents PollEvents() = 0;
     // Seconds since the previous call (real clock); headless returns its fixed step.
     virtual double FrameSeconds() = 0;
+
+    // The backend frames run on (the runtime sets it), or none; the services
+    // reach the running devices here.
+    static Backend* Current();
+    static void SetCurrent(Backend* backend);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -12,12 +13,46 @@ struct LogState {
     LogLevel stderrLevel = LogLevel::Info;
     std::FILE* file = nullptr;
     std::string filePath;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t maxBytes = 0;
+    int keep = 0;
     std::vector<LogCapture*> captures;
 };
 
 LogState& State() {
     static LogState s;
     return s;
+}
+
+// Shifts <path>.1 .. <path>.<keep-1> up by one and the file itself to
+// <path>.1; the oldest falls off. Errors leave the file where it is.
+void Rotate(const std::string& path, int keep) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto numbered = [&](int i) { return path + "." + std::to_string(i); };
+    fs::remove(numbered(keep), ec);
+    for (int i = keep - 1; i >= 1; --i)
+        if (fs::exists(numbered(i), ec)) fs::rename(numbered(i), numbered(i + 1), ec);
+    if (keep >= 1)
+        fs::rename(path, numbered(1), ec);
+    else
+        fs::remove(path, ec);
+}
+
+// Under the state's lock.
+bool OpenLocked(LogState& s, const std::string& path) {
+    if (s.file) std::fclose(s.file);
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) size = 0;
+    if (s.maxBytes > 0 && size >= s.maxBytes) {
+        Rotate(path, s.keep);
+        size = 0;
+    }
+    s.file = std::fopen(path.c_str(), "a");
+    s.filePath = s.file ? path : std::string();
+    s.fileBytes = s.file ? size : 0;
+    return s.file != nullptr;
 }
 
 }  // namespace
@@ -32,25 +67,29 @@ void Log::Write(LogLevel level, const std::string& text) {
     }
     if (echo && level >= s.stderrLevel && s.stderrLevel != LogLevel::Off)
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
-    if (s.file) {
+    if (s.file && (level != LogLevel::Debug || s.stderrLevel == LogLevel::Debug)) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-        std::fprintf(s.file, "%s [%s] %s\n", stamp, LevelName(level), text.c_str());
+        const int n = std::fprintf(s.file, "%s [%s] %s\n", stamp, LevelName(level), text.c_str());
         std::fflush(s.file);
+        if (n > 0) s.fileBytes += static_cast<std::uintmax_t>(n);
+        if (s.maxBytes > 0 && s.fileBytes >= s.maxBytes) {
+            const std::string path = s.filePath;
+            OpenLocked(s, path);
+        }
     }
 }
 
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
 LogLevel Log::StderrLevel() { return State().stderrLevel; }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::uintmax_t maxBytes, int keep) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = std::fopen(path.c_str(), "a");
-    s.filePath = s.file ? path : std::string();
-    return s.file != nullptr;
+    s.maxBytes = maxBytes;
+    s.keep = keep < 0 ? 0 : keep;
+    return OpenLocked(s, path);
 }
 
 void Log::CloseFile() {
@@ -64,7 +103,8 @@ void Log::CloseFile() {
 const std::string& Log::FilePath() { return State().filePath; }
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
-    if (name == "info") out = LogLevel::Info;
+    if (name == "debug") out = LogLevel::Debug;
+    else if (name == "info") out = LogLevel::Info;
     else if (name == "warning") out = LogLevel::Warning;
     else if (name == "error") out = LogLevel::Error;
     else if (name == "off") out = LogLevel::Off;
@@ -74,6 +114,7 @@ bool Log::ParseLevel(std::string_view name, LogLevel& out) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";

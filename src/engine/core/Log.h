@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 struct LogRecord {
     LogLevel level;
@@ -18,6 +19,7 @@ struct LogRecord {
 // file, and capture sinks that tests read.
 class Log {
 public:
+    template <class... A> static void Debug(const A&... a) { Write(LogLevel::Debug, Join(a...)); }
     template <class... A> static void Info(const A&... a) { Write(LogLevel::Info, Join(a...)); }
     template <class... A> static void Warning(const A&... a) { Write(LogLevel::Warning, Join(a...)); }
     template <class... A> static void Error(const A&... a) { Write(LogLevel::Error, Join(a...)); }
@@ -26,8 +28,11 @@ public:
 
     static void SetStderrLevel(LogLevel level);
     static LogLevel StderrLevel();
-    // Opens (appends to) a log file; false if it cannot be opened.
-    static bool OpenFile(const std::string& path);
+    // Opens (appends to) a log file; false if it cannot be opened. The file
+    // never grows past `maxBytes`: it is then renamed `<path>.1` (the older
+    // ones shift up to `<path>.<keep>`, the oldest is dropped) and begun anew.
+    // It takes debug records only while stderr does.
+    static bool OpenFile(const std::string& path, std::uintmax_t maxBytes = 1 << 20, int keep = 3);
     static void CloseFile();
     static const std::string& FilePath();
 

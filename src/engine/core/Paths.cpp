@@ -11,16 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#ifndef PRANKO_SOURCE_CONTENT_DIR
-#define PRANKO_SOURCE_CONTENT_DIR "content"
-#endif
-#ifndef PRANKO_BUILD_GENERATED_DIR
-#define PRANKO_BUILD_GENERATED_DIR "generated"
-#endif
-
 struct Folders {
     bool initialized = false;
-    std::string app = "pranko";
+    // A program that never names itself still gets folders of its own kind.
+    std::string app = "engine-app";
+    std::string defaultContent = "content", defaultGenerated = "generated";
     std::string content, generated, userData, prefsFile, logFile, crashDir;
     // Set by flags; Init keeps them.
     bool contentSet = false, generatedSet = false, userDataSet = false, prefsSet = false, logSet = false;
@@ -45,11 +40,11 @@ std::string XdgDir(const char* var, const char* fallbackBelowHome) {
 }
 
 void Derive(Folders& f) {
-    if (!f.contentSet) f.content = PRANKO_SOURCE_CONTENT_DIR;
-    if (!f.generatedSet) f.generated = PRANKO_BUILD_GENERATED_DIR;
+    if (!f.contentSet) f.content = f.defaultContent;
+    if (!f.generatedSet) f.generated = f.defaultGenerated;
     if (!f.userDataSet) f.userData = XdgDir("XDG_DATA_HOME", ".local/share") + "/" + f.app;
     if (!f.prefsSet) f.prefsFile = f.userData + "/prefs.json";
-    if (!f.logSet) f.logFile = XdgDir("XDG_STATE_HOME", ".local/state") + "/" + f.app + "/pranko.log";
+    if (!f.logSet) f.logFile = XdgDir("XDG_STATE_HOME", ".local/state") + "/" + f.app + "/" + f.app + ".log";
     fs::path logDir = fs::path(f.logFile).parent_path();
     f.crashDir = (logDir.empty() ? fs::path("crashes") : logDir / "crashes").string();
 }
@@ -65,9 +60,12 @@ Folders& ready() {
 
 }  // namespace
 
-void Paths::Init(const std::string& appName) {
+void Paths::Init(const std::string& appName, const std::string& defaultContent,
+                 const std::string& defaultGenerated) {
     Folders& f = folders();
     if (!appName.empty()) f.app = appName;
+    f.defaultContent = defaultContent;
+    f.defaultGenerated = defaultGenerated;
     f.initialized = true;
     Derive(f);
 }

@@ -13,7 +13,7 @@ struct RunOutcome {
     int tricksTotal = 0;
     int rating = 0;
     std::string messageKey;  // the result message's text key
-    std::string caughtBy;    // who saw Pranko; empty when nobody did
+    std::string caughtBy;    // who caught the player; empty when nobody did
 
     using Provider = std::function<RunOutcome()>;
     static void SetProvider(Provider p);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/backend/Backend.h"
-#include "engine/core/Runtime.h"
 
 const engine::EnumInfo& engine::EnumTraits<engine::TextAnchor>::Info() {
     static const EnumInfo info{"TextAnchor",
@@ -23,8 +22,8 @@ namespace engine {
 namespace {
 
 GraphicsDevice* Device() {
-    Runtime* r = Runtime::Current();
-    return r ? &r->backend().graphics() : nullptr;
+    Backend* b = Backend::Current();
+    return b ? &b->graphics() : nullptr;
 }
 
 // Characters, not bytes: UTF-8 continuation bytes do not count.

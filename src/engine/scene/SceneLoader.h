@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/scene/SceneLoadReport.h"
 #include "engine/scene/TextSource.h"
 
@@ -29,7 +29,7 @@ public:
     // Reads "Scenes/<name>.yaml"; the scene is named `name`.
     std::unique_ptr<Scene> LoadByName(const std::string& name, SceneLoadReport& report) const;
 
-    // For Runtime::SetSceneFactory: logs every warning and error of a load and
+    // For the runtime's scene factory: logs every warning and error of a load and
     // gives nullptr when the scene is refused.
     SceneFactory Factory() const;
 

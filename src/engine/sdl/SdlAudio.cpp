@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/resources/AudioClip.h"
@@ -15,6 +19,33 @@ namespace {
 constexpr int kChannels = 32;
 
 int MixVolume(float v, bool muted) { return muted ? 0 : static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// ALSA prints its own complaints (a machine without a sound card gives eight
+// lines) straight to stderr, whatever our log level. Its messages go to our
+// log at debug level instead; our one-line warning says what matters.
+extern "C" void AlsaToLog(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(text, sizeof text, fmt, args);
+    va_end(args);
+    Log::Debug("ALSA: ", file ? file : "?", ":", line, " (", function ? function : "?", ") ", text,
+               err ? " [error " : "", err ? std::to_string(err) : std::string(), err ? "]" : "");
+}
+
+// The same library SDL will load; kept loaded for the process, since the
+// handler must outlive every ALSA call.
+void RouteAlsaMessages() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaToLog);
+        return true;
+    }();
+    (void)done;
+}
 
 // Length of a WAV without a device, so silent runs still know clip lengths.
 double WavLength(const std::vector<uint8_t>& bytes) {
@@ -34,6 +65,7 @@ double WavLength(const std::vector<uint8_t>& bytes) {
 
 SdlAudio::SdlAudio(bool openDevice) {
     if (!openDevice) return;
+    RouteAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("audio: no sound system (", SDL_GetError(), "); playing silently");
         return;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlEventPump.h"
@@ -16,11 +19,15 @@ constexpr double kMinFrameSeconds = 1.0 / 120.0;
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options) { return SdlBackend::Create(options); }
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, SdlFailure* failure) {
+    return SdlBackend::Create(options, failure);
+}
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, SdlFailure* failure) {
     std::unique_ptr<SdlBackend> b(new SdlBackend(options));
-    if (!b->videoStarted_ || !b->graphics_ || !b->graphics_->ok()) return nullptr;
+    const bool ok = b->videoStarted_ && !b->noDisplay_ && b->graphics_ && b->graphics_->ok();
+    if (failure) *failure = ok ? SdlFailure::None : b->noDisplay_ ? SdlFailure::NoDisplay : SdlFailure::Other;
+    if (!ok) return nullptr;
     return b;
 }
 
@@ -32,6 +39,16 @@ SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
         return;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that draws nowhere; a
+    // window nobody sees would run for good.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && (!asked || !*asked) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error("no display found; run with --headless, or set DISPLAY");
+        noDisplay_ = true;
+        return;
+    }
     graphics_ = std::make_unique<SdlGraphics>(options);
     if (!graphics_->ok()) return;
     audio_ = std::make_unique<SdlAudio>(options.audio);

@@ -15,7 +15,7 @@ class SdlEventPump;
 class SdlBackend final : public Backend {
 public:
     // nullptr (after logging why) when SDL, the window or the renderer fail.
-    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options);
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, SdlFailure* failure = nullptr);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -35,6 +35,7 @@ private:
 
     SdlOptions options_;
     bool videoStarted_ = false;
+    bool noDisplay_ = false;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlEventPump> events_;

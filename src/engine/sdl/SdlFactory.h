@@ -7,7 +7,8 @@
 namespace engine {
 
 // The window backend, for code that must not see SDL headers. nullptr (after
-// logging why) when no window or renderer can be made.
-std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options);
+// logging why, and saying why in `failure`) when no window or renderer can
+// be made.
+std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, SdlFailure* failure = nullptr);
 
 }  // namespace engine

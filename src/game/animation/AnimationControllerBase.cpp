@@ -11,29 +11,16 @@
 #include "engine/gui/Gui.h"
 #include "engine/physics/Camera.h"
 #include "engine/resources/Resources.h"
+#include "game/animation/AnimationHelpers.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Actor.h"
-#include "game/characters/IGameInfo.h"
-#include "game/characters/Pawn.h"
-#include "game/items/Item.h"
+#include "game/core/Actor.h"
 
 namespace zdr {
 namespace {
 
-engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name) {
-    engine::GameObject* found = nullptr;
-    scene.ForEachObject([&](engine::GameObject& g) {
-        if (!found && g.name() == name && g.activeInHierarchy()) found = &g;
-    });
-    return found;
-}
-
-PawnRole RoleOf(const engine::Ref<Actor>& owner) {
-    auto* pawn = dynamic_cast<Pawn*>(owner.get());
-    return pawn ? pawn->Role() : PawnRole::Other;
-}
+PawnRole RoleOf(const engine::Ref<Actor>& owner) { return owner ? owner->Role() : PawnRole::Other; }
 
 }  // namespace
 
@@ -118,7 +105,7 @@ void AnimationControllerBase<T>::PlaySound(int frameNumber) {
     if (!CurrentAnimation) return;
     const engine::Vector3 at = Owner ? Owner->position() : position();
     for (const AnimationSound& s : CurrentAnimation->Sounds)
-        if (s.Frame == frameNumber) Helpers::PlaySound(s.Source, at, 1, 0.75f);
+        if (s.Frame == frameNumber) AnimationHelpers::PlaySound(s.Source, at, 1, 0.75f);
 }
 
 template <class T>
@@ -149,18 +136,24 @@ bool AnimationControllerBase<T>::Accept(Instance* found) {
 template <class T>
 void AnimationControllerBase<T>::SetAnimation(T animationState, AnimationType animationType) {
     if (animationType != AnimationType::Single && CurrentAnimation && CurrentAnimation->Name == animationState) return;
+    endPending_ = false;
     Instance* found = GetAnimation(animationState, animationType);
     if (!found) {
         CurrentAnimation = nullptr;
         engine::Log::Error("No animation found !!! \tState: ", StateName(animationState),
                            ", Type: ", StateName(animationType), ", Owner: ", GetOwnerNameSafe());
+        if (animationType == AnimationType::Single) EndOnNextUpdate(animationState);
         return;
     }
-    if (Accept(found)) InitializeCurrentAnimation();
+    if (Accept(found))
+        InitializeCurrentAnimation();
+    else if (animationType == AnimationType::Single)
+        EndOnNextUpdate(animationState);
 }
 
 template <class T>
 void AnimationControllerBase<T>::SetAnimation(T animationState) {
+    endPending_ = false;
     Instance* found = GetAnimation(animationState);
     if (!found) {
         CurrentAnimation = nullptr;
@@ -168,7 +161,27 @@ void AnimationControllerBase<T>::SetAnimation(T animationState) {
                            Owner ? Owner->name() : std::string("None"));
         return;
     }
-    if (Accept(found)) InitializeCurrentAnimation();
+    if (Accept(found))
+        InitializeCurrentAnimation();
+    else if (found->Type == AnimationType::Single)
+        EndOnNextUpdate(animationState);
+}
+
+template <class T>
+void AnimationControllerBase<T>::EndOnNextUpdate(T name) {
+    endPending_ = true;
+    pendingEnd_ = name;
+}
+
+template <class T>
+void AnimationControllerBase<T>::Update() {
+    if (!endPending_) return;
+    endPending_ = false;
+    if (AnimationSequence && !AnimationSequence->empty()) {
+        PlayNextSequenceAnimation();
+        return;
+    }
+    RunEndHandlers(pendingEnd_, false);
 }
 
 template <class T>
@@ -197,8 +210,10 @@ template <class T>
 void AnimationControllerBase<T>::PlayAnimationSequence(Sequence sequence) {
     AlternateOnSequenceEnded = nullptr;
     if (!sequence || sequence->empty()) {
-        engine::Log::Warning(GetOwnerNameSafe(), ": an empty animation sequence was asked for; nothing plays");
+        engine::Log::Warning(GetOwnerNameSafe(), ": an empty animation sequence was asked for; it ends at once");
         AnimationSequence.reset();
+        ShouldStopAction = true;
+        EndOnNextUpdate(T{});
         return;
     }
     AnimationSequence = std::move(sequence);
@@ -229,18 +244,23 @@ void AnimationControllerBase<T>::StopSingleAnimation() {
     if (cur && cur->HideOwnerOnAnimationEnd) Hidden = true;
     auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
     if (cur && cur->ShowChildRenderersOnEnd && RoleOf(Owner) == PawnRole::Grumbold && routine)
-        if (Item* item = routine->ActiveActionItem()) item->SetChildRendererHidden(false);
+        if (Actor* item = routine->ActiveActionItem()) item->OnUserAnimationShowsParts();
+    RunEndHandlers(cur ? cur->Name : T{}, cur && cur->Blocking);
+}
+
+template <class T>
+void AnimationControllerBase<T>::RunEndHandlers(T name, bool blocking) {
     if (ShouldStopAction) {
         ShouldStopAction = false;
         if (auto alternate = AlternateOnSequenceEnded; alternate && alternate()) return;
         if (auto ended = OnAnimationSequenceEnded; ended && ended()) return;
-        if (routine) routine->StopCurrentAction(true);
+        if (auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get()))
+            routine->StopCurrentAction(true);
         return;
     }
-    const T name = cur ? cur->Name : T{};
     if (auto ended = OnAnimationEnded; ended && ended(name)) return;
-    if (cur && cur->Blocking)
-        if (auto blocking = OnBlockingAnimationEnded; blocking && blocking(name)) return;
+    if (blocking)
+        if (auto handler = OnBlockingAnimationEnded; handler && handler(name)) return;
     SwitchToStandAnimation();
 }
 
@@ -262,10 +282,8 @@ void AnimationControllerBase<T>::PlayNextSequenceAnimation() {
     ApplySequenceRules((*sequence)[static_cast<std::size_t>(SequenceIndex)]);
     const T state = (*sequence)[static_cast<std::size_t>(SequenceIndex)];
     ++SequenceIndex;
-    auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
-    const PawnRole role = RoleOf(Owner);
-    if ((role == PawnRole::Grumbold || role == PawnRole::Mother) && routine)
-        if (Item* item = routine->ActiveActionItem()) item->CurrentSequenceIndex = SequenceIndex;
+    if (auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get()))
+        if (Actor* item = routine->ActiveActionItem()) item->OnUserSequenceStep(RoleOf(Owner), SequenceIndex);
     if (!OnSequenceIndexChange.empty()) OnSequenceIndexChange.Raise();
     if (SequenceIndex >= static_cast<int>(sequence->size())) {
         AnimationSequence.reset();
@@ -277,23 +295,13 @@ void AnimationControllerBase<T>::PlayNextSequenceAnimation() {
 
 template <class T>
 void AnimationControllerBase<T>::ApplySequenceRules(T state) {
-    auto* routine = dynamic_cast<AnimationRoutineLink*>(ActionManager.get());
-    if (!routine) return;
-    // The chair falls apart on its second element once its book was tricked.
-    if (Item* item = routine->ActiveActionItem(); item && item->name() == "ChairAssembly" && SequenceIndex == 1) {
-        engine::GameObject* book = FindObjectNamed(gameObject().scene(), "ChairAssemblyBook");
-        Item* bookItem = book ? book->GetComponent<Item>() : nullptr;
-        if (bookItem && bookItem->GotTricked) item->SetObjectHidden(true);
-    }
     if constexpr (std::is_same_v<T, AnimationState>) {
         // Zorna sleeps on her towel for good once she lies down.
         if (RoleOf(Owner) == PawnRole::Zorna && state == AnimationState::TowelSleep) {
-            if (Instance* towel = GetAnimation(state); towel && towel->ContentError().empty())
+            if (Instance* towel = GetAnimation(state); towel && towel->ContentError().empty()) {
                 CurrentAnimation = towel;
-            IGameInfo* game = IGameInfo::Current();
-            Pawn* zorna = game ? game->GetZorna() : nullptr;
-            PawnAnimationController* controller = zorna ? zorna->AnimController.get() : nullptr;
-            if (controller && controller->CurrentAnimation) controller->CurrentAnimation->InfiniteLoop = true;
+                towel->InfiniteLoop = true;
+            }
         }
     } else {
         (void)state;

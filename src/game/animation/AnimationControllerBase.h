@@ -63,7 +63,7 @@ public:
 
     void PlayLoopingAnimation(T animationState);
     void PlayLoopingAnimation(T animationState, bool abortIfPlaying);
-    // The sequence must hold at least one element.
+    // An empty sequence ends on the next update, as if its last element had.
     void PlayAnimationSequence(Sequence sequence);
     void PlayAnimationSequence(Sequence sequence, std::function<bool()> alternateOnSequenceEnded);
     void PlayTestSequence(Sequence sequence);
@@ -98,6 +98,9 @@ public:
     void InitializeCurrentAnimation();
     void PlayNextSequenceAnimation();
 
+    // Ends, on its next step, a single animation that was asked for but
+    // cannot play, so that whoever waits for its end is not kept waiting.
+    void Update() override;
     // The draw pass.
     void OnGUI() override;
     void OnDestroy() override;
@@ -115,6 +118,14 @@ private:
     bool Accept(Instance* found);
     // The rules of the routine characters, applied on a sequence step.
     void ApplySequenceRules(T state);
+    // What follows the end of the single animation `name`: the sequence's
+    // end handlers (or the routine's stop), then the single-end handlers,
+    // else standing.
+    void RunEndHandlers(T name, bool blocking);
+    void EndOnNextUpdate(T name);
+
+    bool endPending_ = false;
+    T pendingEnd_{};
 };
 
 extern template class AnimationControllerBase<AnimationState>;

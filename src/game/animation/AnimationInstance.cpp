@@ -255,6 +255,8 @@ bool AnimationInstance<T>::ReachedEndFrame() const {
 
 template <class T>
 void AnimationInstance<T>::UpdateCurrentFrame() {
+    // An empty pattern shows the first cell for its one step.
+    if (Pattern.empty()) CurrentFrame = 0;
     if (CurrentFrameIndex >= 0 && CurrentFrameIndex < static_cast<int>(Pattern.size()))
         CurrentFrame = Pattern[static_cast<std::size_t>(CurrentFrameIndex)];
 }
@@ -269,7 +271,6 @@ std::string AnimationInstance<T>::ContentError() const {
     auto outside = [&](long long c) { return c < 0 || c >= cells; };
     auto range = " outside the sheet's cells 0.." + std::to_string(cells - 1);
     if (UsePattern) {
-        if (Pattern.empty()) return "Pattern: empty";
         for (std::size_t i = 0; i < Pattern.size(); ++i)
             if (outside(Pattern[i])) return "Pattern[" + std::to_string(i) + "] " + std::to_string(Pattern[i]) + range;
     } else {

@@ -2,7 +2,7 @@
 
 namespace zdr {
 
-class Item;
+class Actor;
 
 // What an animation controller needs of the routine that drives its owner.
 // `ActionManager` implements it; the controller reaches it through its
@@ -10,7 +10,7 @@ class Item;
 class AnimationRoutineLink {
 public:
     // The item of the routine's active action, or none.
-    virtual Item* ActiveActionItem() const = 0;
+    virtual Actor* ActiveActionItem() const = 0;
     virtual void StopCurrentAction(bool canPostponeStop) = 0;
 
 protected:

@@ -16,7 +16,6 @@ public:
 
     // Loads the sheets before the actors' own starts (execution order).
     void Start() override;
-    void Update() override {}
     void Reflect(engine::Reflector& r) override;
 
 protected:

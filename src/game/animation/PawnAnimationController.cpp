@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Pawn.h"
+#include "game/core/Actor.h"
 
 namespace zdr {
 namespace {
@@ -41,17 +41,7 @@ void PawnAnimationController::PlaySingleAnimation(AnimationState animationState)
 }
 
 void PawnAnimationController::SwitchToStandAnimation() {
-    auto* pawn = dynamic_cast<Pawn*>(Owner.get());
-    if (pawn && pawn->Role() == PawnRole::Pranko) {
-        if (pawn->DonePassingToOtherZone && pawn->IsZDR2Path()) {
-            pawn->GoZone.reset();
-            pawn->DoorClicked.reset();
-            pawn->DonePassingToOtherZone = false;
-            engine::Log::Info("Tive de forçar DonePassingToOtherZone a False");
-        }
-        pawn->CheckForTheBlockWhenUsedItem();
-    }
-    if (pawn) pawn->ContinueMovement();
+    if (Owner) Owner->OnAnimationBackToStand();
 
     const AnimationState reference = IsPlayingSingleAnimation() ? PrevAnimState : AnimState();
     int r = Value(reference);

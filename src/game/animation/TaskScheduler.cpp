@@ -1,7 +1,7 @@
 #include "game/animation/TaskScheduler.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 
 namespace zdr {
 namespace {

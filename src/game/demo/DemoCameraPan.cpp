@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/demo/DemoTour.h"
 #include "game/world/Zone.h"
 

@@ -9,8 +9,15 @@
 #include "game/demo/DemoTitle.h"
 #include "game/demo/DemoTour.h"
 #include "game/demo/DemoWalker.h"
+#include "game/demo/PathDebugDriver.h"
+#include "game/demo/PathDebugPawn.h"
 
 namespace zdr {
+
+void RegisterPathDebugComponents() {
+    engine::TypeRegistry::Register<PathDebugPawn>("PathDebugPawn");
+    engine::TypeRegistry::Register<PathDebugDriver>("PathDebugDriver");
+}
 
 void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoPanel>("DemoPanel");
@@ -22,6 +29,7 @@ void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoTour>("DemoTour");
     engine::TypeRegistry::Register<DemoItemShow>("DemoItemShow");
     engine::TypeRegistry::Register<DemoCameraPan>("DemoCameraPan");
+    RegisterPathDebugComponents();
 }
 
 }  // namespace zdr

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/items/Item.h"
-#include "game/world/PathDebugDriver.h"
+#include "game/world/Item.h"
+#include "game/demo/PathDebugDriver.h"
 #include "game/world/Zone.h"
 
 namespace zdr {

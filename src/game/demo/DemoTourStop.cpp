@@ -1,6 +1,6 @@
 #include "game/demo/DemoTourStop.h"
 
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 #include "game/world/Zone.h"
 
 namespace zdr {

@@ -1,12 +1,8 @@
 #include "game/items/ItemComponents.h"
 
-#include "engine/core/TypeRegistry.h"
-#include "game/items/Item.h"
-
 namespace zdr {
 
-void RegisterItemComponents() {
-    engine::TypeRegistry::Register<Item>("Item");
-}
+// The concrete item kinds register here.
+void RegisterItemComponents() {}
 
 }  // namespace zdr

@@ -14,7 +14,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "game/frontend/LocalizationManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
 #include "game/world/Zone.h"
 

@@ -8,6 +8,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Texture.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/SoundSettings.h"
 #include "game/level/LevelBehavior.h"
 
 namespace zdr {
@@ -76,12 +78,12 @@ public:
     static inline engine::Ref<Zone> EntranceZone;
     static inline engine::Ref<zdr::MusicPlayer> MusicPlayer;
     static inline bool MusicEnabled = false;
-    static inline bool AudioEnabled = false;
+    static inline bool& AudioEnabled = SoundSettings::EffectsEnabled;
     static inline float MusicLevel = 0;
-    static inline float AudioLevel = 0;
+    static inline float& AudioLevel = SoundSettings::EffectsLevel;
     static inline bool TimedGame = false;
     static inline bool TrickCamera = false;
-    static inline int GameLanguage = 0;
+    static inline int& GameLanguage = LocalizationManager::GameLanguage;
     static inline float Sensibility = 0;
     static inline bool OpenLevelSelection = false;
     static inline engine::Ref<Level> CurrentLevel;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/resources/Vfs.h"
-#include "game/frontend/LocalizationManager.h"
-#include "game/items/Item.h"
+#include "game/core/LocalizationManager.h"
+#include "game/world/Item.h"
 #include "game/level/Level.h"
 #include "game/world/Zone.h"
 

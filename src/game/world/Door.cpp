@@ -4,7 +4,7 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 
 namespace zdr {
 

@@ -2,7 +2,7 @@
 #include "engine/math/Vector3.h"
 #include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
-#include "game/items/Item.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 

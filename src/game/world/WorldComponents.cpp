@@ -4,6 +4,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "game/world/Door.h"
+#include "game/world/Item.h"
+#include "game/world/Pawn.h"
+#include "game/world/StairState.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 #include "game/world/ZoneController.h"
@@ -34,6 +37,7 @@ void CheckDoorPartners(const engine::Scene& scene, std::vector<std::string>& pro
 void RegisterWorldComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&ZoneController::ResetClassState);
+        engine::ClassState::Register(&StairState::Reset);
         engine::ReferenceCheck::AddRule("door partners", CheckDoorPartners);
         return true;
     }();
@@ -42,6 +46,8 @@ void RegisterWorldComponents() {
     engine::TypeRegistry::Register<ZoneController>("ZoneController", kZoneControllerOrder);
     engine::TypeRegistry::Register<Door>("Door");
     engine::TypeRegistry::Register<Transition>("Transition");
+    engine::TypeRegistry::Register<Pawn>("Pawn");
+    engine::TypeRegistry::Register<Item>("Item");
 }
 
 }  // namespace zdr

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/frontend/LocalizationManager.h"
-#include "game/items/Item.h"
+#include "game/core/LocalizationManager.h"
+#include "game/world/Item.h"
 #include "game/world/Door.h"
 
 namespace zdr {

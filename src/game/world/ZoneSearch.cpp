@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/Helpers.h"
-#include "game/characters/Pawn.h"
+#include "game/world/Pawn.h"
 #include "game/world/Door.h"
 #include "game/world/StairState.h"
 #include "game/world/Transition.h"

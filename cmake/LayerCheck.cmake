@@ -1,0 +1,102 @@
+# Refuses every #include below src/ that points up the layer order of
+# docs/architecture.md. Run as `cmake -DSOURCE_DIR=<root> -P LayerCheck.cmake`
+# (the build and the `layering` test do); with -DSELF_TEST=ON it also feeds
+# itself a reverse include and fails when that is not refused.
+#
+# Ranks: a file may include headers of its own rank or lower. The engine's
+# services share one rank; every game folder has its own.
+
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "LayerCheck: SOURCE_DIR is not set")
+endif()
+
+# Must match PRANKO_GAME_FOLDERS in src/CMakeLists.txt.
+set(GAME_FOLDERS core animation world items routine characters level hud scripts frontend demo)
+
+# Rank of a path below src/ ("engine/core/Log.h", "game/world/Zone.cpp", ...);
+# -1 for paths the check does not rank (the program's own sources, tools).
+function(layer_rank path out)
+  set(r -1)
+  if(path MATCHES "^engine/(core|math)/")
+    set(r 0)
+  elseif(path MATCHES "^engine/runtime/")
+    set(r 2)
+  elseif(path MATCHES "^engine/sdl/")
+    set(r 3)
+  elseif(path MATCHES "^engine/")
+    set(r 1)
+  elseif(path MATCHES "^framework/")
+    set(r 4)
+  elseif(path MATCHES "^common/")
+    set(r 5)
+  elseif(path MATCHES "^game/([a-z]+)/")
+    list(FIND GAME_FOLDERS "${CMAKE_MATCH_1}" i)
+    if(i LESS 0)
+      set(r 99)  # an unknown folder is refused below
+    else()
+      math(EXPR r "10 + ${i}")
+    endif()
+  elseif(path MATCHES "^game/")
+    set(r 50)  # the registration above every folder
+  endif()
+  set(${out} ${r} PARENT_SCOPE)
+endfunction()
+
+# Appends one line per refused include of `text` (the file `rel`) to `out`.
+function(check_text rel text out)
+  set(problems "")
+  layer_rank("${rel}" own)
+  if(rel MATCHES "^game/([a-z]+)/" AND own EQUAL 99)
+    list(APPEND problems "${rel}: folder game/${CMAKE_MATCH_1} has no place in the layer order")
+  endif()
+  string(REGEX MATCHALL "#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]" incs "${text}")
+  foreach(inc ${incs})
+    string(REGEX REPLACE "^#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]$" "\\1" target "${inc}")
+    if(target MATCHES "^SDL" AND NOT rel MATCHES "^(engine/sdl|app)/")
+      list(APPEND problems "${rel}: includes <${target}>, but only engine/sdl talks to SDL")
+      continue()
+    endif()
+    if(own LESS 0)
+      continue()
+    endif()
+    layer_rank("${target}" theirs)
+    if(theirs LESS 0)
+      continue()
+    endif()
+    # engine/sdl and engine/runtime sit side by side above the services.
+    if(own EQUAL 2 AND theirs EQUAL 3)
+      set(theirs 99)
+    endif()
+    if(theirs GREATER own)
+      list(APPEND problems "${rel}: includes \"${target}\", which lies above it")
+    endif()
+  endforeach()
+  set(${out} "${problems}" PARENT_SCOPE)
+endfunction()
+
+if(SELF_TEST)
+  check_text("game/world/Zone.cpp" "#include \"game/level/Level.h\"\n#include \"game/core/Actor.h\"" p1)
+  check_text("engine/core/Scene.cpp" "#include \"engine/runtime/Runtime.h\"" p2)
+  check_text("engine/gui/Gui.cpp" "#include <SDL.h>" p3)
+  check_text("game/level/Level.cpp" "#include \"game/world/Zone.h\"\n#include \"common/Helpers.h\"" p4)
+  list(LENGTH p1 n1)
+  list(LENGTH p2 n2)
+  list(LENGTH p3 n3)
+  list(LENGTH p4 n4)
+  if(NOT (n1 EQUAL 1 AND n2 EQUAL 1 AND n3 EQUAL 1 AND n4 EQUAL 0))
+    message(FATAL_ERROR "LayerCheck self test: expected 1/1/1/0 refusals, got ${n1}/${n2}/${n3}/${n4}")
+  endif()
+endif()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(all "")
+foreach(rel ${files})
+  file(READ ${SOURCE_DIR}/src/${rel} text)
+  check_text("${rel}" "${text}" problems)
+  list(APPEND all ${problems})
+endforeach()
+if(all)
+  list(JOIN all "\n  " lines)
+  message(FATAL_ERROR "Layer order broken (see docs/architecture.md):\n  ${lines}")
+endif()

@@ -1,0 +1,121 @@
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(Backend& backend) : backend_(backend) {
+    current = this;
+    Backend::SetCurrent(&backend);
+    SceneHost::SetCurrent(this);
+    Screen::width = backend.graphics().width();
+    Screen::height = backend.graphics().height();
+    Input::SetScreenHeight(static_cast<float>(Screen::height));
+}
+
+Runtime::~Runtime() {
+    scene_.reset();
+    if (current == this) {
+        current = nullptr;
+        Backend::SetCurrent(nullptr);
+        SceneHost::SetCurrent(nullptr);
+    }
+}
+
+Runtime* Runtime::Current() { return current; }
+
+int Runtime::BuildIndexOf(const std::string& name) const {
+    auto it = std::find(buildScenes_.begin(), buildScenes_.end(), name);
+    return it == buildScenes_.end() ? -1 : static_cast<int>(it - buildScenes_.begin());
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    if (!factory_) {
+        Log::Error("no scene loader is installed; cannot load '", name, "'");
+        return false;
+    }
+    std::unique_ptr<Scene> next = factory_(name);
+    if (!next) return false;
+    next->SetBuildIndex(BuildIndexOf(name));
+    SetScene(std::move(next));
+    return true;
+}
+
+void Runtime::SetScene(std::unique_ptr<Scene> scene) {
+    scene_.reset();  // the old scene's objects are gone before the new ones wake
+    scene_ = std::move(scene);
+    if (scene_) scene_->Activate();
+}
+
+void Runtime::RequestScene(const std::string& name) { pending_ = name; }
+
+void Runtime::SwitchScene(const std::string& name) {
+    if (!LoadSceneNow(name)) Log::Error("scene '", name, "' could not be loaded; staying in the current scene");
+}
+
+void Runtime::Frame() {
+    ++Time::frameCount;
+    double real = backend_.FrameSeconds();
+    double unscaled = std::min(real, static_cast<double>(Time::maximumDeltaTime));
+    Time::unscaledDeltaTime = static_cast<float>(unscaled);
+    Time::deltaTime = static_cast<float>(unscaled * Time::timeScale);
+    Time::time += Time::deltaTime;
+    Time::unscaledTime += unscaled;
+    Time::realtimeSinceStartup += real;
+
+    Input::SetScreenHeight(static_cast<float>(Screen::height));
+    Input::BeginFrame();
+    BackendEvents ev = backend_.PollEvents();
+    if (ev.quit) quit_ = true;
+    if (ev.focusLost) focused_ = false;
+    if (ev.focusGained) focused_ = true;
+    if (inputHook_) inputHook_();
+
+    Scene* scene = scene_.get();
+    if (scene) {
+        scene->RunStarts();
+        if (Time::timeScale > 0) {
+            fixedAccumulator_ += Time::deltaTime;
+            float frameDelta = Time::deltaTime;
+            int steps = 0;
+            while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+                fixedAccumulator_ -= Time::fixedDeltaTime;
+                Time::deltaTime = Time::fixedDeltaTime;
+                scene->FixedUpdate();
+                ++steps;
+            }
+            if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // drop the backlog, never spiral
+            Time::deltaTime = frameDelta;
+        }
+        scene->RunStarts();
+        scene->Update();
+        scene->scheduler().Tick(Time::deltaTime, Time::unscaledDeltaTime);
+        scene->LateUpdate();
+        draws_.Clear();
+        GuiSystem::RunFrame(scene->ordered(), recordDraws_ ? &draws_ : nullptr);
+        if (recordDraws_) draws_.Sort();
+    } else {
+        draws_.Clear();
+    }
+    backend_.graphics().Present(draws_);
+    backend_.audio().Advance(unscaled);
+    if (scene) scene->FlushDestroyed();
+    if (!pending_.empty()) {
+        std::string name = std::move(pending_);
+        pending_.clear();
+        SwitchScene(name);
+    }
+}
+
+}  // namespace engine

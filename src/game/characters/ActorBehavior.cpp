@@ -1,7 +1,0 @@
-#include "game/characters/ActorBehavior.h"
-
-namespace zdr {
-
-void ActorBehavior::Reflect(engine::Reflector& r) { r.Field("CurrentAnimation", CurrentAnimation); }
-
-}  // namespace zdr

@@ -1,0 +1,182 @@
+#include "game/core/LocalizationManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "common/SettingKey.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+
+namespace zdr {
+namespace {
+
+using engine::PlayerPrefs;
+
+const std::string& LanguageKeyName() {
+    static const std::string k = SettingKeyName(SettingKey::Language);
+    return k;
+}
+
+// Lines end at "\n", "\r\n" or a lone "\r".
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        out.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) out.push_back(text.substr(start));
+    return out;
+}
+
+// Pieces between any of the separators, empty pieces dropped.
+std::vector<std::string_view> SplitPieces(std::string_view line, const std::vector<std::string>& separators) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0, i = 0;
+    while (i < line.size()) {
+        std::size_t matched = 0;
+        for (const auto& s : separators)
+            if (!s.empty() && line.compare(i, s.size(), s) == 0) {
+                matched = s.size();
+                break;
+            }
+        if (matched == 0) {
+            ++i;
+            continue;
+        }
+        if (i > start) pieces.push_back(line.substr(start, i - start));
+        i += matched;
+        start = i;
+    }
+    if (start < line.size()) pieces.push_back(line.substr(start));
+    return pieces;
+}
+
+bool StartsWithSeparator(std::string_view line, const std::vector<std::string>& separators) {
+    return std::any_of(separators.begin(), separators.end(),
+                       [&](const std::string& s) { return !s.empty() && line.substr(0, s.size()) == s; });
+}
+
+}  // namespace
+
+void LocalizationManager::Initialize() {
+    CheckDefaultLanguage();
+    SetFileLocalization(false);
+    LoadLocalizationFile();
+}
+
+void LocalizationManager::CheckDefaultLanguage() {
+    if (ResetCustomLanguage) {
+        PlayerPrefs::SetInt(HasCustomLanguageKey, 0);
+        PlayerPrefs::Save();
+    }
+    if (PlayerPrefs::GetInt(HasCustomLanguageKey, 0) == 0)
+        SetCurrentLanguage(GetCurrentSystemLanguage(), false, false);
+}
+
+void LocalizationManager::SetFileLocalization(bool /*onStart*/) {
+    FileName = LanguageName(GetCurrentLanguage());
+    LocalizationFilePath = std::string(kBasePath) + FileName;
+}
+
+void LocalizationManager::LoadLocalizationFile() {
+    Strings = Table{};
+    auto file = engine::Resources::LoadText(LocalizationFilePath);
+    if (!file) {
+        engine::Log::Error("String table \"", LocalizationFilePath, "\" is missing; every text is empty");
+        return;
+    }
+    // `CheckDuplicates` only repeated a lookup whose result was never used;
+    // duplicates are handled the same either way.
+    ParseTable(file->text(), file->path(), LocalizationSeparator, CommentCharacter, Strings);
+}
+
+void LocalizationManager::ParseTable(std::string_view text, const std::string& file,
+                                     const std::vector<std::string>& separators,
+                                     const std::string& commentCharacter, Table& out) {
+    const auto lines = SplitLines(text);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        if (line.empty()) continue;
+        if (!commentCharacter.empty() && line.substr(0, commentCharacter.size()) == commentCharacter) continue;
+        const auto where = [&] { return file + ":" + std::to_string(n + 1) + ": "; };
+        const auto pieces = SplitPieces(line, separators);
+        if (StartsWithSeparator(line, separators) || pieces.size() < 2) {
+            engine::Log::Warning(where(), "line has no key and text around a separator; skipped");
+            continue;
+        }
+        std::string key(pieces[0]);
+        if (out.contains(key)) {
+            engine::Log::Warning(where(), "Attempted to add duplicate key: ", key);
+            continue;
+        }
+        out.emplace(std::move(key), std::string(pieces[1]));
+    }
+}
+
+std::string LocalizationManager::GetString(const std::string& key) {
+    if (key.empty()) return {};
+    auto it = Strings.find(key);
+    return it == Strings.end() ? std::string() : it->second;
+}
+
+Language LocalizationManager::GetCurrentLanguage() { return LanguageFromInt(PlayerPrefs::GetInt(LanguageKeyName(), 0)); }
+
+Language LocalizationManager::LanguageFromLocale(std::string_view locale) {
+    std::string l(locale.substr(0, locale.find_first_of(".@")));
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::replace(l.begin(), l.end(), '-', '_');
+    const std::string lang = l.substr(0, l.find('_'));
+    if (lang == "fr") return Language::NEW_LANG_FR;
+    if (lang == "de") return Language::NEW_LANG_DE;
+    if (lang == "hu") return Language::NEW_LANG_HU;
+    if (lang == "it") return Language::NEW_LANG_IT;
+    if (lang == "pl") return Language::NEW_LANG_PL;
+    if (lang == "ru") return Language::NEW_LANG_RU;
+    if (lang == "es") return Language::NEW_LANG_SP;
+    // Only simplified Chinese has a table; traditional and unspecified Chinese read English.
+    if (lang == "zh" && (l == "zh_cn" || l == "zh_sg" || l.starts_with("zh_hans"))) return Language::NEW_LANG_CH;
+    return Language::Lang;
+}
+
+Language LocalizationManager::GetCurrentSystemLanguage() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return LanguageFromLocale(v);
+    }
+    return Language::Lang;
+}
+
+void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer) {
+    if (selectedByPlayer) {
+        PlayerPrefs::SetInt(HasCustomLanguageKey, 1);
+        PlayerPrefs::Save();
+    }
+    // Compared with the stored setting: the level has not read its settings
+    // yet when the device language is checked at wake.
+    if (newLang == GetCurrentLanguage()) return;
+    PlayerPrefs::SetInt(LanguageKeyName(), static_cast<int>(newLang));
+    PlayerPrefs::Save();
+    GameLanguage = static_cast<int>(newLang);
+    if (reload) engine::SceneManager::LoadScene("Entry");
+}
+
+void LocalizationManager::Reflect(engine::Reflector& r) {
+    r.Field("LocalizationSeparator", LocalizationSeparator);
+    r.Field("CommentCharacter", CommentCharacter);
+    r.Field("CheckDuplicates", CheckDuplicates);
+    r.Field("ResetCustomLanguage", ResetCustomLanguage);
+}
+
+void LocalizationManager::ResetClassState() {
+    LocalizationFilePath.clear();
+    FileName.clear();
+    Strings.clear();
+}
+
+}  // namespace zdr

@@ -1,0 +1,30 @@
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
+#include "game/world/Transition.h"
+#include "game/world/Zone.h"
+
+namespace zdr {
+
+void Pawn::ReleaseTransitionClaim() {
+    if (Transition* stairs = TransitionEnter.get()) {
+        if (Door* partner = stairs->LinkTo.get()) partner->PassingPawnTransitionZDR2.reset();
+        stairs->PassingPawnTransitionZDR2.reset();
+    }
+    TransitionEnter.reset();
+}
+
+void Pawn::UpdateZoneChange() {
+    if (lastZone2 == Zone) return;
+    if (Role() == PawnRole::Pranko && PassingComplexMove) CheckForNeighbour = true;
+    PassingComplexMove = false;
+    ReleaseTransitionClaim();
+}
+
+void Pawn::UpdateWalkUpFlag() {
+    Item* item = ItemAux.get();
+    if (item && item->ShouldWalkUp && Role() == PawnRole::Pranko && item->Zone == Zone) FlagAux = true;
+}
+
+void Pawn::ReflectWorldFields(engine::Reflector& r) { r.Field("Toilet", Toilet); }
+
+}  // namespace zdr
