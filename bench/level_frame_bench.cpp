@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
