@@ -28,6 +28,7 @@ public:
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) {
+        if (t == tag_) return;
         tag_ = std::move(t);
         detail::NoteSceneChange();
     }

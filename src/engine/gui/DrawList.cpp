@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <ostream>
 #include <utility>
-
-#include "engine/core/Component.h"
 
 namespace engine {
 namespace {
 
-// Float bits that compare like the floats (-0 and +0 as one, NaNs after +inf).
+// Float bits that compare like the floats (-0 and +0 as one).
 uint32_t OrderedBits(float f) {
     if (f == 0) f = 0;
     uint32_t b = std::bit_cast<uint32_t>(f);
@@ -18,15 +15,6 @@ uint32_t OrderedBits(float f) {
 }
 
 }  // namespace
-
-DrawSource::DrawSource(const Component* c) : ref_(const_cast<Component*>(c)) {}
-
-std::string DrawSource::name() const {
-    const Component* c = component();
-    return c ? c->typeName() + "@" + c->gameObject().path() : std::string();
-}
-
-std::ostream& operator<<(std::ostream& os, const DrawSource& s) { return os << '"' << s.name() << '"'; }
 
 DrawList& DrawList::operator=(const DrawList& o) {
     if (this == &o) return *this;

@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/gui/DrawSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix2D.h"
 #include "engine/math/Rect.h"
@@ -14,30 +13,7 @@
 
 namespace engine {
 
-class Component;
-
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-// The component a draw came from: a weak handle, named "Type@object/path"
-// only when someone asks (tests, dumps, warnings), never per frame.
-class DrawSource {
-public:
-    DrawSource() = default;
-    explicit DrawSource(const Component* c);
-
-    // nullptr once the component is gone.
-    const Component* component() const { return ref_.get(); }
-    // "Type@object/path"; "" for none or a destroyed component.
-    std::string name() const;
-
-    friend bool operator==(const DrawSource& s, std::string_view name) { return s.name() == name; }
-    friend bool operator==(const DrawSource& a, const DrawSource& b) { return a.component() == b.component(); }
-
-private:
-    Ref<Component> ref_;
-};
-
-std::ostream& operator<<(std::ostream& os, const DrawSource& s);
 
 // One draw of a frame, in screen pixels (y down). Lower depth is drawn over
 // higher; equal depths keep call order.
