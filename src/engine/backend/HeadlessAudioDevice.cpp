@@ -1,5 +1,6 @@
 #include "engine/backend/HeadlessAudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources/AudioClip.h"
@@ -21,25 +22,39 @@ bool HeadlessAudioDevice::CreateClip(const std::string&, const std::vector<uint8
 int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     int id = next_++;
     if (next_ <= 0) next_ = 1;  // 0 means "no voice"; never hand it out after wrapping
-    voices_[id] = Voice{clip.length(), 0, volume, loop};
+    const Voice v{clip.length(), 0, volume, loop};
+    auto at = std::lower_bound(voices_.begin(), voices_.end(), id, [](const auto& e, int i) { return e.first < i; });
+    if (at != voices_.end() && at->first == id) at->second = v;
+    else voices_.insert(at, {id, v});
     return id;
 }
 
-void HeadlessAudioDevice::Stop(int voice) { voices_.erase(voice); }
+HeadlessAudioDevice::Voices::iterator HeadlessAudioDevice::Find(int voice) {
+    auto at = std::lower_bound(voices_.begin(), voices_.end(), voice, [](const auto& e, int i) { return e.first < i; });
+    return at != voices_.end() && at->first == voice ? at : voices_.end();
+}
 
-bool HeadlessAudioDevice::IsPlaying(int voice) const { return voices_.count(voice) != 0; }
+HeadlessAudioDevice::Voices::const_iterator HeadlessAudioDevice::Find(int voice) const {
+    return const_cast<HeadlessAudioDevice*>(this)->Find(voice);
+}
+
+void HeadlessAudioDevice::Stop(int voice) {
+    if (auto it = Find(voice); it != voices_.end()) voices_.erase(it);
+}
+
+bool HeadlessAudioDevice::IsPlaying(int voice) const { return Find(voice) != voices_.end(); }
 
 double HeadlessAudioDevice::Position(int voice) const {
-    auto it = voices_.find(voice);
+    auto it = Find(voice);
     return it == voices_.end() ? 0 : it->second.position;
 }
 
 void HeadlessAudioDevice::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    if (auto it = Find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
 float HeadlessAudioDevice::Volume(int voice) const {
-    auto it = voices_.find(voice);
+    auto it = Find(voice);
     return it == voices_.end() ? 0 : it->second.volume;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 
@@ -33,7 +34,12 @@ private:
         float volume;
         bool loop;
     };
-    std::map<int, Voice> voices_;  // playing voices only
+    using Voices = std::vector<std::pair<int, Voice>>;
+    Voices::iterator Find(int voice);
+    Voices::const_iterator Find(int voice) const;
+    // Playing voices only, by id: a plain list keeps its storage, so the
+    // footsteps of a walk allocate nothing.
+    Voices voices_;
     int next_ = 1;
     bool muted_ = false;
 };
