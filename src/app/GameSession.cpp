@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "app/InventoryPick.h"
 #include "app/OutputTarget.h"
 #include "app/RunReport.h"
 #include "app/ScriptPlayer.h"
@@ -117,16 +118,19 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script) {
     }
     runtime.SetInputHook([&script] { script.Step(engine::Time::unscaledTime); });
     long frames = Loop(o, runtime);
-    if (!engine::PlayerPrefs::Save()) Log::Warning("preferences were not saved to ", engine::PlayerPrefs::path());
+    // The player's records not reaching the disk is a failed run, whatever else went well.
+    const bool saved = engine::PlayerPrefs::Save();
+    if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
     engine::RunOutcome::ClearProvider();
-    return ok ? 0 : 1;
+    return ok && saved ? 0 : 1;
 }
 
 }  // namespace
 
 int GameSession::Run(const AppOptions& o) {
     ScriptPlayer script;
+    script.SetSelectHandler(&InventoryPick::Select);
     if (!o.script.empty()) {
         std::vector<std::string> errors;
         if (!script.Load(o.script, errors)) {

@@ -14,8 +14,11 @@ std::string RunReport::ToJson(const std::string& scene, const engine::RunOutcome
     j["message_key"] = o.messageKey;
     j["game_time"] = gameTime;
     j["caught_by"] = o.caughtBy.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.caughtBy);
+    j["clock"] = o.clock;
+    j["timed"] = o.timed;
     j["frames"] = frames;
-    return j.dump(2) + "\n";
+    // Scene names come from file names and files, which need not be UTF-8.
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace app

@@ -8,10 +8,10 @@ namespace app {
 
 // One line of a scripted-input file.
 struct ScriptEntry {
-    enum class Kind { TapObject, TapWorld, TapScreen, Key };
+    enum class Kind { TapObject, TapWorld, TapScreen, Key, Select };
     Kind kind = Kind::TapScreen;
     double at = 0;                // run seconds
-    std::string object;           // TapObject: path from the scene root, without "@"
+    std::string object;           // TapObject: path from the scene root, without "@"; Select: the object's type
     engine::Vector2 point;        // TapWorld: world units; TapScreen: pixels, y down
     engine::KeyCode key = engine::KeyCode::None;
     int line = 0;                 // in the script file, for messages

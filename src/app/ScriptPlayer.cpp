@@ -4,17 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/files/FileReader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace app {
 namespace {
@@ -61,14 +61,14 @@ std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
 }
 
 bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot read the script");
+    // A script is a few lines per tap; /dev/zero or a runaway generator must not fill the memory.
+    constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    engine::FileReader::Result file = engine::FileReader::Read(path, kMaxScriptBytes);
+    if (!file.ok()) {
+        errors.push_back(path + ": " + engine::FileReader::Describe(path, file, kMaxScriptBytes));
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    return Parse(file.bytes, path, errors);
 }
 
 bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
@@ -76,13 +76,14 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     entries_.clear();
     next_ = 0;
     const std::size_t before = errors.size();
-    auto fail = [&](int line, const std::string& msg) { errors.push_back(fileName + ":" + std::to_string(line) + ": " + msg); };
+    auto fail = [&](int line, const std::string& msg) {
+        errors.push_back(fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + msg);
+    };
 
     YAML::Node root;
-    try {
-        root = YAML::Load(std::string(yaml));
-    } catch (const YAML::Exception& e) {
-        fail(e.mark.line + 1, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(yaml, root, problem)) {
+        fail(problem.line, problem.message);
         return false;
     }
     if (root.IsNull()) return true;  // an empty script plays nothing
@@ -93,7 +94,7 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select");
             continue;
         }
         ScriptEntry e;
@@ -132,12 +133,19 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else if (key == "select") {
+                ++actions;
+                e.kind = ScriptEntry::Kind::Select;
+                if (v.IsScalar() && !v.Scalar().empty())
+                    e.object = v.Scalar();
+                else
+                    fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
         entries_.push_back(std::move(e));
     }
     if (errors.size() != before) {
@@ -192,7 +200,11 @@ void ScriptPlayer::Step(double now) {
 
     while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
         const ScriptEntry& e = entries_[next_];
-        if (e.kind == ScriptEntry::Kind::Key) {
+        if (e.kind == ScriptEntry::Kind::Select) {
+            std::string why = "nothing picks objects in this program";
+            if (!select_ || !select_(e.object, why))
+                engine::Log::Warning(Where(e), ": select: ", e.object, ": ", why, "; skipped");
+        } else if (e.kind == ScriptEntry::Kind::Key) {
             if (Contains(keysFreed, e.key) || Contains(keysHeld_, e.key)) break;  // a press needs a frame up first
             Input::InjectKey(e.key, true);
             keysHeld_.push_back(e.key);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 namespace app {
 
 // Plays a scripted-input file (a YAML list of `at:` plus one of `tap:`,
-// `tap_screen:` or `key:`) through the same Input calls as a real player.
+// `tap_screen:`, `key:` or `select:`) through the same Input calls as a real
+// player; `select:` picks a carried object for use as the inventory bar does.
 // A tap or key is pressed in the first frame its time is reached and
 // released in the next, so touches see Began then Ended; one that comes due
 // while the previous is still being released waits a frame.
@@ -27,6 +29,9 @@ public:
     bool finished() const;
     const std::vector<ScriptEntry>& entries() const { return entries_; }
     static std::optional<engine::KeyCode> KeyByName(std::string_view name);
+    // Who picks an object for `select:`; false (with a reason) when it cannot.
+    using SelectHandler = std::function<bool(const std::string& type, std::string& why)>;
+    void SetSelectHandler(SelectHandler handler) { select_ = std::move(handler); }
 
 private:
     // Screen pixels (y down) for a tap; nullopt (after a warning) when it cannot be placed.
@@ -39,6 +44,7 @@ private:
     bool mouseHeld_ = false;
     engine::Vector2 mouseAt_;
     std::vector<engine::KeyCode> keysHeld_;
+    SelectHandler select_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/core/IGameInfo.h"
+#include "../support/FakeReferee.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 
@@ -273,22 +274,6 @@ public:
     PawnRole Role() const override { return PawnRole::Zorna; }
 };
 
-class ZornaReferee : public engine::Component, public IGameInfo {
-public:
-    engine::Ref<Pawn> zorna;
-    Pawn* GetPranko() const override { return nullptr; }
-    Pawn* GetGrumbold() const override { return nullptr; }
-    Pawn* GetMother() const override { return nullptr; }
-    Pawn* GetZorna() const override { return zorna.get(); }
-    bool GetGotCaught() const override { return false; }
-    void SetGotCaught(bool) override {}
-    bool GetIsDexterityOn() const override { return false; }
-    int GetGameWithoutTutorialLevelIndex() const override { return 0; }
-    void OnNeighborCaughtPranko() override {}
-    void OnMotherCaughtPranko() override {}
-    bool IsIntroFinished() const override { return true; }
-};
-
 }  // namespace
 
 TEST(SequenceRules, TheChairFallsApartOnItsSecondElementOnlyOnceItsBookWasTricked) {
@@ -317,7 +302,7 @@ TEST(SequenceRules, ZornaKeepsSleepingOnHerTowel) {
     zorna->AnimController = c;
     for (S s : {S::TowelLaydown, S::TowelSleep}) c->Animations.push_back(Anim(s, T::Single, 8, 0, 1));
     c->Animations.push_back(Anim(S::Stand_Down, T::Looping, 8, 0, 1));
-    auto* referee = w.scene().CreateObject("GameInfo").AddComponent<ZornaReferee>();
+    auto* referee = w.scene().CreateObject("GameInfo").AddComponent<testsupport::FakeReferee>();
     referee->zorna = zorna;
     IGameInfo::SetCurrent(referee);
     auto* routine = w.scene().CreateObject("Routine").AddComponent<FakeRoutine>();

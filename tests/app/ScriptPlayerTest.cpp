@@ -123,6 +123,8 @@ TEST(ScriptPlayer, BadEntriesAreReportedWithFileAndLine) {
         {"- at: 1\n  tap: [1, 2]\n  key: Escape\n", "s.yaml:1:", "exactly one"},
         {"- at: 1\n  key: Escape\n- at: 2\n  key: Nope\n", "s.yaml:4:", "unknown key 'Nope'"},
         {"- at: [1,\n", "s.yaml:", ""},
+        {"- at: 1\n  select: []\n", "s.yaml:2:", "object type"},
+        {"- at: 1\n  select: IT_Pins\n  key: Escape\n", "s.yaml:1:", "exactly one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaml);
@@ -134,6 +136,22 @@ TEST(ScriptPlayer, BadEntriesAreReportedWithFileAndLine) {
         EXPECT_NE(errors.front().find(c.says), std::string::npos) << errors.front();
         EXPECT_TRUE(p.entries().empty()) << "a refused script plays nothing";
     }
+}
+
+TEST(ScriptPlayer, ASelectionGoesToItsHandlerInItsFrameAndAFailureIsOnlyAWarning) {
+    ScriptPlayer p;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(p.Parse("- at: 0.5\n  select: IT_Pins\n- at: 0.5\n  select: IT_Glue\n- at: 0.5\n  key: Escape\n",
+                        "s.yaml", errors));
+    std::vector<std::string> asked;
+    p.SetSelectHandler([&](const std::string& type, std::string& why) {
+        asked.push_back(type);
+        why = "not carried";
+        return type == "IT_Pins";
+    });
+    Timeline t = Play(p, 4);
+    EXPECT_EQ(asked, (std::vector<std::string>{"IT_Pins", "IT_Glue"}));
+    EXPECT_EQ(t.keys, "..Kk") << "the entries after a selection still go in the same frame";
 }
 
 TEST(ScriptPlayer, EveryProblemOfAFileIsListed) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/ReferenceCheck.h"
+#include "game/characters/Pranko.h"
+#include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 #include "game/world/Door.h"
 #include "game/world/Zone.h"
@@ -55,6 +57,41 @@ TEST_F(ContentCheckTest, AMenuSceneWithoutZoneControllerNeedsNoTables) {
     go.SetTag("Zone");
     go.AddComponent<zdr::Zone>();
     EXPECT_EQ(engine::ReferenceCheck::Run(scene), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentCheckTest, TheRefereeMustBeAbleToEndTheLevel) {
+    struct Case {
+        const char* what;
+        int total, winning;
+        zdr::GameMode mode;
+        bool pranko;
+        const char* problem;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"sound", 3, 2, zdr::GameMode::Classic, true, nullptr},
+        {"no tricks", 0, 0, zdr::GameMode::Classic, true, "TotalTricksCount is 0"},
+        {"negative tricks", -1, 0, zdr::GameMode::Classic, true, "TotalTricksCount is -1"},
+        {"more to win than there are", 2, 3, zdr::GameMode::Classic, true, "WinningTricksCount 3 is more"},
+        {"modern game keeps no count", 0, 0, zdr::GameMode::Modern, true, nullptr},
+        {"no Pranko", 3, 3, zdr::GameMode::Classic, false, "GameInfo.Pranko is not set"},
+    };
+    for (const Case& c : cases) {
+        engine::Scene scene("T");
+        auto* game = scene.CreateObject("GameInfo").AddComponent<zdr::GameInfo>();
+        game->TotalTricksCount = c.total;
+        game->WinningTricksCount = c.winning;
+        game->GameMode = c.mode;
+        if (c.pranko) game->Pranko = scene.CreateObject("Pranko").AddComponent<zdr::Pranko>();
+        const auto problems = engine::ReferenceCheck::Run(scene);
+        if (c.problem)
+            EXPECT_TRUE(Has(problems, c.problem)) << c.what;
+        else
+            EXPECT_FALSE(Has(problems, "GameInfo.")) << c.what;
+    }
 }
 
 }  // namespace

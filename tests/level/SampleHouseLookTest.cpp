@@ -131,7 +131,9 @@ TEST_F(SampleHouseLookTest, WalkingCharactersStepThroughTheirWalkCells) {
     }
     for (const Walk& w : walks) {
         ASSERT_EQ(w.sheets.size(), 1u) << w.who << " changed animation while walking";
-        EXPECT_NE(w.sheets.begin()->find("/Walk_"), std::string::npos) << w.who << " draws " << *w.sheets.begin();
+        // Pranko runs unless he sneaks; Grumbold walks.
+        const char* cycle = std::string(w.who) == "Pranko" ? "/Run_" : "/Walk_";
+        EXPECT_NE(w.sheets.begin()->find(cycle), std::string::npos) << w.who << " draws " << *w.sheets.begin();
         EXPECT_GE(w.cells.size(), 3u) << w.who << "'s walk does not step through its cells";
         EXPECT_GT(std::abs(w.lastX - w.startX), 20.0f) << w.who << " walks on the spot";
     }

@@ -33,6 +33,15 @@ public:
     const ComponentType& type() const { return *type_; }
     const std::string& typeName() const;
 
+    // Where a content file placed this component ("" and 0 when made in code),
+    // so content checks can name the line.
+    const std::string& sourceFile() const { return sourceFile_; }
+    int sourceLine() const { return sourceLine_; }
+    void SetSourceLocation(std::string file, int line) {
+        sourceFile_ = std::move(file);
+        sourceLine_ = line;
+    }
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
@@ -90,6 +99,8 @@ private:
     unsigned long long order_ = 0;  // creation order within the scene
     float guiDepth_ = 0;            // depth of this component's last repaint, for input order
     bool guiRepainted_ = false;     // guiDepth_ is from a repaint
+    std::string sourceFile_;
+    int sourceLine_ = 0;
 };
 
 }  // namespace engine

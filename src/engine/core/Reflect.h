@@ -94,6 +94,14 @@ struct IsResourcePtr<std::shared_ptr<T>> : std::true_type { using Target = T; };
 template <class T>
 concept Record = requires(T& t, Reflector& r) { t.Reflect(r); };
 
+namespace detail {
+// A record shared by several holders (std::shared_ptr<Record>); an empty
+// pointer gets a fresh record when fields are read into it.
+template <class T> struct IsSharedRecord : std::false_type {};
+template <class T> requires Record<T>
+struct IsSharedRecord<std::shared_ptr<T>> : std::true_type { using Target = T; };
+}  // namespace detail
+
 // Visits the fields of a component or record. Components declare their
 // fields once, in `void Reflect(Reflector& r) override`, as
 // `r.Field("Name", Name);`. The scene loader, the dump and the reference
@@ -198,6 +206,13 @@ void Reflector::Field(const char* name, T& v) {
     } else if constexpr (Record<T>) {
         RecordField(name, RecordSlot{&v, detail::DemangledName(typeid(T)),
                                      [](void* f, Reflector& r) { static_cast<T*>(f)->Reflect(r); }});
+    } else if constexpr (detail::IsSharedRecord<T>::value) {
+        using Target = typename detail::IsSharedRecord<T>::Target;
+        RecordField(name, RecordSlot{&v, detail::DemangledName(typeid(Target)), [](void* f, Reflector& r) {
+                                         auto& p = *static_cast<T*>(f);
+                                         if (!p) p = std::make_shared<Target>();
+                                         p->Reflect(r);
+                                     }});
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be reflected");
     }

@@ -8,12 +8,14 @@ namespace engine {
 // the end of a run; the engine knows no rules, so a level registers a
 // provider while it runs. Without one the run is "running" with zeros.
 struct RunOutcome {
-    std::string result = "running";  // "won", "lost" or "running"
+    std::string result = "running";  // "won", "lost", "time-up" or "running"
     int tricksDone = 0;
     int tricksTotal = 0;
     int rating = 0;
     std::string messageKey;  // the result message's text key
     std::string caughtBy;    // who caught the player; empty when nobody did
+    double clock = 0;        // the level's clock: seconds played, or left in a timed game
+    bool timed = false;      // the clock counts down
 
     using Provider = std::function<RunOutcome()>;
     static void SetProvider(Provider p);

@@ -4,7 +4,8 @@ namespace zdr {
 
 class Actor;
 
-// What an animation controller needs of the routine that drives its owner.
+// What the animation controllers and the items need of the routine that
+// drives a pawn.
 // `ActionManager` implements it; the controller reaches it through its
 // `ActionManager` field.
 class AnimationRoutineLink {
@@ -12,6 +13,8 @@ public:
     // The item of the routine's active action, or none.
     virtual Actor* ActiveActionItem() const = 0;
     virtual void StopCurrentAction(bool canPostponeStop) = 0;
+    // The index the routine has started up to (the items' priming rule reads it).
+    virtual int StartIndex() const { return 0; }
 
 protected:
     ~AnimationRoutineLink() = default;

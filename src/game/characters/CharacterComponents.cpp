@@ -1,8 +1,19 @@
 #include "game/characters/CharacterComponents.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
+#include "game/characters/Pranko.h"
+#include "game/characters/Zorna.h"
+
 namespace zdr {
 
 // The concrete characters register here.
-void RegisterCharacterComponents() {}
+void RegisterCharacterComponents() {
+    engine::TypeRegistry::Register<Pranko>("Pranko");
+    engine::TypeRegistry::Register<Grumbold>("Grumbold");
+    engine::TypeRegistry::Register<Mother>("Mother");
+    engine::TypeRegistry::Register<Zorna>("Zorna");
+}
 
 }  // namespace zdr

@@ -9,6 +9,7 @@
 namespace zdr {
 
 class ActorBehavior;
+class Item;
 class Zone;
 
 // Base of every object of a level that game logic addresses: characters,
@@ -41,6 +42,10 @@ public:
     void Update() override {}
     // The routine that drives this actor (an `ActionManager`), or none.
     virtual Actor* GetActionManager() { return nullptr; }
+    // Asked of an action manager by the referee's sight rules: whether an
+    // action is current, and the item it targets (none for a walk).
+    virtual bool HasCurrentAction() const { return false; }
+    virtual Item* CurrentActionItem() const { return nullptr; }
 
     // What an animation controller asks of the actor it animates or of the
     // item its owner's routine is using.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Component;
@@ -6,12 +7,15 @@ class Component;
 
 namespace zdr {
 
+class Item;
 class Pawn;
+class Zone;
 
-// The referee's side that actors and their animation controllers rely on:
-// the level's cast, the caught flag and the start signal. The referee
-// (`GameInfo`) implements it and registers itself with SetCurrent, so the
-// characters do not depend on the level rules.
+// The referee's side that actors, items and their animation controllers rely
+// on: the level's cast, the caught flag, the start signal, the state of the
+// game and the trick count. The referee (`GameInfo`, level/) implements it and
+// registers itself with SetCurrent, so the lower folders do not depend on the
+// level rules; tests that need no level use a small double.
 class IGameInfo {
 public:
     // The registered referee while it lives, else none.
@@ -35,6 +39,34 @@ public:
     virtual bool CanGrumboldSeePranko() { return false; }
     // Pranko has left the level through an exit door.
     virtual void FinishGameOnHUDClick() {}
+    // How the game stands, for Pranko's finish and door rules.
+    virtual bool GetWon() const { return false; }
+    virtual bool GetGameEnding() const { return false; }
+    virtual bool GetGameEnded() const { return false; }
+    virtual bool GetIsTrickCameraOn() const { return false; }
+    // Pranko's finish animation or a catcher's hit has ended.
+    virtual void FinishAnimationEnded() {}
+    // The counting calls of the trick items and Grumbold's reactions.
+    virtual void TrickDone(int /*trickScore*/) {}
+    virtual void OnCompoundTrickDone() {}
+    virtual void OnStatueAchieved() {}
+    virtual bool GetLinkedTrick() const { return false; }
+    virtual void SetLinkedTrick(bool /*linked*/) {}
+    // Where Pranko is put when the level starts (false: the level placed no
+    // start zone) and the point he walks in to.
+    virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
+    virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
+    // The level script's current action is done (Pranko or an item signalled it).
+    virtual void CompleteScriptAction() {}
+    // A pawn fell for the trick on `item`: the view may show it.
+    virtual void RequestTrickCamera(Item* /*item*/) {}
+    // The hint icons over items show.
+    virtual bool GetShowInteractionIcon() const { return false; }
+    // Wakes the alerter of the level (an item held up in front of it).
+    virtual void WakeAlerter() {}
+    // The second edition's snake rule: the level's flag.
+    virtual bool GetSnakeAux208() const { return false; }
+    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

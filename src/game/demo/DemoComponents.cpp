@@ -9,6 +9,7 @@
 #include "game/demo/DemoTitle.h"
 #include "game/demo/DemoTour.h"
 #include "game/demo/DemoWalker.h"
+#include "game/demo/ScriptedUse.h"
 #include "game/demo/PathDebugDriver.h"
 #include "game/demo/PathDebugPawn.h"
 
@@ -29,6 +30,8 @@ void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoTour>("DemoTour");
     engine::TypeRegistry::Register<DemoItemShow>("DemoItemShow");
     engine::TypeRegistry::Register<DemoCameraPan>("DemoCameraPan");
+    // Fixture levels without a routine.
+    engine::TypeRegistry::Register<ScriptedUse>("ScriptedUse");
     RegisterPathDebugComponents();
 }
 

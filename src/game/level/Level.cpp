@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -279,6 +280,7 @@ void Level::Start() {
     engine::Resources::UnloadUnusedAssets();
     SeedLevelRecords();
     LoadSettings();
+    if (GameInfo* game = GameInfo::Instance.get()) game->InitializeTime();
     CurrentLevel = this;
     IntroAnimation.reset();
 
@@ -303,6 +305,10 @@ void Level::Update() {
         if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
+    // The trick camera runs while a trick is shown; the view's snap to
+    // Grumbold belongs to the camera mover.
+    if (GameInfo* game = GameInfo::Instance.get())
+        game->IsTrickCameraOn = IsTrickCameraEnabled() && game->StartTrickCamera && !game->IsTutorialEnabled;
 }
 
 void Level::OnGUI() {

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContentCheck.h"
 
@@ -17,12 +18,15 @@ void RegisterLevelComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&Level::ResetClassState);
         engine::ClassState::Register(&BuildSettings::Reset);
+        engine::ClassState::Register(&GameInfo::ResetClassState);
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
+        engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
         return true;
     }();
     (void)once;
     engine::TypeRegistry::Register<Level>("Level", kLevelOrder);
+    engine::TypeRegistry::Register<GameInfo>("GameInfo");
 }
 
 }  // namespace zdr

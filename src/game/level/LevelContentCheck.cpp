@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
+#include "game/level/GameInfo.h"
 #include "game/world/Item.h"
 #include "game/level/Level.h"
 #include "game/world/Zone.h"
@@ -78,6 +79,21 @@ void LevelContentCheck::TextKeys(const engine::Scene& scene, std::vector<std::st
         check(*item, "DescriptionString", item->DescriptionString);
         check(*item, "DescriptionPrimedString", item->DescriptionPrimedString);
         check(*item, "DescriptionTrickedString", item->DescriptionTrickedString);
+    }
+}
+
+void LevelContentCheck::Referee(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const std::string file = FileOf(scene);
+    for (const GameInfo* game : scene.FindObjectsOfType<GameInfo>(true)) {
+        const std::string where = file + ": " + game->gameObject().path() + ": GameInfo.";
+        if (!game->Pranko) problems.push_back(where + "Pranko is not set");
+        if (game->GameMode != GameMode::Classic) continue;
+        if (game->TotalTricksCount <= 0)
+            problems.push_back(where + "TotalTricksCount is " + std::to_string(game->TotalTricksCount) +
+                               "; the level could never be won by its tricks");
+        else if (game->WinningTricksCount > game->TotalTricksCount)
+            problems.push_back(where + "WinningTricksCount " + std::to_string(game->WinningTricksCount) +
+                               " is more than TotalTricksCount " + std::to_string(game->TotalTricksCount));
     }
 }
 

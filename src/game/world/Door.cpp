@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/world/IItemPlayer.h"
 #include "game/animation/StateName.h"
 #include "game/world/Pawn.h"
 
@@ -100,8 +101,8 @@ void Door::Unlock() {
 bool Door::CanPrankoUse(Pawn* pawn) {
     if (!Locked) return Item::CanPrankoUse(pawn);
     if (pawn && pawn->AnimController) pawn->AnimController->PlayLoopingAnimation(AnimationState::Stand_Down);
-    // The HUD's bubble with `DescriptionString` and clearing Pranko's
-    // permanent tooltip join here with the HUD and Pranko.
+    ShowItemTooltip(DescriptionString);
+    if (IItemPlayer* player = IItemPlayer::Of(pawn)) player->ClearTooltip();
     return false;
 }
 

@@ -62,6 +62,7 @@ public:
 
     // Item
     bool CanPrankoUse(Pawn* pawn) override;
+    bool IsDoor() const override { return true; }
     void Start() override;
     void Reflect(engine::Reflector& r) override;
 };

@@ -1,16 +1,30 @@
 #include "game/world/Item.h"
 
+#include <cmath>
+
+#include "engine/core/ClassState.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/animation/ItemAnimationController.h"
+#include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/core/LocalizationManager.h"
+#include "game/world/IItemHud.h"
+#include "game/world/IItemPlayer.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
 
+bool Item::MainValveOpen = false;
+
+namespace {
+const bool kValveReset = (engine::ClassState::Register([] { Item::MainValveOpen = false; }), true);
+}  // namespace
+
 void Item::Start() {
+    (void)kValveReset;
     Actor::Start();
     if (IGameInfo* info = IGameInfo::Current()) {
         Grumbold = info->GetGrumbold();
@@ -23,18 +37,41 @@ void Item::Start() {
         AnimController->SetSingleAnimationEndedDelegate(
             [self](ItemAnimationState anim) { return self ? self->OnItemAnimationCompleted(anim) : false; });
     }
+    SetPrimed(Primed);
     LoadMouseOverIcon(MouseOverSystemForTutorial && Locked ? MouseOverLockedIconName : MouseOverIconName);
+    if (Pawn* pranko = Pranko.get(); pranko && PrankoPrimeAnimation)
+        if (PawnAnimationController* controller = pranko->AnimController.get())
+            for (AnimationState anim : *PrankoPrimeAnimation) controller->LoadAnimationTextureAsync(anim);
+    for (Inventory& tip : InventoryTooltips) tip.Initialize(false);
     collider_ = GetComponent<engine::BoxCollider>();
 }
 
-void Item::LoadLocalizationData() {
-    for (std::string* key : {&NameString, &NamePrimedString, &NameTrickedString, &WithString, &WithPrimedString,
-                             &WithTrickedString, &DescriptionString, &DescriptionPrimedString,
-                             &DescriptionTrickedString})
-        *key = LocalizationManager::GetString(*key);
+void Item::OnEnable() {
+    if (!EnableAnimIndexControl || sequenceSubscription_) return;
+    engine::Ref<Item> self(this);
+    sequenceSubscription_ = AnimationControllerBase<AnimationState>::OnSequenceIndexChange.Subscribe(*this, [self] {
+        if (Item* item = self.get()) item->OnSequenceIndexChanged();
+    });
 }
 
-bool Item::CanPrankoUse(Pawn* /*pawn*/) { return false; }
+void Item::OnDisable() {
+    if (!sequenceSubscription_) return;
+    AnimationControllerBase<AnimationState>::OnSequenceIndexChange.Unsubscribe(sequenceSubscription_);
+    sequenceSubscription_ = 0;
+}
+
+void Item::OnDestroy() { OnDisable(); }
+
+void Item::LoadLocalizationData() {
+    for (std::string* key :
+         {&NameString, &NamePrimedString, &NameTrickedString, &NameCompoundString, &NameCompoundTrickedString,
+          &NameFuckedupString, &NameFixedString, &WithString, &WithPrimedString, &WithTrickedString,
+          &WithCompoundString, &WithCompoundTrickedString, &WithFuckedupString, &WithFixedString, &HideString,
+          &DescriptionString, &DescriptionPrimedString, &DescriptionTrickedString, &DescriptionCompoundString,
+          &DescriptionLinkedTrickString, &DescriptionCompoundTrickedString, &DescriptionFuckedupString,
+          &DescriptionFixedString, &NotPrimedTooltip, &MultipleItemsString, &SecondRequiredItemString})
+        *key = LocalizationManager::GetString(*key);
+}
 
 engine::Vector3 Item::TargetLocation() const { return position() + DeltaLocation; }
 
@@ -58,26 +95,29 @@ engine::Vector3 Item::GetMoveLocation(const Pawn* pawn) const {
     return t;
 }
 
+bool Item::IsAtUseRange(const Pawn* pawn) const {
+    if (!pawn || pawn->Zone != Zone) return false;
+    const engine::Vector3 m = GetMoveLocation(pawn);
+    if (ShouldWalkUp && DontUseOn.get() != pawn) {
+        float tolerance = pawn->ItemUseHeightThreshold + DeltaUseHeight;
+        if (const IItemPlayer* player = IItemPlayer::Of(pawn); player && UsePrankoExtraDeltaHeight)
+            tolerance += player->GetExtraDeltaHeight();
+        if (!(std::fabs(pawn->position().y - m.y) < tolerance)) return false;
+    }
+    return std::fabs(pawn->position().x - m.x) < UseDistance;
+}
+
 float Item::GetDistanceToPawn(const Pawn* pawn) const {
     if (!pawn) return 0;
-    const float d = pawn->position().x - TargetLocation().x;
-    return d < 0 ? -d : d;
+    return std::fabs(pawn->position().x - TargetLocation().x);
 }
 
-std::string Item::GetNameString() const {
-    if (IsTricked()) return NameTrickedString;
-    return Primed ? NamePrimedString : NameString;
+void Item::ShowItemTooltip(const std::string& text) {
+    if (text.empty()) return;
+    if (IItemHud* hud = IItemHud::Current()) hud->ShowItemTooltip(text, position() + DeltaDescriptionLocation, LongDescription);
 }
 
-std::string Item::GetWithString() const {
-    if (IsTricked()) return WithTrickedString;
-    return Primed ? WithPrimedString : WithString;
-}
-
-std::string Item::GetDescriptionString() const {
-    if (IsTricked()) return DescriptionTrickedString;
-    return Primed ? DescriptionPrimedString : DescriptionString;
-}
+void Item::ReflectZone(engine::Reflector& r) { r.Field("Zone", Zone); }
 
 void Item::SetMouseOverNotLocked() { LoadMouseOverIcon(MouseOverIconName); }
 
@@ -87,45 +127,19 @@ void Item::LoadMouseOverIcon(const std::string& name) {
     MouseOverIcon = engine::Resources::LoadTexture(MouseOverBasePath + name);
 }
 
-void Item::ReflectZone(engine::Reflector& r) { r.Field("Zone", Zone); }
-
-void Item::Reflect(engine::Reflector& r) {
-    Actor::Reflect(r);
-    r.Field("Primed", Primed);
-    r.Field("Locked", Locked);
-    r.Field("NameString", NameString);
-    r.Field("NamePrimedString", NamePrimedString);
-    r.Field("NameTrickedString", NameTrickedString);
-    r.Field("WithString", WithString);
-    r.Field("WithPrimedString", WithPrimedString);
-    r.Field("WithTrickedString", WithTrickedString);
-    r.Field("DescriptionString", DescriptionString);
-    r.Field("DescriptionPrimedString", DescriptionPrimedString);
-    r.Field("DescriptionTrickedString", DescriptionTrickedString);
-    r.Field("LongDescription", LongDescription);
-    r.Field("DeltaDescriptionLocation", DeltaDescriptionLocation);
-    r.Field("DeltaLocation", DeltaLocation);
-    r.Field("DeltaPrankoLocation", DeltaPrankoLocation);
-    r.Field("DeltaZornaLocation", DeltaZornaLocation);
-    r.Field("DeltaMotherLocation", DeltaMotherLocation);
-    r.Field("DeltaPrankoDoorLocation", DeltaPrankoDoorLocation);
-    r.Field("DeltaGrumboldDoorLocation", DeltaGrumboldDoorLocation);
-    r.Field("DeltaZornaDoorLocation", DeltaZornaDoorLocation);
-    r.Field("DeltaMotherDoorLocation", DeltaMotherDoorLocation);
-    r.Field("UseDistance", UseDistance);
-    r.Field("DeltaUseHeight", DeltaUseHeight);
-    r.Field("PrankoDeltaUseHeight", PrankoDeltaUseHeight);
-    r.Field("UsePrankoExtraDeltaHeight", UsePrankoExtraDeltaHeight);
-    r.Field("ItemUseHeight", ItemUseHeight);
-    r.Field("ShouldWalkUp", ShouldWalkUp);
-    r.Field("ShouldWalkDown", ShouldWalkDown);
-    r.Field("ComplexMove", ComplexMove);
-    r.Field("Passable", Passable);
-    r.Field("IsFloor", IsFloor);
-    r.Field("CanUse", CanUse);
-    r.Field("MouseOverIconName", MouseOverIconName);
-    r.Field("MouseOverLockedIconName", MouseOverLockedIconName);
-    r.Field("MouseOverSystemForTutorial", MouseOverSystemForTutorial);
+const Inventory* Item::InventoryTooltipFor(InventoryType type) const {
+    for (const Inventory& tip : InventoryTooltips)
+        if (tip.Type == type) return &tip;
+    return nullptr;
 }
+
+std::shared_ptr<Inventory> Item::FirstInventoryItem() const { return nullptr; }
+
+void Item::SetColliderEnabled(bool on) {
+    if (engine::BoxCollider* box = collider_.get()) box->SetEnabled(on);
+    else if (auto* own = GetComponent<engine::BoxCollider>()) own->SetEnabled(on);
+}
+
+engine::SpriteRenderer* Item::FirstRenderer() const { return GetComponentInChildren<engine::SpriteRenderer>(true); }
 
 }  // namespace zdr

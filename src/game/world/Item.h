@@ -1,14 +1,25 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "common/GUIDepth.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Texture.h"
+#include "game/world/AnimationSequenceControl.h"
+#include "game/animation/AnimationSequenceState.h"
+#include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
 #include "game/core/Actor.h"
+#include "game/world/Inventory.h"
+#include "game/world/InventoryType.h"
 
 namespace engine {
 class BoxCollider;
+class SpriteRenderer;
 }
 
 namespace zdr {
@@ -16,12 +27,17 @@ namespace zdr {
 class ItemAnimationController;
 class Pawn;
 
-// An interactive object of a level. This holds what the world's doors need:
-// state flags, texts, use points and tolerances, the animation controller
-// hand-over and the cursor picture. The use rules extend it.
+// A pawn's use sequence: shared, as the behaviours rely on.
+using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
+
+// An interactive object of a level: anything Pranko, Grumbold, Mother or
+// Zorna walk to and use. It holds the texts, animations, priming and use
+// points placed with the scene, and decides what a use does.
 class Item : public Actor {
 public:
     static inline const std::string MouseOverBasePath = "Textures/GUI/cursor/";
+    // The level's main valve is open (shared by every item of the level).
+    static bool MainValveOpen;
 
     // State.
     bool Primed = false;
@@ -33,27 +49,157 @@ public:
     bool WrongTrick = false;
     bool WasPriming = false;
     bool IsHidden = false;
+    bool ItemRemoved = false;
+    bool AlreadyTricked = false;
+    bool SecondAlreadyTricked = false;
+    // The routine passes over this item's actions (a cleaned drawing).
+    bool SkipAction = false;
+    std::shared_ptr<Inventory> UsedInventory;
     engine::Ref<Pawn> LastPawnUse;
-    engine::Ref<ItemAnimationController> AnimController;
-    engine::TexturePtr MouseOverIcon;
+    AnimationSequenceState CurrentAnimationSequence = AnimationSequenceState::GrumboldUse;
     // Index reached in its user's sequence; the pawn animation controllers
     // write it (the 1-based position of the element that starts).
     int CurrentSequenceIndex = 0;
-    // Parts drawn apart from the item; the second shows only while tricked.
-    std::vector<engine::Ref<engine::GameObject>> ChildRenderers;
-
-    // Hides or shows the item's drawing (its animation controller).
-    void SetObjectHidden(bool hidden);
-    void SetChildRendererHidden(bool hidden);
+    engine::Ref<ItemAnimationController> AnimController;
+    engine::TexturePtr MouseOverIcon;
     engine::Ref<Pawn> Grumbold;
     engine::Ref<Pawn> Pranko;
 
     // Text keys, replaced by their texts when the item loads its texts.
-    std::string NameString, NamePrimedString, NameTrickedString;
-    std::string WithString, WithPrimedString, WithTrickedString;
-    std::string DescriptionString, DescriptionPrimedString, DescriptionTrickedString;
+    std::string NameString, NamePrimedString, NameTrickedString, NameCompoundString, NameCompoundTrickedString,
+        NameFuckedupString, NameFixedString;
+    std::string WithString, WithPrimedString, WithTrickedString, WithCompoundString, WithCompoundTrickedString,
+        WithFuckedupString, WithFixedString;
+    std::string HideString;
+    std::string DescriptionString, DescriptionPrimedString, DescriptionTrickedString, DescriptionCompoundString,
+        DescriptionLinkedTrickString, DescriptionCompoundTrickedString, DescriptionFuckedupString,
+        DescriptionFixedString;
+    std::string NotPrimedTooltip, MultipleItemsString, SecondRequiredItemString;
+    bool UseFixedStrings = false;
     bool LongDescription = false;
     engine::Vector3 DeltaDescriptionLocation;
+    // Per object: what Pranko says when he tries it here.
+    std::vector<Inventory> InventoryTooltips;
+
+    // Use by Pranko.
+    AnimationState Animation = AnimationState::TakeInventory;
+    bool UsePrankoAnimationSequence = false;
+    PawnSequence AnimationSequence;
+    AnimationState TakeAnimation = AnimationState::TakeInventory;
+    bool UseTakeAnimationSequence = false;
+    PawnSequence TakeAnimationSequence;
+    InventoryType RequiredInventory = InventoryType::IT_NONE;
+    InventoryType SecondRequiredInventory = InventoryType::IT_NONE;
+    bool IgnoreRequiredInventoryForDescription = false;
+    bool GrabDirectly = false;
+    bool UseOnce = false;
+    bool UseItemMultipleTimes = false;
+    bool TakeItemMultipleTimes = false;
+    bool DoNothingWhileBeeingUsed = false;
+    bool DontGetAngry = false;
+    bool TeleportPrankoOnUse = false;
+    bool SetPrankoXOnUse = false;
+    float PrankoTargetY = 0;
+    bool BlockWhenItemPick = false;
+    bool BlockWhenUsingPickupItem = false;
+    bool DontLaughWhenTrickItem = false;
+    bool SignalScript = false;
+    bool SignalOnLookAt = false;
+    bool MouseOverSystemForTutorial = false;
+    bool TutorialDrawers = false;
+    // A container (false: a single object to pick up); SearchItem sets it.
+    bool SearchingItem = false;
+    bool PickUpObjectWithoutSceneObject = false;
+    // The "trick done" mark of the named rules.
+    bool TrickedItem = false;
+    bool ElephantBehaviorAux = false;
+    engine::Ref<Item> InventoryToAdd;  // the container this object refills
+    engine::Ref<Item> ActivateUseItemTrick;
+    bool GetTrickedAtOnce = false;
+    engine::Ref<Item> ItemThatChangesTooltip;
+    engine::Ref<Item> LinkedItemTrick;
+    // The "FirstAid" rule moves the item by this when Pranko unlocks it.
+    engine::Vector3 FirstAidDeltaPosition;
+
+    // Dexterity games.
+    bool Dexterity = false;
+    bool DexterityTrickItem = false;
+    InventoryType DexterityUnlocker = InventoryType::IT_NONE;
+    AnimationState DexterityAnimation = AnimationState::Walk_Down;
+    bool PlayDexterityAnimationSequence = false;
+    PawnSequence DexterityAnimationSequence;
+    bool HideInDexterity = false;
+    bool DexterityCannotLose = false;
+    bool DexterityRunOtherAnimationWhenFinished = false;
+    ItemAnimationState DexterityOtherAnimation = ItemAnimationState::NONE;
+    bool ActivateTrickItemIfSearchItem = false;
+    int TakeItemCount = 0;
+    bool DexterityKeepItem = false;
+    bool DexterityKeepUseItem = false;
+    std::shared_ptr<Inventory> InvUsed;  // the object in use when the game began
+
+    // Priming.
+    bool RequirePriming = false;
+    bool RequirePrimingOnlyWhenTricked = false;
+    engine::Ref<Item> PrimingItem;
+    bool DoublePrimingItem = false;
+    InventoryType PrimeWithInventory = InventoryType::IT_NONE;
+    InventoryType PrimedInventoryType = InventoryType::IT_NONE;
+    bool RemoveInventoryAfterRequirePriming = false;
+    engine::Ref<Item> ObjectToPrimeWhenPrimed;
+    bool UnlockObjectToPrime = false;
+    bool DisableColliderWhenPrimed = false;
+    bool DisableMesh = false;
+    PawnSequence PrankoPrimeAnimation;
+    ItemAnimationState PrimeOther = ItemAnimationState::NONE;
+    bool ForceWhatsUpAnimWhenNotPrimed = false;
+    bool DontPrimeWhileTricked = false;
+    bool GrumboldUseTogglesPrime = false;
+    bool RequireUnprime = false;
+    PawnSequence GrumboldPrimeAnimation;
+    PawnSequence GrumboldUnprimeAnimation;
+    bool EnableColliderAfterPrime = false;
+    bool ShowOnlyWhenPrimed = false;
+    bool HideWhenPrimed = false;
+    engine::Ref<engine::GameObject> ObjectToHideWhenPrimed;
+    engine::TexturePtr PrimedMaterial;
+    bool ChangeScaleWhenPrimed = false;
+    engine::Vector3 PrimedScale{1, 1, 1};
+    engine::Vector3 PrimedOffset;
+    engine::Vector3 DeltaPrimedLocation;
+    std::string PrimedMouseOverIconName;
+
+    // Pawn use sequences.
+    PawnSequence GrumboldUseAnimation, GrumboldUseTrickedAnimation, GrumboldUseSecondTrickedAnimation,
+        GrumboldUseTrickedLinkedAnimation, GrumboldUseFuckedUp, GrumboldCustomTricked, GrumboldSurpriseAnimation,
+        GrumboldExtraAngryAnimation, SurpriseSequenceLeft, SurpriseSequenceRight, MotherUseAnimation,
+        MotherSecondUseAnimation, MotherExtraUseAnimation, MotherUseTrickedAnimation, MotherGrumboldAngryAnimation,
+        ZornaUseAnimation, ZornaUseTrickedAnimation, ZornaUseFuckedUp, ZornaCustomTricked,
+        GrumboldUseZornaAnimationSequence, GrumboldUseTrickedZornaAnimationSequence;
+    bool IsMotherSecondUseAnimation = false;
+    bool UseZornaTrickedAnim = false;
+    bool UseZornaTrickedAnimation = false;  // set while a trick affects Zorna
+    bool UseMotherTrickedAnimation = false;
+    AnimationState SurpriseFarRight = AnimationState::FindRightFar;
+    AnimationState SurpriseFarLeft = AnimationState::FindLeftFar;
+    AnimationState AnimationAngryEasyUp = AnimationState::AngryEasyUp;
+    AnimationState AnimationAngryEasyDown = AnimationState::AngryEasyDown;
+    AnimationState AnimationAngryHard = AnimationState::AngryHard;
+    AnimationState AnimationAngryCollapse = AnimationState::AngryCollapse;
+    AnimationState FixAnimation = AnimationState::FixMid;
+    AnimationState FixAnimationExtra = AnimationState::Desperate;
+    int AngerAmount = 20;
+    int TrickScore = 0;
+    int CompoundTrickScore = 0;
+
+    // Grumbold's use: reactions.
+    bool IgnorePrankoWhenUse = false;
+    bool ProgressBarAnimation = false;
+    engine::Ref<engine::GameObject> ProgressBarObject;
+    bool DontShowTrickCamera = false;
+    engine::Ref<Pawn> PawnToAffectWhenTricked;
+    engine::Ref<Item> FixingItem;
+    bool ForceUseFixingItem = false;
 
     // Where pawns stand to use it.
     engine::Vector3 DeltaLocation;
@@ -74,45 +220,203 @@ public:
     bool ComplexMove = false;
     bool Passable = true;
     bool IsFloor = false;
+    engine::Ref<Pawn> DontUseOn;
     bool CanUse = true;
+    bool SetZornaXOnUse = false;
+    engine::Vector3 GrumboldPrimeExitDelta, GrumboldUseExitDelta, GrumboldUseItemExitDelta,
+        GrumboldUseItemNotTrickedExitDelta, SurpriseDeltaLocation, FinalDeltaLocationNormal,
+        FinalDeltaLocationAfterTrick, FinalDeltaLocationAfterLinkedTrick;
+    bool ExactPositionNormal = false;
+    bool ExactPositionNormalTricked = false;
+    bool ExactPositionLinkedTricked = false;
+    bool StillUseItemNotTrickedExitDeltaAfterTrick = false;
+    bool TeleportGrumboldOnUse = false;
+    engine::Vector3 GrumboldTeleportOffset;
 
-    // Cursor pictures (names below MouseOverBasePath).
+    // Cursor pictures (names below MouseOverBasePath) and the hint icon.
     std::string MouseOverIconName;
     std::string MouseOverLockedIconName;
-    bool MouseOverSystemForTutorial = false;
+    bool ChangeMouseOverAfterTrick = false;
+    std::string MouseOverAfterTrickIconName;
+    engine::TexturePtr ItemTipIcon;
+    GUIDepth ItemTipIconDepth = GUIDepth::ItemsFront;
+    engine::Vector2 ItemTipDeltaPosition;
+    float TipIconDimentions = 0.7f;
+    bool AlwaysShowTipIcon = false;
+
+    // Hiding.
+    bool HideBeforeUse = false;
+    bool HideAfterUse = false;
+    bool ShowAfterUse = false;
+    bool HideDuringPrankoAnim = false;
+    bool HideDuringPrankoUseAnim = false;
+    engine::Ref<Item> HideOtherObjectDuringPrankoAnim;
+    bool HideDuringGrumAnimation = false;
+    engine::Ref<Item> HideObjectDuringAnimation;
+    engine::Ref<engine::GameObject> ObjectToShowBeforeAngryAnimation;
+    // Parts drawn apart from the item; the second shows only while tricked.
+    std::vector<engine::Ref<engine::GameObject>> ChildRenderers;
+    engine::Ref<Pawn> PawnToChangeLayerDuringHide;
+    GUIDepth LayerDepth = GUIDepth::Alerters;
+    GUIDepth OriginalLayer = GUIDepth::Pranko;
+    bool EnableAnimIndexControl = false;
+    std::vector<AnimationSequenceControl> AnimationsToControl;
+
+    // Alarms.
+    bool CauseAlarm = false;
+    float CauseAlarmInterval = 2;
+    bool CauseAlarmWhenTrickItem = false;
+    AnimationState DirectUse = AnimationState::WhatsUp;
+    engine::Ref<Item> AlarmItem;
+    bool WakeAlerter = false;
+    float ActionDuration = 0;
+    float LastCauseAlarmTime = 0;
 
     // Actor
     void Start() override;
     void LoadLocalizationData() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnGUI() override;
     void OnUserSequenceStep(PawnRole user, int index) override;
     void OnUserAnimationShowsParts() override { SetChildRendererHidden(false); }
 
     // Virtual operations of the item.
     virtual bool OnItemAnimationCompleted(ItemAnimationState /*anim*/) { return false; }
+    virtual bool GrumboldUse(Pawn* pawn);
+    virtual Item* GetTrickedItemToFix() { return this; }
+    virtual bool IsNeutral() const { return false; }
+    virtual bool PlayAnimation(Pawn* pawn);
     virtual bool IsTricked() const { return Tricked; }
-    // The use rules decide here; the base refuses, as they do for a door.
+    virtual bool MotherUse(Pawn* mother);
+    virtual bool PlayMotherAnimation(Pawn* mother);
+    virtual bool PlayZornaAnimation(Pawn* zorna);
+    virtual void SetPrimed(bool primed);
+    virtual bool GrumboldUnprime(Pawn* pawn);
     virtual bool CanPrankoUse(Pawn* pawn);
+    virtual void CheckDescriptionTooltip();
+    virtual bool ShouldUseAfterAnimationFinishes() { return false; }
+    virtual void InternalUse();
+    virtual void SetActiveObjectHidden(bool hidden) { SetObjectHidden(hidden); }
+    virtual void CheckDestroyWhenTricked() {}
+    virtual void OnUseAnimationCompleted() {}
+    virtual void OnFinishAnimationCompelted() {}
+    virtual bool OnAnimationSequenceCompleted() { return false; }
     virtual engine::Vector3 TargetLocation() const;
     virtual engine::Vector3 GetTargetLocation(const Pawn* pawn) const;
+    virtual void Fix() {}
+    virtual void OnTrickDone(Pawn* /*grumbold*/) {}
+    virtual int GetTrickScore() const { return TrickScore; }
+    virtual void OnCompoundTrickDone() {}
+    virtual bool ShouldDestroy() const { return false; }
+    virtual bool OnIconPressed();
+    virtual void PlayAlarmAnimation() {}
+    virtual void PlaySurpriseAnimation(Pawn* pawn);
+    virtual void OnUseEnded(Pawn* pawn);
+    virtual void PreUse();
+    virtual void OnMouseHover() {}
+    virtual void PlayAlertAnimation() {}
     virtual std::string GetNameString() const;
     virtual std::string GetWithString() const;
     virtual std::string GetDescriptionString() const;
+    // The zone's play-on-enter and play-on-leave lists call these on trick
+    // items; other items do nothing.
+    virtual void PlayZoneEnter() {}
+    virtual void PlayZoneLeave() {}
+    // The same for search items, on Pranko's and Grumbold's zone changes.
+    virtual void PlayFullanimationZoneEnter() {}
+    virtual void PlayFullanimationZoneLeave() {}
+    // Swaps the first and second required object with what belongs to each
+    // (trick items swap their own looks and counts too).
+    virtual void DoubleRequiredItemsBehavior();
 
+    // The one entry through which every pawn uses the item.
+    bool Use(Pawn* pawn);
+    bool PrankoUse(Pawn* pawn);
+    void UseItem();
+    bool PrankoPrime(Pawn* pawn);
+    bool GrumboldPrime(Pawn* pawn);
+    bool ReturnPrankoToStand();
+    void RaiseAlarm();
+
+    // Animation choosers.
+    PawnSequence GetUseAnimation(const Pawn* pawn);
+    PawnSequence GetUseTrickedAnimation(const Pawn* pawn);
+    PawnSequence GetGrumboldUseAnimation();
+    PawnSequence GetGrumboldUseTrickedAnimation();
+    PawnSequence GetGrumboldPrimedAnimation();
+    PawnSequence GetGrumboldSurpriseAnimation();
+    PawnSequence GetGrumSurpriseAnimation(const Pawn* pawn);
+    PawnSequence GetGrumboldExtraAngryAnimation();
+    PawnSequence GetSurpriseSequenceLeft();
+    PawnSequence GetSurpriseSequenceRight();
+    PawnSequence GetMotherUseAnimation();
+    PawnSequence GetMotherSecondUseAnimation();
+    PawnSequence GetMotherExtraUseAnimation();
+    PawnSequence GetMotherUseTrickedAnimation();
+    PawnSequence GetMotherGrumboldAngryAnimation();
+    PawnSequence GetZornaUseAnimation() const { return ZornaUseAnimation; }
+    PawnSequence GetZornaUseTrickedAnimation() const { return ZornaUseTrickedAnimation; }
+
+    // Hides or shows the item's drawing (its renderer and animation controller).
+    void SetObjectHidden(bool hidden);
+    void SetChildRendererHidden(bool hidden);
+    void ShowItemTooltip(const std::string& text);
     engine::Vector3 GetMoveLocation(const Pawn* pawn) const;
+    bool IsAtUseRange(const Pawn* pawn) const;
     float GetDistanceToPawn(const Pawn* pawn) const;
     // Back to the unlocked cursor picture.
     void SetMouseOverNotLocked();
     void SetUnUsed() { Used = false; }
+    void LoadGrumboldAnimations();
+    void UnloadGrumboldAnimations();
+    bool GrumboldAnimationsLoaded() const { return grumboldAnimationsLoaded_; }
+    // The wrong-object text for `type`: the first tooltip entry of that type.
+    const Inventory* InventoryTooltipFor(InventoryType type) const;
+    // The hint icon's screen rectangle now, and whether it shows.
+    bool TipIconRect(engine::Rect& out) const;
+    // The first object of a container, or none.
+    virtual std::shared_ptr<Inventory> FirstInventoryItem() const;
+    // What the shared rules ask of the subclasses.
+    virtual bool IsTrickItem() const { return false; }
+    virtual bool IsDoor() const { return false; }
+    virtual bool IsSearchItem() const { return false; }
+    // A container's objects: present, and put in (the refill rules).
+    virtual bool HasInventoryItems() const { return false; }
+    virtual void SetInventoryItems(std::vector<std::shared_ptr<Inventory>> /*items*/) {}
+
     engine::BoxCollider* GetCollider() const { return collider_.get(); }
+    void SetColliderEnabled(bool on);
+    // The first picture drawn on the item or its children, or none.
+    engine::SpriteRenderer* FirstRenderer() const;
 
     void Reflect(engine::Reflector& r) override;
 
 protected:
     void ReflectZone(engine::Reflector& r) override;
     void LoadMouseOverIcon(const std::string& name);
+    // Plays `sequence` on `pawn` (nothing for none or an empty one).
+    static void PlaySequenceOn(Pawn* pawn, const PawnSequence& sequence);
 
 private:
+    // Sequence-controlled hiding, on each step of a pawn's sequence.
+    void OnSequenceIndexChanged();
+    // The use rules of Pranko after the early named ones (the ladder of
+    // priming, requirements and locks).
+    bool CanPrankoUseObjectRules(Pawn* pawn, const std::shared_ptr<Inventory>& inv, Item* src);
+    bool AcceptPrankoUse();
+    bool RunDexterityGame(Pawn* pawn, const std::shared_ptr<Inventory>& inv, bool searchGame);
+    // Primes this item and its chain without looping on a content cycle.
+    bool PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited);
+    void ActivateProgressBar(int pawnIndex);
+    void UpdateAffectedPawn();
+
     engine::Ref<engine::BoxCollider> collider_;
+    bool grumboldAnimationsLoaded_ = false;
+    bool motherOnceFlag_ = false;
+    bool fifiFirstPrime_ = true;
+    unsigned long long sequenceSubscription_ = 0;  // none
 };
 
 }  // namespace zdr

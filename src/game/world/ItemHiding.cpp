@@ -1,7 +1,9 @@
-#include "game/world/Item.h"
-
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
 
 namespace zdr {
 namespace {
@@ -18,6 +20,7 @@ engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::strin
 
 void Item::SetObjectHidden(bool hidden) {
     IsHidden = hidden;
+    if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(!hidden);
     if (ItemAnimationController* controller = AnimController.get()) controller->Hidden = hidden;
 }
 
@@ -35,6 +38,28 @@ void Item::OnUserSequenceStep(PawnRole user, int index) {
         if (bookItem && bookItem->GotTricked) SetObjectHidden(true);
     }
     if (user == PawnRole::Grumbold || user == PawnRole::Mother) CurrentSequenceIndex = index;
+}
+
+void Item::OnSequenceIndexChanged() {
+    Pawn* user = LastPawnUse.get();
+    auto* routine = user ? dynamic_cast<AnimationRoutineLink*>(user->GetActionManager()) : nullptr;
+    if (!routine || routine->ActiveActionItem() != this) return;
+    const AnimationSequenceControl* control = nullptr;
+    for (const AnimationSequenceControl& c : AnimationsToControl)
+        if (c.AnimationSequence == CurrentAnimationSequence) {
+            control = &c;
+            break;
+        }
+    if (!control) return;
+    if (CurrentSequenceIndex == control->AnimationStartIndex + 1 && control->HideObjectOnStartIndex)
+        SetObjectHidden(true);
+    else if (CurrentSequenceIndex == control->AnimationLastIndex + 1 && control->ShowObjectOnLastIndex)
+        SetObjectHidden(false);
+    if (CurrentSequenceIndex == control->AnimationStartIndexItem + 1) {
+        if (Item* hide = control->HideItemOnStartIndex.get()) hide->SetObjectHidden(true);
+    } else if (CurrentSequenceIndex == control->AnimationLastIndexItem + 1) {
+        if (Item* show = control->ShowItemOnLastIndex.get()) show->SetObjectHidden(false);
+    }
 }
 
 }  // namespace zdr

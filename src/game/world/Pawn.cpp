@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/core/ActorBehavior.h"
 #include "game/core/IGameInfo.h"
 #include "game/world/Zone.h"
 
@@ -59,6 +60,19 @@ bool Pawn::ShouldExitDoorNow(zdr::Path*) { return false; }
 bool Pawn::AnimationOverridesTransformation() {
     return AnimController && AnimController->CurrentAnimation &&
            AnimController->CurrentAnimation->OverridesTransformation;
+}
+
+bool Pawn::CanSeePranko() { return !Behavior || Behavior->CanSeePranko(); }
+
+void Pawn::OnCaughtPranko() {
+    if (Behavior) Behavior->OnCaughtPranko();
+    for (const auto& b : SecondaryBehaviors)
+        if (b) b->OnCaughtPranko();
+}
+
+void Pawn::Freeze() {
+    Velocity = {};
+    PauseMovement();
 }
 
 void Pawn::SetHidden(bool hidden) {

@@ -130,6 +130,13 @@ public:
     // Pranko's reactions to a zone change (the level script's signal zone,
     // the elephant), made before the pawn's zone becomes `zone`.
     virtual void OnChangeZoneHooks(zdr::Zone* /*zone*/) {}
+    // The referee's calls on a watcher (Grumbold, Mother): may it see Pranko
+    // now (its main behaviour decides), and it has caught him.
+    virtual bool CanSeePranko();
+    virtual void OnCaughtPranko();
+    // The end of the game stops every character; Pranko also ignores taps.
+    virtual void Freeze();
+    virtual void UnFreeze() { UnPauseMovement(); }
 
     // Actor
     void Start() override;
@@ -230,6 +237,9 @@ public:
     // The level's Pranko (the referee's); without a referee, `self` when it is Pranko.
     static Pawn* FindPranko(Pawn* self);
 
+    // The zone-change reactions of the search items (and, in the second
+    // edition, the trick items) of the zone left and the zone entered.
+    void PlayZoneChangeItems(zdr::Zone* oldZone, zdr::Zone* newZone);
     // Frees the second-edition stairs this pawn has claimed (both partners).
     void ReleaseTransitionClaim();
 

@@ -110,7 +110,7 @@ bool Pawn::MoveToDoor() {
 void Pawn::PlayDoorLeaveAnimation(Door* door) {
     if (!door) return;
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
-    // The door zone's leave items join here with the trick items.
+    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneLeave();
     IsWarping = true;
     WarpDoor = door;
     SetHidden(true);
@@ -119,7 +119,7 @@ void Pawn::PlayDoorLeaveAnimation(Door* door) {
 
 void Pawn::PlayDoorEnterAnimation(Door* door) {
     if (!door) return;
-    // The door zone's enter items join here with the trick items.
+    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneEnter();
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
 }
 

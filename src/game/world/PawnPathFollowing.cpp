@@ -128,7 +128,7 @@ void Pawn::ChangeZone(zdr::Zone* zone) {
     const PawnRole role = Role();
     if (role == PawnRole::Pranko || role == PawnRole::Grumbold) {
         DonePassingToOtherZone = false;
-        // The search and trick items' zone reactions join here with those items.
+        PlayZoneChangeItems(Zone.get(), zone);
         OnChangeZoneHooks(zone);
     }
     OldZone = Zone;

@@ -23,6 +23,27 @@ void Zone::RemoveOnEnterItem(Item* item) { RemoveFirst(NoticeOnEnterItems, item)
 void Zone::AddOnNearItem(Item* item) { NoticeWhenNearItems.emplace_back(item); }
 void Zone::RemoveOnNearItem(Item* item) { RemoveFirst(NoticeWhenNearItems, item); }
 
+void Zone::AddPlayOnEnterItem(Item* item) {
+    if (item) (item->IsSearchItem() ? ZoneEnterSearch : ZoneEnter).emplace_back(item);
+}
+
+void Zone::AddPlayOnLeaveItem(Item* item) {
+    if (item) (item->IsSearchItem() ? ZoneLeaveSearch : ZoneLeave).emplace_back(item);
+}
+
+void Zone::PlayItemsZoneEnter() {
+    // A copy: an item's reaction may change the lists.
+    const std::vector<engine::Ref<Item>> items = ZoneEnter;
+    for (const auto& item : items)
+        if (item) item->PlayZoneEnter();
+}
+
+void Zone::PlayItemsZoneLeave() {
+    const std::vector<engine::Ref<Item>> items = ZoneLeave;
+    for (const auto& item : items)
+        if (item) item->PlayZoneLeave();
+}
+
 void Zone::SetPlayLeft(float delta) { PlayLeft = position().x - delta; }
 void Zone::SetPlayRight(float delta) { PlayRight = position().x + delta; }
 

@@ -10,8 +10,6 @@ namespace zdr {
 class Alerter;
 class Door;
 class Item;
-class SearchItem;
-class TrickItem;
 
 // One walkable floor strip of a level. The level places and sizes it when
 // the scene wakes; its doors are collected when it starts.
@@ -26,10 +24,12 @@ public:
     std::vector<engine::Ref<Zone>> Neighbors;
     std::vector<engine::Ref<Item>> NoticeOnEnterItems;
     std::vector<engine::Ref<Item>> NoticeWhenNearItems;
-    std::vector<engine::Ref<TrickItem>> ZoneEnter;
-    std::vector<engine::Ref<TrickItem>> ZoneLeave;
-    std::vector<engine::Ref<SearchItem>> ZoneEnterSearch;
-    std::vector<engine::Ref<SearchItem>> ZoneLeaveSearch;
+    // Trick items (any item kind that reacts to PlayZoneEnter / PlayZoneLeave).
+    std::vector<engine::Ref<Item>> ZoneEnter;
+    std::vector<engine::Ref<Item>> ZoneLeave;
+    // Search items (IsSearchItem), played by Pranko's and Grumbold's zone changes.
+    std::vector<engine::Ref<Item>> ZoneEnterSearch;
+    std::vector<engine::Ref<Item>> ZoneLeaveSearch;
     std::vector<engine::Ref<Door>> Doors;
     float Cost = 0;
     engine::Ref<Zone> Previous;
@@ -42,6 +42,12 @@ public:
     void RemoveOnEnterItem(Item* item);
     void AddOnNearItem(Item* item);
     void RemoveOnNearItem(Item* item);
+    // A search item joins the search lists, any other item the trick lists.
+    void AddPlayOnEnterItem(Item* item);
+    void AddPlayOnLeaveItem(Item* item);
+    // A character goes through a door of this zone: its trick items react.
+    void PlayItemsZoneEnter();
+    void PlayItemsZoneLeave();
     void SetPlayLeft(float delta);
     void SetPlayRight(float delta);
 

@@ -149,14 +149,20 @@ bool ArtGenerator::Run(const Options& o, Diagnostics& diag, std::ostream& log) {
     std::sort(files.begin(), files.end());
     DescriptionReader reader(diag);
     for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         // Named from the folder above content/, so messages read content/art/...
         fs::path folder = fs::absolute(o.input).lexically_normal();
         if (folder.filename().empty()) folder = folder.parent_path();
         fs::path base = folder.parent_path().parent_path();
-        reader.read(text.str(), fs::absolute(f).lexically_normal().lexically_relative(base).generic_string());
+        const std::string name = fs::absolute(f).lexically_normal().lexically_relative(base).generic_string();
+        constexpr std::uintmax_t kMaxDescriptionBytes = 1 << 20;  // a description is a page or two
+        if (fs::file_size(f, ec) > kMaxDescriptionBytes) {
+            diag.error(name, 0, "larger than 1 MB; not a description");
+            continue;
+        }
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        reader.read(text.str(), name);
     }
     reader.check();
     if (!diag.empty()) return false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "tools/artgen/ContainerPainter.h"
 #include "tools/artgen/DoorPainter.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/Motions.h"
@@ -20,7 +21,7 @@ const std::map<std::string, std::set<std::string>>& looks() {
     static const std::map<std::string, std::set<std::string>> t = {
         {"fridge", {"idle", "idle_tricked", "use", "use_tricked"}},
         {"flowerpot", {"idle", "wilt", "stink"}},
-        {"armchair", {"idle", "idle_tricked", "use", "use_tricked"}},
+        {"armchair", {"idle", "idle_tricked", "primed", "use", "use_tricked"}},
         {"bucket", {"idle", "idle_tricked", "use_tricked"}},
     };
     return t;
@@ -221,8 +222,24 @@ struct Draw {
         Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -46, -40, 92, 32, 8); }, cloth, 2.5, ink, 2.4);
         double pop = trickedUse ? Bump(t, 0.15, 0.6) : 0;
         double flat = trickedUse ? Ease((t - 0.2) / 0.3) : 0;
+        const bool primed = l.look == "primed";
+        if (primed) {
+            // The cushion is lifted at its left end: the springs show beneath.
+            Ink::Color(cr, Rgb{0.55, 0.56, 0.6});
+            line(1.6);
+            for (double x : {-26.0, -12.0}) {
+                cairo_move_to(cr, x, -38);
+                for (int i = 1; i <= 4; ++i) cairo_line_to(cr, x + (i % 2 ? 4 : -4), -38 - i * 3.5);
+                cairo_stroke(cr);
+            }
+            cairo_save(cr);
+            cairo_translate(cr, 36, -44);
+            cairo_rotate(cr, 0.28);
+            cairo_translate(cr, -36, 44);
+        }
         Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -36, -52 + squash + 6 * flat, 72, 16 - squash - 6 * flat, 7); },
                     cushion, 1.8, ink, 2);
+        if (primed) cairo_restore(cr);
         for (double x : {-56.0, 36.0}) {
             Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x, -62, 20, 56, 9); }, cloth.lighter(0.05), 2, ink, 2.4);
         }
@@ -318,10 +335,13 @@ struct Draw {
 
 }  // namespace
 
-bool ItemPainter::Has(const std::string& drawing) { return looks().count(drawing) || DoorPainter::Has(drawing); }
+bool ItemPainter::Has(const std::string& drawing) {
+    return looks().count(drawing) || DoorPainter::Has(drawing) || ContainerPainter::Has(drawing);
+}
 
 bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
     if (DoorPainter::Has(drawing)) return DoorPainter::HasLook(look);
+    if (ContainerPainter::Has(drawing)) return ContainerPainter::HasLook(drawing, look);
     auto it = looks().find(drawing);
     return it != looks().end() && it->second.count(look);
 }
@@ -329,6 +349,10 @@ bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
 void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     if (DoorPainter::Has(l.drawing)) {
         DoorPainter::Paint(cr, l);
+        return;
+    }
+    if (ContainerPainter::Has(l.drawing)) {
+        ContainerPainter::Paint(cr, l);
         return;
     }
     Draw d{cr, l, l.color("outline", "#2a1c16"), l.phase()};

@@ -17,7 +17,7 @@ const std::map<std::string, Fn>& table() {
         {"trick_low", motions::TrickLow}, {"look_around", motions::LookAround}, {"fix", motions::Fix},
         {"fear", motions::Fear},         {"fear_loop", motions::FearLoop},  {"win", motions::Win},
         {"lose", motions::Lose},         {"angry_easy", motions::AngryEasy}, {"angry_hard", motions::AngryHard},
-        {"hit", motions::Hit},
+        {"hit", motions::Hit},           {"hide_in", motions::HideIn},      {"hide_out", motions::HideOut},
     };
     return t;
 }

@@ -34,4 +34,7 @@ Pose AngryEasy(const MotionContext& c);
 Pose AngryHard(const MotionContext& c);
 Pose Hit(const MotionContext& c);
 
+Pose HideIn(const MotionContext& c);
+Pose HideOut(const MotionContext& c);
+
 }  // namespace artgen::motions

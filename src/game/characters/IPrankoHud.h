@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Component;
+}
+
+namespace zdr {
+
+// What Pranko asks of the level's HUD beyond the items' tooltips
+// (`IItemHud`): whether a tap was its own, the description, the trick cues. The HUD (hud/) implements it
+// and registers itself with SetCurrent; without one Pranko plays on.
+class IPrankoHud {
+public:
+    static IPrankoHud* Current();
+    // `hud` must also derive from IPrankoHud; none clears it.
+    static void SetCurrent(engine::Component* hud);
+
+    // True when the tap of this frame was on the HUD.
+    virtual bool CheckClick() = 0;
+    // Stops the item description that is shown.
+    virtual void ClearDescription() = 0;
+    virtual void PlayTrickDone() = 0;
+    virtual void PlayPrankoLaugh() = 0;
+
+protected:
+    ~IPrankoHud() = default;
+};
+
+}  // namespace zdr

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+class Component;
+}
+
+namespace zdr {
+
+// What Pranko asks of the menus: the in-game menu (found by the tag
+// "InGameMenu") and the level's exit question. The front end implements it
+// and registers itself with SetCurrent.
+class IPrankoMenus {
+public:
+    static IPrankoMenus* Current();
+    static void SetCurrent(engine::Component* menus);
+
+    virtual void ToggleInGameMenu() = 0;
+    virtual bool IsInGameMenuOn() const = 0;
+    // Shows the question; `dismissed(accept)` answers it.
+    virtual void ShowExitConfirmation(const std::string& message, std::function<void(bool)> dismissed) = 0;
+    // Game time at which the exit question was last closed (none: a large negative).
+    virtual float ExitQuestionCloseTime() const = 0;
+
+protected:
+    ~IPrankoMenus() = default;
+};
+
+}  // namespace zdr

@@ -1,0 +1,123 @@
+// Pranko's taps: the pointer's press and release, what a tap does while he
+// is busy, hidden or frozen, and the walk it starts.
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/characters/IPrankoHud.h"
+#include "game/characters/IPrankoMenus.h"
+#include "game/characters/Pranko.h"
+#include "game/world/Door.h"
+
+namespace zdr {
+namespace {
+
+float Now() { return static_cast<float>(engine::Time::time); }
+
+// A tap right after the exit question closed belongs to that question.
+constexpr float kExitQuestionGrace = 0.1f;
+
+}  // namespace
+
+engine::Vector2 Pranko::PointerPosition() { return engine::Input::mousePosition(); }
+
+void Pranko::FindInput() {
+    using engine::Input;
+    if (Input::GetKeyUp(engine::KeyCode::Escape)) {
+        ToggleMenu();
+        return;
+    }
+    if (Input::GetMouseButtonDown(0)) {
+        if (!TouchStarted && FinishedEntrance) {
+            TouchStarted = true;
+            TouchStartedTime = Now();
+        }
+    } else if (Input::GetMouseButtonUp(0)) {
+        TouchStarted = false;
+        if (TouchStartedTime > 0 && Now() - TouchStartedTime > MinSlowMoveTouchTime) {
+            TouchStartedTime = -1;
+            CheckMouseClick(1);  // a long press: still a tap
+        } else {
+            CheckMouseClick(0);
+        }
+    } else if (Input::GetMouseButtonUp(1)) {
+        CheckMouseClick(1);
+    }
+    UpdateIdle();
+}
+
+void Pranko::CheckMouseClick(int button) {
+    IPrankoHud* hud = IPrankoHud::Current();
+    if (hud && hud->CheckClick()) return;
+    if (MouseOverHUD || engine::Time::timeScale <= 0) return;
+    if (const IPrankoMenus* menus = IPrankoMenus::Current();
+        menus && Now() - menus->ExitQuestionCloseTime() <= kExitQuestionGrace)
+        return;
+    if (ClickCanceled() || Frozen) return;
+    LastInputTime = Now();
+
+    if (Hiding && HidingItem) {
+        // While he climbs in, the tap is lost; afterwards it only brings him out.
+        if (AnimController && AnimController->IsPlaying(AnimationState::Hide_In)) return;
+        Unhide();
+        InputLocked = false;
+        return;
+    }
+    const bool blocking = AnimController && AnimController->IsPlayingBlockingAnimation();
+    if (!InputLocked && !blocking) {
+        const AnimationState now = AnimController ? AnimController->AnimState() : AnimationState{};
+        if (now == AnimationState::Run_Up || now == AnimationState::Walk_Up) {
+            InputLocked = false;
+            return;
+        }
+        if (!DonePassingToOtherZone) ProcessMoveInput(PointerPosition());
+        if (!ZDR2Path && dynamic_cast<Door*>(itemAux.get())) ProcessMoveInput(PointerPosition());
+        return;
+    }
+    // Busy: the last tap waits for the animation or the door.
+    StoredMousePosition = PointerPosition();
+    StoredMouseButton = button;
+    HasMouseInputStored = true;
+}
+
+void Pranko::ProcessMoveInput(engine::Vector2 screenPosition) {
+    LastMoveLocationChanged = MoveLocationChanged;
+    LastMoveIndex = MoveIndex;
+    LastPortalMove = PortalMove;
+    LastItemMove = ItemMove;
+    LastMovePath = MovePath;
+    LastMoveLocation = MoveLocation;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    MoveLocation = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}).origin;
+    StartMoveToLocation();
+}
+
+void Pranko::StartMoveToLocation() {
+    if (MoveToLocation()) {
+        Sneaking = SneakFlag = MbSneakToggle && !ZDR2Path;
+        InUrgentMove = ZDR2Path || !MbSneakToggle;
+        if (Hiding) Unhide();
+        UpdateWalkingAnimation();
+        return;
+    }
+    ClearTooltip();
+    SetUsedInventory(nullptr);
+    RestoreLastMove();
+}
+
+void Pranko::RestoreLastMove() {
+    MoveLocationChanged = LastMoveLocationChanged;
+    MoveIndex = LastMoveIndex;
+    PortalMove = LastPortalMove;
+    ItemMove = LastItemMove;
+    MovePath = LastMovePath;
+    MoveLocation = LastMoveLocation;
+}
+
+void Pranko::ReplayStoredTap() {
+    HasMouseInputStored = false;
+    ProcessMoveInput(StoredMousePosition);
+}
+
+}  // namespace zdr

@@ -1,0 +1,75 @@
+#include "game/items/ItemContentCheck.h"
+
+#include <set>
+
+#include "engine/core/Scene.h"
+#include "game/world/Item.h"
+#include "game/items/SearchItem.h"
+
+namespace zdr {
+namespace {
+
+// "Scenes/L1.yaml:40: Zone02/Drawer: SearchItem.Field: "
+std::string Where(const engine::Scene& scene, const Item& item, const char* field) {
+    std::string file = item.sourceFile();
+    if (file.empty()) file = scene.sourcePath().empty() ? scene.name() : scene.sourcePath();
+    if (item.sourceLine() > 0) file += ":" + std::to_string(item.sourceLine());
+    return file + ": " + item.gameObject().path() + ": " + item.typeName() + "." + field + ": ";
+}
+
+// The objects the named rules make at run time.
+constexpr InventoryType kMadeByRules[] = {InventoryType::IT2_Knife, InventoryType::IT2_Flowers,
+                                          InventoryType::IT2_Crowbar, InventoryType::IT2_Rat,
+                                          InventoryType::IT2_Snake};
+
+}  // namespace
+
+void ItemContentCheck::RequiredObjects(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const auto items = scene.FindObjectsOfType<Item>(true);
+    std::set<InventoryType> given(std::begin(kMadeByRules), std::end(kMadeByRules));
+    for (const Item* item : items) {
+        if (item->PrimedInventoryType != InventoryType::IT_NONE) given.insert(item->PrimedInventoryType);
+        if (const auto* box = dynamic_cast<const SearchItem*>(item))
+            for (const auto& inv : box->InventoryItems)
+                if (inv) given.insert(inv->Type);
+    }
+    for (const Item* item : items) {
+        const struct {
+            const char* field;
+            InventoryType type;
+        } needs[] = {{"RequiredInventory", item->RequiredInventory},
+                     {"SecondRequiredInventory", item->SecondRequiredInventory},
+                     {"PrimeWithInventory", item->PrimeWithInventory},
+                     {"DexterityUnlocker", item->DexterityUnlocker}};
+        for (const auto& need : needs)
+            if (need.type != InventoryType::IT_NONE && !given.contains(need.type))
+                problems.push_back(Where(scene, *item, need.field) + "no container of the level gives " +
+                                   InventoryTypeName(need.type));
+    }
+}
+
+void ItemContentCheck::PrimingItems(const engine::Scene& scene, std::vector<std::string>& problems) {
+    for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
+        if (const Item* at = item->PrimingItem.get()) {
+            if (&at->gameObject().scene() != &scene)
+                problems.push_back(Where(scene, *item, "PrimingItem") + at->gameObject().path() +
+                                   " is not an item of this level");
+            continue;
+        }
+        // Ways other than a priming item: an object, Grumbold, a game, a named rule.
+        if (!item->RequirePriming || item->Primed || item->PrimeWithInventory != InventoryType::IT_NONE ||
+            item->GrumboldUseTogglesPrime || item->Dexterity || item->name() == "ElectricTrapTatter")
+            continue;
+        problems.push_back(Where(scene, *item, "PrimingItem") +
+                           "the item needs priming but no priming item or PrimeWithInventory says where");
+    }
+}
+
+void ItemContentCheck::LockedDescriptions(const engine::Scene& scene, std::vector<std::string>& problems) {
+    for (const Item* item : scene.FindObjectsOfType<Item>(true))
+        if (item->Locked && item->DescriptionString.empty())
+            problems.push_back(Where(scene, *item, "DescriptionString") +
+                               "a locked item shows its description instead of being used, and it has none");
+}
+
+}  // namespace zdr

@@ -1,0 +1,168 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/RunOutcome.h"
+#include "game/core/Actor.h"
+#include "game/core/IGameInfo.h"
+#include "game/level/GameMode.h"
+
+namespace zdr {
+
+class Item;
+class Pawn;
+
+// The referee of one level: who sees Pranko, when the tricks are all done,
+// the clock, the score, the rating and the stored record.
+class GameInfo : public Actor, public IGameInfo {
+public:
+    // Placed with the scene.
+    int TotalTricksCount = 0;
+    int WinningTricksCount = 0;
+    float TimeMinutes = 0;
+    engine::Ref<Pawn> Grumbold;
+    engine::Ref<Pawn> Pranko;
+    engine::Ref<Pawn> Zorna;
+    engine::Ref<Pawn> Mother;
+    std::string EntryLevel = "Entry";
+    zdr::GameMode GameMode = GameMode::Classic;
+    int CompoundTrickScore = 4;
+    int MaximumRating = 100;
+    std::string EXCELLENTMSG = "EXCELLENTMSG";
+    std::string GOODMSG = "GOODJOBMSG";
+    std::string PASSMSG = "PASSMSG";
+    std::string FAILMSG = "FAIL2MSG";
+    std::string TIMEUPMSG = "TIMEUPMSG";
+    std::string GO_TRICKS = "GO_TRICKS";
+    std::string GO_VIEWER_RATING = "GO_VIEWER_RATING";
+    bool IgnoreScore = false;
+    bool IsTutorial = false;
+    bool ShowTutorialTextAfterIntro = false;
+    bool DontShowAngryCount = false;
+    bool ShowInteractionIcon = false;
+
+    // Run-time state.
+    int CompletedTricksCount = 0;
+    float TimeSeconds = 0;
+    bool GameEnding = false;
+    bool GameEnded = false;
+    bool Won = false;
+    bool TimeUp = false;
+    bool Perfect = false;
+    bool WinImmediate = false;
+    bool LinkedTrick = false;
+    bool StatueAchieved = false;
+    int CompoundTricks = 0;
+    int FinalTrickScore = 0;
+    int FinalCompoundTrickScore = 0;
+    int FinalViewerRating = 0;
+    std::string TrickRatio;
+    std::string ViewerRating;
+    std::string Rating;
+    bool IsTrickCameraOn = false;
+    bool StartTrickCamera = false;
+    bool IsTutorialEnabled = false;
+    bool IsDexterityOn = false;
+    bool SnakeAux208 = false;
+    bool canSkip = false;
+    bool TapOnce = false;
+    float TimeSinceLastTap = 0;
+    bool gotCaught = false;
+    // The text key of the result message (the run report names it).
+    std::string RatingKey;
+    // Who saw Pranko: "Grumbold", "Mother", or empty.
+    std::string CaughtBy;
+    // The clock runs once the level intro is over.
+    bool IntroFinished = false;
+
+    static inline engine::Ref<GameInfo> Instance;
+    static inline engine::Event<> DisableProgressBar;
+
+    static constexpr float WinDelay = 2.5f;
+    static constexpr float TutorialWinDelay = 5.0f;
+    static constexpr float DoubleTapSeconds = 0.7f;
+
+    // Tricks.
+    void TrickDone(int trickScore) override;
+    void OnStatueAchieved() override { StatueAchieved = true; }
+    void OnCompoundTrickDone() override { ++CompoundTricks; }
+
+    // Sight.
+    bool CanGrumboldSeePranko() override;
+    bool CanMotherSeePranko();
+
+    // Time and the end of the game.
+    void InitializeTime();
+    bool IsTimedGame() const;
+    void FinishGameOnHUDClick() override;
+    void FinishAnimationEnded() override;
+    void ForceWinGame();
+    void WinGameOnCompleteAllTricks();
+    void PlayWinAnimations();
+    void CalculateScore();
+    void CalculateRating();
+    void DisableAllProgressBars();
+    void InvokeHideObjectDuringUseTricked(Item* item, float delay);
+    void InvokeMethodForSetPrime(Item* item, float delay);
+    bool IsWinPending() const;
+
+    // Level numbering.
+    int GetLevelIndex() const;
+    int GetGameOnlyLevelIndex() const { return GetLevelIndex() - 1; }
+    int GetGameWithoutTutorialLevelIndex() const override { return GetLevelIndex() - 4; }
+
+    // IGameInfo
+    Pawn* GetPranko() const override { return Pranko.get(); }
+    Pawn* GetGrumbold() const override { return Grumbold.get(); }
+    Pawn* GetMother() const override { return Mother.get(); }
+    Pawn* GetZorna() const override { return Zorna.get(); }
+    bool GetGotCaught() const override { return gotCaught; }
+    void SetGotCaught(bool caught) override { gotCaught = caught; }
+    bool GetIsDexterityOn() const override { return IsDexterityOn; }
+    bool IsIntroFinished() const override { return IntroFinished; }
+    void OnNeighborCaughtPranko() override;
+    void OnMotherCaughtPranko() override;
+    bool GetWon() const override { return Won; }
+    bool GetGameEnding() const override { return GameEnding; }
+    bool GetGameEnded() const override { return GameEnded; }
+    bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
+    bool GetLinkedTrick() const override { return LinkedTrick; }
+    void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
+    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
+    bool GetSnakeAux208() const override { return SnakeAux208; }
+    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
+    bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
+    bool GetEntranceLocation(engine::Vector3& location) const override;
+
+    // The text key of the result as it stands now ("running" games give none).
+    std::string ResultKey() const;
+    // "won", "lost", "time-up" or "running".
+    std::string ResultName() const;
+    // What the run report says of the level.
+    engine::RunOutcome Outcome() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void LoadLocalizationData() override;
+    void Reflect(engine::Reflector& r) override;
+
+    static void ResetClassState();
+
+private:
+    void FinishGame();
+    void Caught(Pawn* watcher, const char* who);
+    void RunClock();
+    void CheckSkip();
+    // Marks the intro over and lets the cast start; once.
+    void StartCast();
+    bool SecondEdition() const;
+    int GrumboldAngryCount() const;
+
+    bool castStarted_ = false;
+    bool scored_ = false;
+};
+
+}  // namespace zdr

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace zdr {
+
+class Item;
+class Pawn;
+
+// What the item rules need of Grumbold: his reactions to alarms and tricks
+// and his fixing tool. Grumbold implements it.
+class IItemNeighbour {
+public:
+    static IItemNeighbour* Of(Pawn* pawn);
+
+    virtual void SetIgnorePranko(bool ignore) = 0;
+    // The tool he carries, or none.
+    virtual Item* GetFixingItem() const = 0;
+    // Sends him to fetch `fixingItem` and repair `trickedItem`.
+    virtual void RunToFixingItem(Item* fixingItem, Item* trickedItem) = 0;
+    // An alarm at `alarmItem`: answered now or once he may.
+    virtual void OnAlarmRaised(Item* alarmItem) = 0;
+    // The marbles on the floor trip his next action.
+    virtual void SetMarblesNextAction(bool on) = 0;
+    // He carries the bowling ball (his walk changes).
+    virtual void SetHasBowlingBall(bool has) = 0;
+
+protected:
+    ~IItemNeighbour() = default;
+};
+
+}  // namespace zdr

@@ -1,0 +1,12 @@
+#include "game/world/IItemPlayer.h"
+
+#include "game/world/Pawn.h"
+#include "game/world/IItemNeighbour.h"
+
+namespace zdr {
+
+IItemPlayer* IItemPlayer::Of(Pawn* pawn) { return dynamic_cast<IItemPlayer*>(pawn); }
+const IItemPlayer* IItemPlayer::Of(const Pawn* pawn) { return dynamic_cast<const IItemPlayer*>(pawn); }
+IItemNeighbour* IItemNeighbour::Of(Pawn* pawn) { return dynamic_cast<IItemNeighbour*>(pawn); }
+
+}  // namespace zdr

@@ -1,0 +1,283 @@
+// Whether Pranko's use of an item may go ahead: which object fits which
+// item, priming elsewhere first, locks, single uses and dexterity games.
+// A refusal may already have acted (primed something, shown a text).
+#include <utility>
+
+#include "game/animation/ItemAnimationController.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/IDexterityGame.h"
+#include "game/world/IItemNeighbour.h"
+#include "game/world/IItemPlayer.h"
+#include "game/world/Item.h"
+
+namespace zdr {
+namespace {
+
+bool Carries(const IItemPlayer* player, InventoryType type) { return player && player->HasInventory(type); }
+
+void Remove(IItemPlayer* player, InventoryType type) {
+    if (player) player->RemoveInventory(type);
+}
+
+void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv) {
+    if (player) player->AddInventory({std::move(inv)});
+}
+
+// The rat that refills an emptied container in the snake and elephant rules.
+void RefillWithRat(Item* container) {
+    if (!container || container->HasInventoryItems()) return;
+    container->SetInventoryItems({std::make_shared<Inventory>(InventoryType::IT2_Rat, "MOUSE_NAME", "RAT2_DESC",
+                                                              "SNAKE_INV_NAME", "SNAKE_INV_DESC", true)});
+}
+
+bool Refuse(IItemPlayer* player) {
+    if (player) player->PlayCantUseAnimation();
+    return false;
+}
+
+}  // namespace
+
+bool Item::CanPrankoUse(Pawn* pawn) {
+    Pawn* pranko = IItemPlayer::Of(pawn) ? pawn : Pranko.get();
+    IItemPlayer* player = IItemPlayer::Of(pranko);
+    // The object's type and source are read once, before any rule forgets it.
+    const std::shared_ptr<Inventory> inv = player ? player->UsedInventory() : nullptr;
+    Item* src = inv ? inv->Item.get() : nullptr;
+    const std::string& n = name();
+
+    CheckDescriptionTooltip();
+
+    if (n == "GroundMarbles")
+        if (IItemNeighbour* grumbold = IItemNeighbour::Of(Grumbold.get())) grumbold->SetMarblesNextAction(true);
+    if (inv && SecondRequiredInventory != InventoryType::IT_NONE && inv->Type == SecondRequiredInventory)
+        DoubleRequiredItemsBehavior();
+    if (src && inv && src->name() == "Mouse") {
+        IGameInfo* game = IGameInfo::Current();
+        if (n == "AngryElephant")
+            src->SetPrimed(inv->Type == InventoryType::IT2_Snake);
+        else if (n == "ArmsBowl" && inv->Type == InventoryType::IT2_Snake)
+            src->SetPrimed(true);
+        else if (n == "Snake" && inv->Type == InventoryType::IT2_Rat && game && game->GetSnakeAux208())
+            src->SetPrimed(true);
+    }
+
+    if (n == "FirstAid" && inv && src && inv->Type == InventoryType::IT_Key) {
+        SetPosition(position() + FirstAidDeltaPosition);
+        Locked = false;
+        PrankoPrime(pranko);
+        return AcceptPrankoUse();
+    }
+
+    if (TakeItemMultipleTimes && !inv)
+        if (const std::shared_ptr<Inventory> first = FirstInventoryItem(); first && Carries(player, first->Type)) {
+            ShowItemTooltip(MultipleItemsString);
+            return Refuse(player);
+        }
+
+    if (n == "Flowers" && PickUpObjectWithoutSceneObject && !TrickedItem && inv && inv->Type == RequiredInventory) {
+        PrimedInventoryType = InventoryType::IT2_Flowers;
+        PrankoPrime(pranko);
+        Give(player, std::make_shared<Inventory>(InventoryType::IT2_Knife, "PENKNIFE2_NAME", "PENKNIFE2_DESC",
+                                                 "FLOWERS_NAME", "FLOWERS_INV_DESC", "", false, true));
+        return AcceptPrankoUse();
+    }
+
+    if (DoNothingWhileBeeingUsed && IsUsing) {
+        if (inv && inv->Type == InventoryType::IT_Nail) ShowItemTooltip(NotPrimedTooltip);
+        return Refuse(player);
+    }
+
+    if (Dexterity && player) {
+        const bool unlocked =
+            DexterityUnlocker == InventoryType::IT_NONE || (inv && inv->Type == DexterityUnlocker);
+        const std::shared_ptr<Inventory> first = FirstInventoryItem();
+        if ((unlocked || player->IsInDexterity()) && !DexterityTrickItem && first &&
+            (!Carries(player, first->Type) || n == "WhipStonePlate"))
+            return RunDexterityGame(pranko, inv, true);
+        if (unlocked && DexterityTrickItem && !IsTricked()) return RunDexterityGame(pranko, inv, false);
+    }
+
+    if (inv && !IsTrickItem() && !RequirePriming) return Refuse(player);
+
+    if (n == "PigKeys" && ItemRemoved) {
+        if (player) player->PlayWhatsUp();
+        return false;
+    }
+
+    if (RequirePriming && !Primed && GrumboldUseTogglesPrime) {
+        if (inv) {
+            WrongTrick = true;
+            return Refuse(player);
+        }
+        if (player) ForceWhatsUpAnimWhenNotPrimed ? player->PlayWhatsUp() : player->Stand();
+        return false;
+    }
+
+    return CanPrankoUseObjectRules(pranko, inv, src);
+}
+
+bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory>& inv, Item* src) {
+    IItemPlayer* player = IItemPlayer::Of(pranko);
+    const std::string& n = name();
+    const bool srcUnprimed = src && src->RequirePriming && !src->Primed;
+
+    // Priming the object in use at its own priming item.
+    auto primeSource = [&] {
+        src->PrankoPrime(pranko);
+        if (PrimeOther != ItemAnimationState::NONE)
+            if (ItemAnimationController* controller = AnimController.get()) controller->PlayAnimationDirectly(PrimeOther);
+        return false;
+    };
+    if (srcUnprimed && !src->RequirePrimingOnlyWhenTricked) {
+        if (BlockWhenUsingPickupItem && player) player->LockInput();
+        if (n == "LionStatue" && !IsTricked()) TrickedItem = true;
+        if (src->PrimingItem.get() != this || TrickedItem) {
+            if (!src->DoublePrimingItem) {
+                TrickedItem = false;
+                WrongTrick = true;
+                return Refuse(player);
+            }
+            if (src->PrimingItem.get() != this && n != "AngryElephant") return Refuse(player);
+            if (src->name() == "Mouse" && n == "AngryElephant") {
+                ElephantBehaviorAux = false;
+                RefillWithRat(src->InventoryToAdd.get());
+                PrankoPrime(pranko);
+                if (PrimeOther != ItemAnimationState::NONE && pranko) {
+                    if (pranko->AnimController && PrankoPrimeAnimation && !PrankoPrimeAnimation->empty())
+                        pranko->AnimController->PlayAnimationSequence(PrankoPrimeAnimation);
+                    Remove(player, inv->Type);
+                }
+            }
+            return false;
+        }
+        if (n == "LionStatue" && IsTricked()) {
+            SetPrimed(true);
+        } else if (n == "Snake") {
+            if (IGameInfo* game = IGameInfo::Current()) game->SetSnakeAux208(true);
+            SetPrimed(true);
+            inv->ChangeType(InventoryType::IT2_Snake, false);
+            RefillWithRat(src->InventoryToAdd.get());
+        } else if (n == "ClosedMine1") {
+            Give(player, std::make_shared<Inventory>(InventoryType::IT2_Crowbar, "CROWBAR_NAME", "CROWBAR_DESC",
+                                                     "TNT_NAME", "TNT_DESC", true));
+            gameObject().SetActive(false);
+            if (Item* linked = LinkedItemTrick.get()) linked->gameObject().SetActive(true);
+        }
+        return primeSource();
+    }
+    if (srcUnprimed && src->RequirePrimingOnlyWhenTricked && IsTricked()) {
+        if (src->PrimingItem.get() == this) return primeSource();
+        return Refuse(player);
+    }
+
+    // Priming this item.
+    if (RequirePriming && !Primed && !Dexterity && src) {
+        if (PrimeWithInventory != InventoryType::IT_NONE) {
+            if (inv && inv->Type == PrimeWithInventory) {
+                PrankoPrime(pranko);
+                Remove(player, PrimeWithInventory);
+                return false;
+            }
+            return Refuse(player);
+        }
+        if (PrimingItem) return AcceptPrankoUse();
+        return Refuse(player);
+    }
+    if (n == "ElectricTrapTatter" && RequirePriming && !Primed && !inv) {
+        if (BlockWhenUsingPickupItem && player) player->LockInput();
+        PrankoPrime(pranko);
+        return AcceptPrankoUse();
+    }
+
+    if (UseOnce && Used) {
+        if (Tricked == GotTricked) {
+            Refuse(player);
+        } else {
+            ShowItemTooltip(GetDescriptionString());
+            if (player) player->Stand();
+        }
+        if (n != "Iron") WrongTrick = true;
+        return false;
+    }
+
+    if (RequiredInventory != InventoryType::IT_NONE) {
+        if ((!inv || inv->Type != RequiredInventory || srcUnprimed) && !GrabDirectly) {
+            if (inv) {
+                WrongTrick = true;
+                return Refuse(player);
+            }
+            if (player) player->Stand();
+            return false;
+        }
+    } else if (inv) {
+        return Refuse(player);
+    }
+
+    if (Locked) {
+        if (SearchingItem && TutorialDrawers) {
+            if (player) player->Stand();
+        } else {
+            Refuse(player);
+        }
+        ShowItemTooltip(GetDescriptionString());
+        return false;
+    }
+
+    if (IsDoor()) return Refuse(player);
+    return AcceptPrankoUse();
+}
+
+bool Item::RunDexterityGame(Pawn* pranko, const std::shared_ptr<Inventory>& inv, bool searchGame) {
+    IItemPlayer* player = IItemPlayer::Of(pranko);
+    if (!player) return false;
+    if (!player->IsInDexterity()) {
+        InvUsed = inv;
+        player->SetInDexterity(true);
+    }
+    if (!player->IsDexterityDone()) {
+        if (searchGame && HideInDexterity) SetObjectHidden(true);
+        if (PawnAnimationController* controller = pranko->AnimController.get()) {
+            if (PlayDexterityAnimationSequence && DexterityAnimationSequence && !DexterityAnimationSequence->empty())
+                controller->PlayAnimationSequence(DexterityAnimationSequence);
+            else
+                controller->PlayLoopingAnimation(DexterityAnimation);
+        }
+        if (IDexterityGame* game = GetComponent<IDexterityGame>()) game->StartDexterityGame(this);
+        return false;
+    }
+    player->ClearDexterity();
+    Locked = false;
+    if (TakeItemCount == 1) Dexterity = false;
+    if (DexterityUnlocker != InventoryType::IT_NONE && !DexterityKeepItem && !DexterityKeepUseItem && InvUsed)
+        Remove(player, InvUsed->Type);
+    return AcceptPrankoUse();
+}
+
+bool Item::AcceptPrankoUse() {
+    if (ChangeMouseOverAfterTrick && !MouseOverAfterTrickIconName.empty()) LoadMouseOverIcon(MouseOverAfterTrickIconName);
+    const bool valve = name() == "ValveMain";
+    if (MainValveOpen) {
+        if (valve) {
+            MainValveOpen = false;
+            Tricked = GotTricked = false;
+        }
+    } else if (valve) {
+        Tricked = GotTricked = MainValveOpen = true;
+        Primed = false;
+    }
+    if (DontGetAngry) UseOnce = true;
+    return true;
+}
+
+void Item::DoubleRequiredItemsBehavior() {
+    if (SecondRequiredInventory == InventoryType::IT_NONE) return;
+    std::swap(RequiredInventory, SecondRequiredInventory);
+    std::swap(GrumboldUseTrickedAnimation, GrumboldUseSecondTrickedAnimation);
+    std::swap(AlreadyTricked, SecondAlreadyTricked);
+    std::swap(DescriptionTrickedString, SecondRequiredItemString);
+    std::swap(NameTrickedString, NameCompoundString);
+}
+
+}  // namespace zdr

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/RunOutcome.h"
+
+namespace {
+
+// `pranko --check-data` over the shipped content and one broken level.
+class ItemDataCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("pranko_items_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        engine::RunOutcome::ClearProvider();
+        std::filesystem::remove_all(dir_);
+    }
+    int Run(std::vector<std::string> args, std::string& out) {
+        args.insert(args.begin(), "pranko");
+        args.insert(args.end(), {"--log-level", "error"});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        testing::internal::CaptureStdout();
+        const int code = app::App::Main(static_cast<int>(argv.size()), argv.data());
+        out = testing::internal::GetCapturedStdout();
+        return code;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedContent) {
+    std::string out;
+    EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/items"}, out), 0);
+    EXPECT_NE(out.find(": 3 problems"), std::string::npos) << out;
+    for (const char* line :
+         {"Scenes/BrokenItems.yaml:13: Shelf: Item.RequiredInventory: no container of the level gives IT_Glue",
+          "Scenes/BrokenItems.yaml:21: Box: Item.PrimingItem: the item needs priming",
+          "Scenes/BrokenItems.yaml:25: Cupboard: SearchItem.DescriptionString: a locked item"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
+
+    EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "RefereeWorld.h"
+
+#include <random>
+
+#include "engine/core/ClassState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/animation/PawnAnimationController.h"
+
+namespace leveltest {
+
+RefereeWorld::RefereeWorld(double frameSeconds)
+    : backend(800, 600, frameSeconds),
+      runtime(backend),
+      frame(frameSeconds),
+      pending_(std::make_unique<engine::Scene>("RefereeTest")) {
+    engine::ClassState::ResetAll();
+    engine::Time::Reset();
+    // The cast has no sheets; their load warnings say nothing here.
+    quietFrom_ = engine::Log::StderrLevel();
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    std::random_device rd;
+    prefs_ = std::filesystem::temp_directory_path() / ("pranko-referee-" + std::to_string(rd()) + ".json");
+    engine::PlayerPrefs::Reset();
+    engine::PlayerPrefs::Open(prefs_.string());
+    scene_ = pending_.get();
+    game = scene_->CreateObject("GameInfo").AddComponent<zdr::GameInfo>();
+    game->TotalTricksCount = 2;
+    game->WinningTricksCount = 2;
+    hall = &AddZone("Zone01", 0);
+    kitchen = &AddZone("Zone02", 3);
+}
+
+RefereeWorld::~RefereeWorld() {
+    runtime.SetScene(nullptr);
+    engine::PlayerPrefs::Reset();
+    std::filesystem::remove(prefs_);
+    engine::ClassState::ResetAll();
+    engine::Time::Reset();
+    engine::Log::SetStderrLevel(quietFrom_);
+}
+
+zdr::Zone& RefereeWorld::AddZone(const std::string& name, float y) {
+    auto& go = scene_->CreateObject(name);
+    go.SetPosition({0, y, 0});
+    return *go.AddComponent<zdr::Zone>();
+}
+
+CastPawn& RefereeWorld::AddPawn(const std::string& name, zdr::PawnRole role, zdr::Zone* zone) {
+    auto& go = scene_->CreateObject(name);
+    go.SetPosition(zone ? zone->position() : engine::Vector3{});
+    auto* pawn = go.AddComponent<CastPawn>();
+    pawn->role = role;
+    pawn->Zone = zone;
+    auto* controller = go.AddComponent<zdr::PawnAnimationController>();
+    pawn->AnimController = controller;
+    for (zdr::AnimationState s : {zdr::AnimationState::Stand_Down, zdr::AnimationState::FearLeft,
+                                  zdr::AnimationState::FearRight, zdr::AnimationState::MakeTrick}) {
+        zdr::PawnAnimationInstance a;
+        a.Name = s;
+        a.Type = s == zdr::AnimationState::Stand_Down ? zdr::AnimationType::Looping : zdr::AnimationType::Single;
+        a.Blocking = s == zdr::AnimationState::MakeTrick;
+        a.FrameRate = 10;
+        a.StartFrame = 0;
+        a.EndFrame = 3;
+        a.SheetColumns = 4;
+        a.SheetRows = 1;
+        controller->Animations.push_back(a);
+    }
+    if (role == zdr::PawnRole::Grumbold || role == zdr::PawnRole::Mother)
+        pawn->manager = go.AddComponent<TestManager>();
+    return *pawn;
+}
+
+void RefereeWorld::AddCast(bool apart) {
+    pranko = &AddPawn("Pranko", zdr::PawnRole::Pranko, hall);
+    grumbold = &AddPawn("Grumbold", zdr::PawnRole::Grumbold, apart ? kitchen : hall);
+    game->Pranko = pranko;
+    game->Grumbold = grumbold;
+}
+
+void RefereeWorld::Begin() {
+    if (pending_) runtime.SetScene(std::move(pending_));
+}
+
+void RefereeWorld::Frame(int count) {
+    Begin();
+    for (int i = 0; i < count; ++i) runtime.Frame();
+}
+
+void RefereeWorld::Seconds(double s) { Frame(static_cast<int>(s / frame + 0.5)); }
+
+}  // namespace leveltest
