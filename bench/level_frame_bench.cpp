@@ -264,6 +264,7 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
     std::size_t peakBytes = 0, peakSheets = 0, draws = 0;
     Counted n;
     const unsigned long long start = gAllocations.load();
+    gTrace = std::getenv("PRANKO_TRACE_ALLOCS") != nullptr;
     for (auto _ : state) {
         const unsigned long long before = gAllocations.load(std::memory_order_relaxed);
         level.rt->Frame();
@@ -271,6 +272,7 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
         draws += level.rt->lastDrawList().size();
         HeldPictures(backend->sdlGraphics(), peakSheets, peakBytes);
     }
+    gTrace = false;
     n.allocations = gAllocations.load() - start;
     FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.counters["draws"] = static_cast<double>(draws) / static_cast<double>(state.iterations());
