@@ -56,6 +56,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     cli.add_option("--frames", frames, "Stop after N frames")->type_name("N");
     cli.add_option("--script", o.script, "Scripted input (YAML list of at: + tap/tap_screen/key)")
         ->check(CLI::ExistingFile);
+    cli.add_option("--record", o.record, "Write the session's taps and keys to FILE as a --script (seed 0 unless --seed)");
     cli.add_option("--seed", seed, "Seed of the random source (headless default 0)")->type_name("N");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG at the end (headless renders offscreen)");
     cli.add_option("--prefs", o.prefs, "Preferences file instead of the default one");

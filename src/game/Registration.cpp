@@ -5,8 +5,10 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/routine/RoutineComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
@@ -20,6 +22,8 @@ void RegisterGameComponents() {
     RegisterAnimationComponents();
     RegisterCharacterComponents();
     RegisterItemComponents();
+    RegisterRoutineComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace zdr

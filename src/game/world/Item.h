@@ -220,6 +220,9 @@ public:
     bool ComplexMove = false;
     bool Passable = true;
     bool IsFloor = false;
+    // How a trick item's tooltip reads once tricked (the cursor's rules).
+    bool DontChangeTextTooltipWhenTricked = false;
+    bool ChangeToolTipWhenTricked = false;
     engine::Ref<Pawn> DontUseOn;
     bool CanUse = true;
     bool SetZornaXOnUse = false;
@@ -272,6 +275,44 @@ public:
     float ActionDuration = 0;
     float LastCauseAlarmTime = 0;
 
+    // Repairs, and what Grumbold's reactions and routine read of an item
+    // (ItemRepair.cpp).
+    bool CanFix = true;
+    bool ForceFixOriginal = false;
+    bool FixDirectly = false;
+    bool FixWithoutAnimations = false;
+    bool UseFixSequence = false;
+    std::vector<AnimationState> FixSequence;
+    bool CanUndoTrick = false;
+    bool BlockAfterFix = false;
+    bool ReuseAfterFix = false;
+    bool DontShowOnFix = false;
+    bool RestartCurrentActionAfterTricked = false;
+    engine::Ref<Item> ActivateItemAfterFix;
+    engine::Ref<Item> FixItemTrick;
+    engine::Ref<Item> FixItemTrickLinked;
+    engine::Ref<Item> ExtraItemAux;
+    engine::Vector3 DeltaFixLocation;
+    bool AngryWithoutAnimations = false;
+    engine::Ref<Item> PawnToAffectOnlyWhenLinked;
+    bool SandCastleBehavior = false;
+    bool CauseSlip = false;
+    bool ShowItemWhenAffected = false;
+    bool ChangeItemAnimationWhenAngry = false;
+    ItemAnimationState ItemAnimationWhenAngry = ItemAnimationState::NONE;
+    bool ExtraCoin206 = false, ExtraCoin210 = false, CompoundExtraCoin = false, PlantCarnivoreExtraAnger = false;
+    bool ExtraCoinLinkedTrick = false, ExtraCoinLinkedTrickToiletBehavior211 = false;
+    int ExtraCoinAngerAmount = 0;
+    bool PlayAngryAnimationAfterGoingToiletZDR2 = false;
+    engine::Ref<Item> LinkedTrickRushToilet;
+    bool UseFinalPositionsInBeginning = false;
+    bool NextActionAfterGramaphoneTricked = false;
+    bool ChangeIronRoutine = false;
+    bool ChangeIronRoutineLastPath = false;
+    bool GoNextAction = false;
+    bool GrumboldUseItemExitDeltaAux = false;
+    bool GrumboldUseItemNotTrickedExitDeltaAux = false;
+
     // Actor
     void Start() override;
     void LoadLocalizationData() override;
@@ -303,9 +344,12 @@ public:
     virtual void OnUseAnimationCompleted() {}
     virtual void OnFinishAnimationCompelted() {}
     virtual bool OnAnimationSequenceCompleted() { return false; }
+    // Where a character of `role` walks to: the target point and that
+    // character's door offset.
+    engine::Vector3 TargetLocationFor(PawnRole role) const;
     virtual engine::Vector3 TargetLocation() const;
     virtual engine::Vector3 GetTargetLocation(const Pawn* pawn) const;
-    virtual void Fix() {}
+    virtual void Fix();
     virtual void OnTrickDone(Pawn* /*grumbold*/) {}
     virtual int GetTrickScore() const { return TrickScore; }
     virtual void OnCompoundTrickDone() {}
@@ -317,6 +361,11 @@ public:
     virtual void PreUse();
     virtual void OnMouseHover() {}
     virtual void PlayAlertAnimation() {}
+    // Grumbold's anger shows the item's extra pictures and, for the items
+    // that ask for it, their angry look.
+    void ShowObjects();
+    void ChangeAnimationWhenAngry();
+    void ReflectRepairFields(engine::Reflector& r);
     virtual std::string GetNameString() const;
     virtual std::string GetWithString() const;
     virtual std::string GetDescriptionString() const;

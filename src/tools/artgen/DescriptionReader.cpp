@@ -10,7 +10,9 @@
 #include "engine/yaml/YamlGuard.h"
 #include "tools/artgen/FigureStyle.h"
 #include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/MenuArtReader.h"
 #include "tools/artgen/MotionLibrary.h"
+#include "tools/artgen/HudPainter.h"
 #include "tools/artgen/PicturePainter.h"
 #include "tools/artgen/StateNames.h"
 
@@ -156,7 +158,8 @@ void DescriptionReader::read(const std::string& textIn, const std::string& file)
     else if (kind == "item") readSheetSet(root, SheetSet::Kind::Item);
     else if (kind == "sounds") readSounds(root);
     else if (kind == "pictures") readPictures(root);
-    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds or pictures)");
+    else if (kind == "menu") MenuArtReader(diag_, file_).Read(root, menuPictures_);
+    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds, pictures or menu)");
 }
 
 void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind) {
@@ -461,7 +464,7 @@ bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
 }
 
 void DescriptionReader::readPictures(const YAML::Node& root) {
-    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles"}, "a picture list")) return;
+    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles", "hud"}, "a picture list")) return;
     double size = 64;
     if (!number(root, "size", size)) return;
     if (size < 1 || size > kMaxCellPixels) {
@@ -470,7 +473,8 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
     }
     const std::pair<const char*, PictureEntry::Kind> groups[] = {{"inventory", PictureEntry::Kind::Inventory},
                                                                 {"cursors", PictureEntry::Kind::Cursor},
-                                                                {"bubbles", PictureEntry::Kind::Bubble}};
+                                                                {"bubbles", PictureEntry::Kind::Bubble},
+                                                                {"hud", PictureEntry::Kind::Hud}};
     for (const auto& [key, kind] : groups) {
         YAML::Node list = root[key];
         if (!list) continue;
@@ -480,13 +484,34 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
         }
         for (const auto& node : list) {
             const char* nameKey = kind == PictureEntry::Kind::Inventory ? "type" : "name";
-            if (!expectMap(node, {nameKey, "drawing"}, "a picture")) continue;
+            const bool hud = kind == PictureEntry::Kind::Hud;
+            if (!expectMap(node, hud ? std::vector<std::string>{"name", "drawing", "size"}
+                                     : std::vector<std::string>{nameKey, "drawing"},
+                           "a picture"))
+                continue;
             PictureEntry p;
             p.kind = kind;
             p.file = file_;
             p.line = lineOf(node);
             p.size = size;
             if (!text(node, nameKey, p.name, true) || !text(node, "drawing", p.drawing, true)) continue;
+            if (hud) {
+                if (!pair(node, "size", p.width, p.height, true)) continue;
+                if (!(p.width >= 1 && p.height >= 1 && p.width <= 2048 && p.height <= 2048)) {
+                    fail(node["size"], "a HUD picture's size is [width, height], 1 to 2048 reference pixels");
+                    continue;
+                }
+                if (!HudPainter::Has(p.drawing)) {
+                    fail(node["drawing"], "unknown HUD drawing '" + p.drawing + "'");
+                    continue;
+                }
+                if (!safeResourcePath(p.name, false)) {
+                    fail(node["name"], "name must be a path below Textures/GUI/ without '..'");
+                    continue;
+                }
+                pictures_.push_back(p);
+                continue;
+            }
             if (!PicturePainter::Has(kind, p.drawing)) {
                 fail(node["drawing"], "unknown drawing '" + p.drawing + "'");
                 continue;
@@ -521,6 +546,13 @@ void DescriptionReader::check() {
             for (const auto& cue : a.sounds)
                 if (!sounds.count(cue.file)) diag_.error(set.file, cue.line, "no sound named '" + cue.file + "'");
         }
+    }
+    std::set<std::string> menuFiles;
+    for (const auto& m : menuPictures_) {
+        const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
+        for (const auto& v : variants)
+            if (!menuFiles.insert(m.file + v.suffix).second)
+                diag_.error("content/art", m.line, "menu picture '" + m.file + v.suffix + "' is drawn twice");
     }
 }
 

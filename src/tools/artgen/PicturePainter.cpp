@@ -227,6 +227,7 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
         case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
+        case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;
 }
@@ -256,6 +257,7 @@ void PicturePainter::Paint(cairo_t* cr, const PictureEntry& picture, State state
             object(cr, picture.drawing);
             break;
         case PictureEntry::Kind::Cursor: pointer(cr, picture.drawing); break;
+        case PictureEntry::Kind::Hud: break;  // drawn by HudPainter
         case PictureEntry::Kind::Bubble:
             cloud(cr);
             cairo_save(cr);
