@@ -23,19 +23,20 @@ float ScreenH() { return static_cast<float>(std::max(1, Screen::height)); }
 Camera* Camera::FindMain() {
     const std::uint64_t now = detail::SceneChangeCount();
     Camera* best = nullptr;
-    std::vector<std::size_t> bestKey;
+    // Several tagged: the first in scene order. The keys' storage is kept.
+    static std::vector<std::size_t> bestKey, key;
+    bestKey.clear();
     Listed().ForEachLive([&](Camera* c) {
         if (!detail::InPlay(*c) || !c->CompareTag("MainCamera")) return;
         if (!best) {
             best = c;
             return;
         }
-        // Several: the first in scene order (rare, so the keys may cost).
-        if (bestKey.empty()) bestKey = detail::SceneOrderKey(*best);
-        auto key = detail::SceneOrderKey(*c);
+        if (bestKey.empty()) detail::SceneOrderKey(*best, bestKey);
+        detail::SceneOrderKey(*c, key);
         if (key < bestKey) {
             best = c;
-            bestKey = std::move(key);
+            bestKey.swap(key);
         }
     });
     detail::MainCameraCache& cache = detail::mainCameraCache;
