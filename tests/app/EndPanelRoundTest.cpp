@@ -77,4 +77,31 @@ TEST_F(WonRound, RestartOnTheEndPanelReloadsTheLevel) {
     EXPECT_EQ(nlohmann::json::parse(Read(report))["result"], "won") << Read(report);
 }
 
+// The tap that ends the level's intro only ends it: laid on the fridge, it
+// does not send Pranko there, whichever of the two reads the tap first.
+TEST_F(WonRound, TheTapThatSkipsTheIntroIsNotPrankosFirstTap) {
+    const std::string content = WonContent(true);
+    auto positionAfter = [&](const std::string& skip) {
+        YAML::Emitter script;
+        script << YAML::BeginSeq;
+        ScreenTap(script, 0.5, 400, 300);
+        ScreenTap(script, 1.0, 200, 207);
+        ScreenTap(script, 1.5, 672, 534);
+        script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << LevelStart + 1 << YAML::Key
+               << "tap" << YAML::Value << skip << YAML::EndMap;
+        script << YAML::EndSeq;
+        const std::string dump = Path("dump.json");
+        EXPECT_EQ(Run({"--headless", "--seconds", "8", "--content", content, "--script",
+                       Write("won/skip.yaml", script.c_str()), "--dump", dump, "--prefs", Path("prefs.json")}),
+                  0);
+        const auto d = nlohmann::json::parse(Read(dump));
+        EXPECT_EQ(d["scene"], "SampleHouse");
+        for (auto& o : d["objects"])
+            if (o["path"] == "Pranko") return o["position"];
+        ADD_FAILURE() << "no Pranko";
+        return nlohmann::json();
+    };
+    EXPECT_EQ(positionAfter("@Zone01/Fridge"), positionAfter("@Zone02/Armchair"));
+}
+
 }  // namespace

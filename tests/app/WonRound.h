@@ -16,8 +16,9 @@ protected:
     // level loads at the end of frame 91.
     static constexpr double LevelStart = 91.0 / 60;
 
-    // Writes the content folder "won" and gives its path.
-    std::string WonContent() {
+    // Writes the content folder "won" and gives its path; `withIntro` keeps
+    // the menu tests' episode intro in the level.
+    std::string WonContent(bool withIntro = false) {
         const std::string fixtures = PRANKO_TEST_FIXTURES;
         const std::string house = Read(fixtures + "/tricks/Scenes/TrickHouse.yaml");
         const std::string room = Read(fixtures + "/frontend/Scenes/SampleHouse.yaml");
@@ -26,8 +27,9 @@ protected:
         level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
         const std::string anchor = "            CommentCharacter: \";\"\n";
         level.insert(level.find(anchor) + anchor.size(),
-                     Between(room, "      - name: Loader\n", "      # The episode intro") +
-                         Between(room, "      - name: GameMenu\n", "  - name: ZoneController"));
+                     (withIntro ? Between(room, "      - name: Loader\n", "  - name: ZoneController")
+                                : Between(room, "      - name: Loader\n", "      # The episode intro") +
+                                      Between(room, "      - name: GameMenu\n", "  - name: ZoneController")));
         level += "\n" + Between(room, "  # The pause menu;", "");
         Write("won/Scenes/SampleHouse.yaml", level);
         Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n");
