@@ -7,6 +7,7 @@
 #include "game/frontend/FrontendComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/routine/RoutineComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterAnimationComponents();
     RegisterCharacterComponents();
     RegisterItemComponents();
+    RegisterRoutineComponents();
 }
 
 }  // namespace zdr

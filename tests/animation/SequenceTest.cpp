@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"
-#include "game/core/IGameInfo.h"
 #include "../support/FakeReferee.h"
-#include "game/world/Pawn.h"
+#include "game/core/IGameInfo.h"
 #include "game/world/Item.h"
+#include "game/world/Pawn.h"
 
 using namespace zdr;
 using animtest::Anim;
@@ -30,6 +30,7 @@ public:
     std::vector<bool> stops;
     Item* ActiveActionItem() const override { return item.get(); }
     void StopCurrentAction(bool canPostponeStop) override { stops.push_back(canPostponeStop); }
+    void RunToHitPawn(Pawn*) override {}
 };
 
 // Grumbold's controller with three single elements of two cells each,

@@ -2,6 +2,8 @@
 
 #include "ItemWorld.h"
 #include "game/animation/AnimationRoutineLink.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionUse.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ public:
     int stops = 0;
     zdr::Actor* ActiveActionItem() const override { return item.get(); }
     void StopCurrentAction(bool) override { ++stops; }
+    void RunToHitPawn(zdr::Pawn*) override {}
     int StartIndex() const override { return startIndex; }
 };
 
@@ -97,18 +100,24 @@ TEST(RoutineItems, AnObjectHeldUpRaisesTheAlarmAfterItsActionAndNotAgainTooSoon)
     parrot.ActionDuration = 0.5f;
     parrot.DirectUse = AnimationState::WhatsUp;
     parrot.AlarmItem = &cage;
+    // Grumbold answers alarms with his routine's alarm action.
+    engine::GameObject& g = world.grumbold->gameObject();
+    auto* manager = g.AddComponent<zdr::ActionManager>();
+    manager->Owner = world.grumbold;
+    world.grumbold->ActionManager = manager;
+    auto* answer = g.AddComponent<zdr::RoutineActionUse>();
+    world.grumbold->AlarmAction = answer;
     world.Begin();
     world.Frame(150);  // 3 s: the first alarm is due at once
     EXPECT_FALSE(parrot.OnIconPressed()) << "the use-with tooltip does not go on";
     EXPECT_EQ(world.PrankoAnim(), AnimationState::WhatsUp);
-    EXPECT_FALSE(world.grumbold->PendingAlarm);
+    EXPECT_FALSE(answer->Item);
     world.Frame(30);
-    EXPECT_TRUE(world.grumbold->PendingAlarm);
-    EXPECT_EQ(world.grumbold->PendingAlarmItem.get(), &cage);
-    world.grumbold->PendingAlarm = false;
+    EXPECT_EQ(answer->Item.get(), &cage);
+    answer->Item = nullptr;
     EXPECT_FALSE(parrot.OnIconPressed());
     world.Frame(30);
-    EXPECT_FALSE(world.grumbold->PendingAlarm) << "within the interval";
+    EXPECT_FALSE(answer->Item) << "within the interval";
 
     world.pranko->IsWarping = true;
     EXPECT_TRUE(parrot.OnIconPressed()) << "going through a door he holds it quietly";

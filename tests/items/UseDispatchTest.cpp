@@ -4,6 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionGrab.h"
+#include "game/routine/RoutineActionUseFixingItem.h"
 
 namespace {
 
@@ -88,16 +91,15 @@ TEST(UseDispatch, GrumboldTogglingWithUnprimePrimesUsesAndUnprimes) {
     EXPECT_EQ(anim.AnimState(), AnimationState::PeepStart);
 }
 
-TEST(UseDispatch, AFixingItemThatLeadsBackToItselfEndsTheUse) {
+TEST(UseDispatch, AToolThatRepairsItselfIsMendedAndUsedOnceNotForEver) {
     ItemWorld world;
     zdr::Item& wrench = Chair(world);
     wrench.FixingItem = &wrench;  // content fault: the tool repairs itself
     world.Begin();
     wrench.Tricked = true;
     world.grumbold->FixingItem = &wrench;
-    engine::LogCapture log;
-    EXPECT_FALSE(wrench.Use(world.grumbold));
-    EXPECT_TRUE(log.Contains("lead back here"));
+    EXPECT_TRUE(wrench.Use(world.grumbold));
+    EXPECT_FALSE(wrench.Tricked);
 }
 
 TEST(UseDispatch, WithoutAFixingItemInHandGrumboldIsSentForIt) {
@@ -106,10 +108,22 @@ TEST(UseDispatch, WithoutAFixingItemInHandGrumboldIsSentForIt) {
     zdr::Item& remote = world.AddItem("Remote");
     tv.FixingItem = &remote;
     tv.ForceUseFixingItem = true;
+    engine::GameObject& g = world.grumbold->gameObject();
+    auto* manager = g.AddComponent<zdr::ActionManager>();
+    manager->Owner = world.grumbold;
+    world.grumbold->ActionManager = manager;
+    world.grumbold->GrabFixingItemAction = g.AddComponent<zdr::RoutineActionGrab>();
+    world.grumbold->UseFixingItemAction = g.AddComponent<zdr::RoutineActionUseFixingItem>();
+    auto* watching = g.AddComponent<zdr::RoutineActionUse>();
+    watching->Item = &tv;
     world.Begin();
+    manager->ActiveAction = watching;  // his routine has him at the television
     tv.Tricked = true;
     EXPECT_FALSE(tv.Use(world.grumbold));
-    EXPECT_EQ(world.grumbold->FixingItem.get(), &remote);
+    // Sent for the remote: his repair starts with fetching it.
+    EXPECT_EQ(world.grumbold->GrabFixingItemAction->Item.get(), &remote);
+    EXPECT_EQ(manager->UrgentAction.get(), world.grumbold->GrabFixingItemAction.get());
+    EXPECT_EQ(world.grumbold->UseFixingItemAction->Item.get(), &tv);
     EXPECT_EQ(world.referee->trickCameras, 1);
 }
 

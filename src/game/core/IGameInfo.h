@@ -52,6 +52,10 @@ public:
     virtual void OnStatueAchieved() {}
     virtual bool GetLinkedTrick() const { return false; }
     virtual void SetLinkedTrick(bool /*linked*/) {}
+    // A character fell for a trick: the trick camera, when the level has it.
+    virtual void RequestTrickCamera() {}
+    // The first edition's classic anger (two levels) or the modern meter.
+    virtual bool IsClassicGameMode() const { return true; }
     // Where Pranko is put when the level starts (false: the level placed no
     // start zone) and the point he walks in to.
     virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }

@@ -9,9 +9,9 @@
 #include "game/demo/DemoTitle.h"
 #include "game/demo/DemoTour.h"
 #include "game/demo/DemoWalker.h"
-#include "game/demo/ScriptedUse.h"
 #include "game/demo/PathDebugDriver.h"
 #include "game/demo/PathDebugPawn.h"
+#include "game/demo/ScriptedUse.h"
 
 namespace zdr {
 

@@ -207,6 +207,7 @@ void TrickItem::CheckDescriptionTooltip() {
 }
 
 void TrickItem::Reflect(engine::Reflector& r) {
+    r.Field("CauseSicknessWhenTricked", CauseSicknessWhenTricked);
     Item::Reflect(r);
     r.Field("Compound", Compound);
     r.Field("CompoundTricked", CompoundTricked);

@@ -107,6 +107,11 @@ public:
     bool ShouldDestroy() const override { return DestroyAfterUseTricked || RemoveFromRoutineAfterUseTricked; }
     Item* GetTrickedItemToFix() override;
     bool CauseRushToToilet() const;
+    // After Grumbold's anger: repairs it when it may be repaired, else
+    // sends him for its tool, else it stays spoiled (TrickItemRepair.cpp).
+    virtual void TryFix();
+    bool CauseSicknessWhenTricked = false;
+    bool harpoonAux = false;
 
     // Pranko prepares the trick; a pawn falls for it.
     bool CanPrankoUse(Pawn* pawn) override;

@@ -5,8 +5,8 @@
 
 #include "common/AppName.h"
 #include "engine/core/Log.h"
-#include "engine/core/RunOutcome.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/RunOutcome.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"
@@ -189,6 +189,10 @@ bool GameInfo::CanMotherSeePranko() {
 }
 
 // ---- catches and the end of the game --------------------------------------
+
+void GameInfo::RequestTrickCamera() {
+    if (Level::IsTrickCameraEnabled()) StartTrickCamera = true;
+}
 
 void GameInfo::OnNeighborCaughtPranko() { Caught(Grumbold.get(), "Grumbold"); }
 

@@ -85,6 +85,8 @@ public:
     // Tricks.
     void TrickDone(int trickScore) override;
     void OnStatueAchieved() override { StatueAchieved = true; }
+    void RequestTrickCamera() override;
+    bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override { ++CompoundTricks; }
 
     // Sight.

@@ -272,6 +272,44 @@ public:
     float ActionDuration = 0;
     float LastCauseAlarmTime = 0;
 
+    // Repairs, and what Grumbold's reactions and routine read of an item
+    // (ItemRepair.cpp).
+    bool CanFix = true;
+    bool ForceFixOriginal = false;
+    bool FixDirectly = false;
+    bool FixWithoutAnimations = false;
+    bool UseFixSequence = false;
+    std::vector<AnimationState> FixSequence;
+    bool CanUndoTrick = false;
+    bool BlockAfterFix = false;
+    bool ReuseAfterFix = false;
+    bool DontShowOnFix = false;
+    bool RestartCurrentActionAfterTricked = false;
+    engine::Ref<Item> ActivateItemAfterFix;
+    engine::Ref<Item> FixItemTrick;
+    engine::Ref<Item> FixItemTrickLinked;
+    engine::Ref<Item> ExtraItemAux;
+    engine::Vector3 DeltaFixLocation;
+    bool AngryWithoutAnimations = false;
+    engine::Ref<Item> PawnToAffectOnlyWhenLinked;
+    bool SandCastleBehavior = false;
+    bool CauseSlip = false;
+    bool ShowItemWhenAffected = false;
+    bool ChangeItemAnimationWhenAngry = false;
+    ItemAnimationState ItemAnimationWhenAngry = ItemAnimationState::NONE;
+    bool ExtraCoin206 = false, ExtraCoin210 = false, CompoundExtraCoin = false, PlantCarnivoreExtraAnger = false;
+    bool ExtraCoinLinkedTrick = false, ExtraCoinLinkedTrickToiletBehavior211 = false;
+    int ExtraCoinAngerAmount = 0;
+    bool PlayAngryAnimationAfterGoingToiletZDR2 = false;
+    engine::Ref<Item> LinkedTrickRushToilet;
+    bool UseFinalPositionsInBeginning = false;
+    bool NextActionAfterGramaphoneTricked = false;
+    bool ChangeIronRoutine = false;
+    bool ChangeIronRoutineLastPath = false;
+    bool GoNextAction = false;
+    bool GrumboldUseItemExitDeltaAux = false;
+    bool GrumboldUseItemNotTrickedExitDeltaAux = false;
+
     // Actor
     void Start() override;
     void LoadLocalizationData() override;
@@ -305,7 +343,7 @@ public:
     virtual bool OnAnimationSequenceCompleted() { return false; }
     virtual engine::Vector3 TargetLocation() const;
     virtual engine::Vector3 GetTargetLocation(const Pawn* pawn) const;
-    virtual void Fix() {}
+    virtual void Fix();
     virtual void OnTrickDone(Pawn* /*grumbold*/) {}
     virtual int GetTrickScore() const { return TrickScore; }
     virtual void OnCompoundTrickDone() {}
@@ -317,6 +355,11 @@ public:
     virtual void PreUse();
     virtual void OnMouseHover() {}
     virtual void PlayAlertAnimation() {}
+    // Grumbold's anger shows the item's extra pictures and, for the items
+    // that ask for it, their angry look.
+    void ShowObjects();
+    void ChangeAnimationWhenAngry();
+    void ReflectRepairFields(engine::Reflector& r);
     virtual std::string GetNameString() const;
     virtual std::string GetWithString() const;
     virtual std::string GetDescriptionString() const;

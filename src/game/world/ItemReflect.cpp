@@ -5,6 +5,7 @@ namespace zdr {
 
 void Item::Reflect(engine::Reflector& r) {
     Actor::Reflect(r);
+    ReflectRepairFields(r);
     r.Field("Primed", Primed);
     r.Field("IsUsing", IsUsing);
     r.Field("Tricked", Tricked);

@@ -125,8 +125,8 @@ void Pawn::Reflect(engine::Reflector& r) {
     r.Field("FearAnimationLeft", FearAnimationLeft);
     r.Field("FearAnimationRight", FearAnimationRight);
     r.Field("Interval", Interval);
-    // RoutineBehavior, HitPawnAction and WaitInFearAction join when the
-    // routine classes exist; their issue adds them here.
+    // RoutineBehavior, HitPawnAction and WaitInFearAction: the characters
+    // with a routine add them (ReflectPawnRoutineFields).
     ReflectWorldFields(r);
 }
 

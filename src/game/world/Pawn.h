@@ -190,6 +190,12 @@ public:
     virtual void PostponeAlarm() {}
     virtual bool ContinueAlarm() { return false; }
     virtual void ContinueAngryAnimation() {}
+    // An item this pawn reacted to has been repaired (Grumbold clears his
+    // reaction mark and, for `restartAction`, repeats his routine action).
+    virtual void OnItemRepaired(Item* /*item*/, bool /*restartAction*/) {}
+    // Grumbold's repairs, as the items ask for them.
+    virtual bool IsCarryingTool() const { return false; }
+    virtual void RunToFixingItem(Item* /*fixingItem*/, Item* /*trickedItem*/) {}
 
     // Movement control.
     void StopMovement();

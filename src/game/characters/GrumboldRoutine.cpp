@@ -1,0 +1,145 @@
+// What Grumbold does between his routine actions: the toilet, repairs,
+// catching Pranko, and where he stands after a use.
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "game/animation/PawnAnimationController.h"
+#include "game/characters/Grumbold.h"
+#include "game/core/IGameInfo.h"
+#include "game/characters/Pranko.h"
+#include "game/items/TrickItem.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionGrab.h"
+#include "game/routine/RoutineActionHitPranko.h"
+#include "game/routine/RoutineActionUse.h"
+#include "game/routine/RoutineActionUseFixingItem.h"
+#include "game/world/Door.h"
+#include "game/world/Zone.h"
+
+namespace zdr {
+namespace {
+
+bool NonZero(const engine::Vector3& v) { return v.x != 0 || v.y != 0 || v.z != 0; }
+
+}  // namespace
+
+void Grumbold::SetFixingItem(Item* tool) { FixingItem = tool; }
+
+void Grumbold::MoveToToilet(bool feelSick) {
+    FeelSick = feelSick;
+    if (!ToiletAction || !ActionManager) {
+        engine::Log::Warning(gameObject().path(), ": Grumbold: no ToiletAction; he stays");
+        FeelSick = false;
+        return;
+    }
+    ActionManager->StartToiletAction(ToiletAction.get());
+}
+
+void Grumbold::OnUseEnded(RoutineActionUse* action, RoutineAction* nextAction) {
+    if (action && action == ToiletAction.get()) {
+        InUrgentMove = false;
+        FeelSick = false;
+        if (RushToToiletOnStart && !(nextAction && nextAction->IsUrgent())) ToiletAction->Urgent = true;
+    }
+    CanDecreaseAngryMeter = true;
+}
+
+void Grumbold::OnUrgentActionEnded() {
+    if (!SecondEdition()) CanDecreaseAngryMeter = true;
+}
+
+void Grumbold::PlayPostponedToiletAnger(Item* item) {
+    if (!item || !item->PlayAngryAnimationAfterGoingToiletZDR2) return;
+    item->PlayAngryAnimationAfterGoingToiletZDR2 = false;
+    item->FixItemTrick = dynamic_cast<zdr::TrickItem*>(item->LinkedTrickRushToilet.get());
+    item->AngryWithoutAnimations = false;
+    PlayAngryAnimation(item);
+}
+
+void Grumbold::RunToFixingItem(Item* fixingItem, Item* trickedItem) {
+    if (!fixingItem || !trickedItem || !GrabFixingItemAction || !UseFixingItemAction || !ActionManager) {
+        engine::Log::Warning(gameObject().path(),
+                             ": Grumbold: a repair needs a tool, the item, GrabFixingItemAction and "
+                             "UseFixingItemAction; the item stays as it is");
+        return;
+    }
+    trickedItem->DeltaLocation += trickedItem->DeltaFixLocation;
+    UseFixingItemAction->Item = trickedItem;
+    GrabFixingItemAction->Item = fixingItem;
+    GrabFixingItemAction->UseFixingItemAction = UseFixingItemAction;
+    ActionManager->StartUrgentAction(GrabFixingItemAction.get(), nullptr);
+}
+
+void Grumbold::OnItemRepaired(Item*, bool restartAction) {
+    TrickedAux = false;
+    if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;
+}
+
+bool Grumbold::CanSeePranko() { return Pawn::CanSeePranko(); }
+
+void Grumbold::OnCaughtPranko() {
+    Pawn::OnCaughtPranko();
+    HitPranko();
+}
+
+void Grumbold::HitPranko() {
+    if (!ActionManager || !HitPrankoAction) {
+        engine::Log::Warning(gameObject().path(), ": Grumbold: no HitPrankoAction; the catch ends at once");
+        IsPlayingPrankoHit = true;
+        OnAnimationSequenceEnded();
+        return;
+    }
+    ActionManager->Unfreeze(true);
+    ActionManager->StopCurrentAction(false);
+    Pawn* pranko = Pranko.get();
+    if (!pranko)
+        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
+    HitPrankoAction->Target = pranko;
+    HitPrankoAction->Urgent = false;
+    ActionManager->StartUrgentAction(HitPrankoAction.get(), nullptr);
+    MovingToHitPranko = true;
+}
+
+void Grumbold::MoveToEmptySpace() {
+    Pawn* pranko = Pranko.get();
+    if (!pranko)
+        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
+    zdr::Zone* z = Zone.get();
+    if (!pranko || !z) return;
+    Door* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& d : z->Doors) {
+        if (!d || d->ShouldWalkUp) continue;
+        const float dist = (d->position() - pranko->position()).Magnitude();
+        if (dist < best) {
+            best = dist;
+            nearest = d.get();
+        }
+    }
+    if (!nearest) return;
+    engine::Vector3 p = pranko->position();
+    const float dx = p.x - nearest->position().x;
+    if (std::fabs(dx) < MinDistanceToNearestDoor) p.x += dx >= 0 ? MinDistanceToNearestDoor : -MinDistanceToNearestDoor;
+    SetPosition(p);
+}
+
+void Grumbold::CheckFinalPosition(Item* item) {
+    if (!item) return;
+    auto place = [this](const engine::Vector3& offset, bool exact) {
+        SetPosition(exact ? offset : position() + offset);
+    };
+    if (NonZero(item->FinalDeltaLocationNormal) && !item->Tricked && !NormalPosAux) {
+        place(item->FinalDeltaLocationNormal, item->ExactPositionNormal);
+    } else if (NonZero(item->FinalDeltaLocationAfterLinkedTrick) && item->Tricked && item->LinkedItemTrick &&
+               item->LinkedItemTrick->Tricked) {
+        NormalPosAux = true;
+        place(item->FinalDeltaLocationAfterLinkedTrick, item->ExactPositionLinkedTricked);
+    } else if (NonZero(item->FinalDeltaLocationAfterTrick) && item->Tricked &&
+               (!item->LinkedItemTrick || !item->LinkedItemTrick->Tricked)) {
+        NormalPosAux = true;
+        place(item->FinalDeltaLocationAfterTrick, item->ExactPositionNormalTricked);
+    }
+}
+
+}  // namespace zdr

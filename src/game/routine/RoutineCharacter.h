@@ -1,0 +1,40 @@
+#pragma once
+
+namespace zdr {
+
+class Item;
+class Pawn;
+class RoutineAction;
+
+// What the routine asks of its characters beyond the pawn's virtuals.
+// Grumbold (and any character with such state) implements it; a pawn
+// without it answers with the defaults, which change nothing.
+class RoutineCharacter {
+public:
+    static RoutineCharacter* Of(Pawn* pawn);
+
+    virtual Item* GetFixingItem() const { return nullptr; }
+    virtual void SetFixingItem(Item* /*tool*/) {}
+    virtual void MoveToEmptySpace() {}
+    virtual void SetPlayingPrankoHit() {}
+    virtual bool CheckPendingAlarm(RoutineAction* /*nextAction*/) { return false; }
+    virtual bool CheckSurpriseActionFar(RoutineAction* /*nextAction*/) { return false; }
+    virtual void ToggleHoldCake() {}
+    virtual void SetHasFifi(bool /*on*/) {}
+    virtual void SetHasSkates(bool /*on*/) {}
+    virtual bool IsMovingToHitPranko() const { return false; }
+    // An urgent action of any manager has ended (the anger decays again).
+    virtual void OnUrgentActionEnded() {}
+    // The anger held back while he ran to the toilet, for `item`.
+    virtual void PlayPostponedToiletAnger(Item* /*item*/) {}
+    // The final-position rules the manager applies when an action starts.
+    virtual void CheckFinalPosition(Item* /*item*/) {}
+    virtual bool GetNormalPosAux() const { return false; }
+    virtual void SetNormalPosAux(bool /*on*/) {}
+    virtual void SetIgnorePranko(bool /*on*/) {}
+
+protected:
+    ~RoutineCharacter() = default;
+};
+
+}  // namespace zdr

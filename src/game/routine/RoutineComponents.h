@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zdr {
+
+void RegisterRoutineComponents();
+
+}  // namespace zdr

@@ -1,0 +1,103 @@
+#include "game/routine/RoutineContentCheck.h"
+
+#include <set>
+
+#include "engine/core/Scene.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionUse.h"
+#include "game/world/Door.h"
+#include "game/world/Zone.h"
+
+namespace zdr {
+namespace {
+
+std::string FileOf(const engine::Scene& scene) {
+    return scene.sourcePath().empty() ? scene.name() : scene.sourcePath();
+}
+
+zdr::Zone* ZoneOfDoor(const Door* door) {
+    if (!door) return nullptr;
+    if (door->Zone) return door->Zone.get();
+    for (engine::GameObject* p = door->gameObject().parent(); p; p = p->parent())
+        if (auto* z = p->GetComponent<zdr::Zone>()) return z;
+    return nullptr;
+}
+
+// The zones reachable from `start` through doors and stairs and their partners.
+std::set<const zdr::Zone*> Reachable(const engine::Scene& scene, const zdr::Zone* start) {
+    std::set<const zdr::Zone*> seen{start};
+    std::vector<const zdr::Zone*> todo{start};
+    const std::vector<Door*> doors = scene.FindObjectsOfType<Door>(true);
+    while (!todo.empty()) {
+        const zdr::Zone* z = todo.back();
+        todo.pop_back();
+        for (Door* d : doors) {
+            if (ZoneOfDoor(d) != z || !d->LinkTo) continue;
+            const zdr::Zone* next = ZoneOfDoor(d->LinkTo.get());
+            if (next && seen.insert(next).second) todo.push_back(next);
+        }
+    }
+    return seen;
+}
+
+}  // namespace
+
+void RoutineContentCheck::Routines(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const std::string file = FileOf(scene);
+    for (const ActionManager* manager : scene.FindObjectsOfType<ActionManager>(true)) {
+        const std::string where = file + ": " + manager->gameObject().path() + ": ActionManager";
+        const Pawn* owner = manager->Owner.get();
+        if (!owner) {
+            problems.push_back(where + ": Owner is not set; the routine has nobody to run it");
+            continue;
+        }
+        std::vector<RoutineActionUse*> actions;
+        for (const auto& a : manager->Actions)
+            if (a) actions.push_back(a.get());
+        if (actions.empty() && manager->Routine)
+            actions = manager->Routine->GetComponents<RoutineActionUse>();
+        if (actions.empty()) continue;  // a character that only stands is allowed
+        const auto reachable = owner->Zone ? Reachable(scene, owner->Zone.get()) : std::set<const zdr::Zone*>{};
+        int startable = 0;
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            const RoutineActionUse* a = actions[i];
+            const std::string at = where + ": action " + std::to_string(i) + " (" + a->gameObject().path() + "): ";
+            const zdr::Zone* goal = nullptr;
+            if (a->MoveOnly) {
+                goal = a->MoveZone.get();
+                if (!goal) {
+                    problems.push_back(at + "a move-only action without MoveZone");
+                    continue;
+                }
+            } else if (a->Item) {
+                goal = a->Item->Zone.get();
+                if (!goal) {
+                    problems.push_back(at + "its item " + a->Item->gameObject().path() +
+                                       " has no Zone; nobody can walk to it");
+                    continue;
+                }
+            } else if (a->Target) {
+                ++startable;
+                continue;
+            } else {
+                problems.push_back(at + "names no item, place or pawn; it can never start");
+                continue;
+            }
+            if (owner->Zone && !reachable.count(goal)) {
+                problems.push_back(at + "zone " + goal->gameObject().path() + " cannot be reached from " +
+                                   owner->Zone->gameObject().path() + " through doors");
+                continue;
+            }
+            ++startable;
+        }
+        if (startable == 0) problems.push_back(where + ": no action of the routine can start; it never advances");
+        const int n = static_cast<int>(actions.size());
+        if (manager->ActionStartIndex < 0 || manager->ActionStartIndex >= n)
+            problems.push_back(where + ": ActionStartIndex " + std::to_string(manager->ActionStartIndex) +
+                               " is outside its " + std::to_string(n) + " actions");
+    }
+}
+
+}  // namespace zdr

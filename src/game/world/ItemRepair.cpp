@@ -1,0 +1,92 @@
+// The repair of a prepared item and the looks Grumbold's anger asks for.
+#include "engine/core/Reflect.h"
+#include "game/animation/ItemAnimationController.h"
+#include "game/core/IGameInfo.h"
+#include "game/world/Pawn.h"
+#include "game/world/Item.h"
+
+namespace zdr {
+namespace {
+
+void Untrick(Item* item) {
+    if (!item) return;
+    item->Tricked = false;
+    if (item->AnimController) item->AnimController->SwitchToStandAnimation();
+}
+
+}  // namespace
+
+void Item::Fix() {
+    if (IGameInfo* game = IGameInfo::Current())
+        if (Pawn* g = game->GetGrumbold()) g->OnItemRepaired(this, RestartCurrentActionAfterTricked && Tricked);
+    if (Item* activate = ActivateItemAfterFix.get()) {
+        activate->SetEnabled(true);
+        activate->gameObject().SetActive(true);
+    }
+    if (UseItemMultipleTimes) UseOnce = false;
+    if (FixItemTrickLinked && Tricked && LinkedItemTrick && LinkedItemTrick->Tricked) Untrick(LinkedItemTrick.get());
+    Tricked = false;
+    if (FixItemTrick) Untrick(FixItemTrick.get());
+    if (BlockAfterFix) {
+        CanUndoTrick = false;
+        UseOnce = true;
+    }
+    if (UseFixedStrings) {
+        NameString = NameFixedString;
+        WithString = WithFixedString;
+        DescriptionString = DescriptionFixedString;
+    }
+}
+
+void Item::ShowObjects() {
+    for (const auto& child : ChildRenderers)
+        if (child) child->SetActive(true);
+}
+
+void Item::ChangeAnimationWhenAngry() {
+    if (ChangeItemAnimationWhenAngry && AnimController && ItemAnimationWhenAngry != ItemAnimationState::NONE)
+        AnimController->PlayAnimationDirectly(ItemAnimationWhenAngry);
+}
+
+void Item::ReflectRepairFields(engine::Reflector& r) {
+    r.Field("CanFix", CanFix);
+    r.Field("ForceFixOriginal", ForceFixOriginal);
+    r.Field("FixDirectly", FixDirectly);
+    r.Field("FixWithoutAnimations", FixWithoutAnimations);
+    r.Field("UseFixSequence", UseFixSequence);
+    r.Field("FixSequence", FixSequence);
+    r.Field("CanUndoTrick", CanUndoTrick);
+    r.Field("BlockAfterFix", BlockAfterFix);
+    r.Field("ReuseAfterFix", ReuseAfterFix);
+    r.Field("DontShowOnFix", DontShowOnFix);
+    r.Field("RestartCurrentActionAfterTricked", RestartCurrentActionAfterTricked);
+    r.Field("ActivateItemAfterFix", ActivateItemAfterFix);
+    r.Field("FixItemTrick", FixItemTrick);
+    r.Field("FixItemTrickLinked", FixItemTrickLinked);
+    r.Field("ExtraItemAux", ExtraItemAux);
+    r.Field("DeltaFixLocation", DeltaFixLocation);
+    r.Field("AngryWithoutAnimations", AngryWithoutAnimations);
+    r.Field("PawnToAffectOnlyWhenLinked", PawnToAffectOnlyWhenLinked);
+    r.Field("SandCastleBehavior", SandCastleBehavior);
+    r.Field("CauseSlip", CauseSlip);
+    r.Field("ShowItemWhenAffected", ShowItemWhenAffected);
+    r.Field("ChangeItemAnimationWhenAngry", ChangeItemAnimationWhenAngry);
+    r.Field("ItemAnimationWhenAngry", ItemAnimationWhenAngry);
+    r.Field("ExtraCoin206", ExtraCoin206);
+    r.Field("ExtraCoin210", ExtraCoin210);
+    r.Field("CompoundExtraCoin", CompoundExtraCoin);
+    r.Field("PlantCarnivoreExtraAnger", PlantCarnivoreExtraAnger);
+    r.Field("ExtraCoinLinkedTrick", ExtraCoinLinkedTrick);
+    r.Field("ExtraCoinLinkedTrickToiletBehavior211", ExtraCoinLinkedTrickToiletBehavior211);
+    r.Field("ExtraCoinAngerAmount", ExtraCoinAngerAmount);
+    r.Field("PlayAngryAnimationAfterGoingToiletZDR2", PlayAngryAnimationAfterGoingToiletZDR2);
+    r.Field("LinkedTrickRushToilet", LinkedTrickRushToilet);
+    r.Field("UseFinalPositionsInBeginning", UseFinalPositionsInBeginning);
+    r.Field("NextActionAfterGramaphoneTricked", NextActionAfterGramaphoneTricked);
+    r.Field("ChangeIronRoutine", ChangeIronRoutine);
+    r.Field("ChangeIronRoutineLastPath", ChangeIronRoutineLastPath);
+    r.Field("SkipAction", SkipAction);
+    r.Field("GoNextAction", GoNextAction);
+}
+
+}  // namespace zdr

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/RunOutcome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFixture = std::string(PRANKO_TEST_FIXTURES) + "/routine";
+
+// Whole runs of Grumbold's day in the routine house, as a player would
+// make them: scripted taps, a seed, and the report and dump at the end.
+class RoutineRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pranko_routine_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        engine::RunOutcome::ClearProvider();
+        fs::remove_all(dir_);
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // A content folder holding the routine house with the sofa already
+    // prepared (what Pranko's trick leaves behind).
+    std::string PreparedContent() {
+        std::string scene = Read(kFixture + "/Scenes/RoutineHouse.yaml");
+        const std::string kind = "          - type: TrickItem\n";
+        const auto at = scene.find(kind);
+        EXPECT_NE(at, std::string::npos);
+        scene.insert(at + kind.size(), "            Tricked: true\n");
+        fs::create_directories(dir_ / "prepared/Scenes");
+        std::ofstream(dir_ / "prepared/Scenes/RoutineHouse.yaml") << scene;
+        return Path("prepared");
+    }
+
+    nlohmann::json Run(const std::string& content, const std::string& script, double seconds,
+                       const std::string& dump = "") {
+        std::vector<std::string> args = {"pranko", "--content", content, "--scene", "RoutineHouse", "--headless",
+                                         "--seconds", std::to_string(seconds), "--seed", "7", "--prefs",
+                                         Path("prefs.json"), "--report", Path("report.json"), "--log-level", "error"};
+        if (!script.empty()) args.insert(args.end(), {"--script", kFixture + "/" + script});
+        if (!dump.empty()) args.insert(args.end(), {"--dump", dump});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        app::App::Main(static_cast<int>(argv.size()), argv.data());
+        engine::RunOutcome::ClearProvider();
+        return nlohmann::json::parse(Read(Path("report.json")));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RoutineRuns, APreparedSofaIsFallenForOnHisRoundAndTheLevelIsWon) {
+    const nlohmann::json report = Run(PreparedContent(), "wait.yaml", 40);
+    EXPECT_EQ(report["result"], "won");
+    EXPECT_EQ(report["tricks_done"], 1);
+}
+
+TEST_F(RoutineRuns, PrankoWalkingIntoTheKitchenIsCaughtByGrumbold) {
+    const nlohmann::json report = Run(kFixture, "caught.yaml", 30);
+    EXPECT_EQ(report["result"], "lost");
+    EXPECT_EQ(report["caught_by"], "Grumbold");
+}
+
+TEST_F(RoutineRuns, WaitingOnThePorchInATimedLevelRunsOutOfTime) {
+    const nlohmann::json report = Run(kFixture, "wait.yaml", 40);
+    EXPECT_EQ(report["result"], "time-up");
+    EXPECT_EQ(report["tricks_done"], 0);
+}
+
+TEST_F(RoutineRuns, TwoRunsWithTheSameSeedWriteTheSameDump) {
+    Run(kFixture, "caught.yaml", 12, Path("a.json"));
+    Run(kFixture, "caught.yaml", 12, Path("b.json"));
+    const std::string a = Read(Path("a.json"));
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, Read(Path("b.json")));
+}
+
+}  // namespace

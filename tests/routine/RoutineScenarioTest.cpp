@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/ContentFixture.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Pranko.h"
+#include "game/items/TrickItem.h"
+#include "game/level/GameInfo.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionMove.h"
+#include "game/world/Zone.h"
+
+using namespace zdr;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// One scenario: what is done to the house on a given frame (by a rule that
+// returns true once it has acted), and the run of Grumbold's actions that
+// must follow, in order, from the start of the level.
+struct Scenario {
+    std::string name;
+    // Acts on the running scene; called every frame until it returns true.
+    std::function<bool(engine::Scene&, int frame)> act;
+    // Checked once `trace` holds `expected` (or the run ends).
+    Trace expected;
+    int frames = 3000;
+    // Extra checks on the scene at the end of the run.
+    std::function<void(engine::Scene&)> after;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+// The scenario house headless, at fifty frames a second, with a log of
+// the action Grumbold is at each time it changes: "walk Routine:Sink"
+// while he walks to the routine's sink action, "Routine:Sink" while he
+// uses it, "Alarm:Phone" while he answers the phone.
+class RoutineScenarios : public testsupport::ContentFixture {
+protected:
+    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
+    std::unique_ptr<engine::Runtime> runtime;
+    Trace trace;
+
+    void SetUp() override {
+        ContentFixture::SetUp();
+        engine::Time::Reset();
+        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/routine"));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
+        runtime = std::make_unique<engine::Runtime>(backend);
+        engine::SceneLoadReport report;
+        auto scene = engine::SceneLoader().LoadByName("RoutineScenarios", report);
+        ASSERT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
+        runtime->SetScene(std::move(scene));
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Time::Reset();
+        ContentFixture::TearDown();
+    }
+
+    static std::string Label(const RoutineAction* a) {
+        if (!a) return "none";
+        std::string s = a->gameObject().name();
+        if (a->Item) s += ":" + a->Item->gameObject().name();
+        return s;
+    }
+    std::string Now() {
+        ActionManager* m = Manager();
+        if (!m) return "no manager";
+        if (m->Frozen) return "frozen";
+        RoutineAction* a = m->ActiveAction.get();
+        if (a && a == m->MoveAction.get() && a->Active) return "walk " + Label(m->MoveAction->NextAction.get());
+        return Label(a);
+    }
+    engine::Scene& Scene() { return *runtime->activeScene(); }
+    ActionManager* Manager() { return Find<ActionManager>("Grumbold"); }
+    zdr::Grumbold* Grumbold() { return Find<zdr::Grumbold>("Grumbold"); }
+    template <class T>
+    T* Find(const std::string& path) {
+        engine::GameObject* go = Scene().Find(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+
+    // Steps the house until the trace ends with `expected` matched in order
+    // (it may hold more entries between the matches only where the expected
+    // list allows: the match is of consecutive entries).
+    void Run(const Scenario& s) {
+        bool acted = !s.act;
+        std::string last;
+        for (int frame = 0; frame < s.frames; ++frame) {
+            if (!acted) acted = s.act(Scene(), frame);
+            runtime->Frame();
+            const std::string now = Now();
+            if (now != last) trace.push_back(now);
+            last = now;
+            if (trace.size() >= s.expected.size() &&
+                Trace(trace.begin(), trace.begin() + static_cast<long>(s.expected.size())) == s.expected)
+                break;
+        }
+        if (trace.size() > s.expected.size()) trace.resize(s.expected.size());
+    }
+};
+
+// ---- The scenarios --------------------------------------------------------
+
+bool Ring(engine::Scene& scene) {
+    auto* g = scene.Find("Grumbold")->GetComponent<zdr::Grumbold>();
+    auto* phone = scene.Find("Zone02/Phone")->GetComponent<Item>();
+    g->OnAlarmRaised(phone);
+    return true;
+}
+
+// Waits for Grumbold to be at `label` (an action or walk), then acts.
+std::function<bool(engine::Scene&, int)> When(const std::string& routineItem, bool walking,
+                                             std::function<void(engine::Scene&)> act) {
+    return [=](engine::Scene& scene, int) {
+        auto* m = scene.Find("Grumbold")->GetComponent<ActionManager>();
+        RoutineAction* a = m->ActiveAction.get();
+        if (!a) return false;
+        const bool isWalk = a == m->MoveAction.get() && a->Active;
+        RoutineAction* target = isWalk ? m->MoveAction->NextAction.get() : a;
+        if (isWalk != walking || !target || !target->Item || target->Item->gameObject().name() != routineItem)
+            return false;
+        act(scene);
+        return true;
+    };
+}
+
+const Trace kDay = {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "Routine:Sink",
+                    "walk Routine:Sofa",   "Routine:Sofa",   "walk Routine:Lamp", "Routine:Lamp",
+                    "walk Routine:Fridge", "Routine:Fridge"};
+
+const Scenario kScenarios[] = {
+    {"HisDayLoopsWithWalksBetweenItems", nullptr, kDay, 6000, nullptr},
+    {"ThePhoneInterruptsHisWalkAndHeGoesBackToTheSink",
+     When("Sink", true, [](engine::Scene& s) { Ring(s); }),
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "walk Alarm:Phone", "Alarm:Phone",
+      "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa"},
+     6000,
+     nullptr},
+    {"ThePhoneInterruptsTheFridgeWhichHeThenUsesAgain",
+     When("Fridge", false, [](engine::Scene& s) { Ring(s); }),
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Alarm:Phone", "Alarm:Phone", "walk Routine:Fridge",
+      "Routine:Fridge", "walk Routine:Sink"},
+     6000,
+     nullptr},
+    {"ASpoiledLampSendsHimForTheHammerToMendItAndBringItBack",
+     [](engine::Scene& s, int) {
+         s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->Tricked = true;
+         return true;
+     },
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa",
+      "Routine:Sofa", "walk Routine:Lamp", "walk GrabTool:Hammer", "GrabTool:Hammer", "walk Mend:Lamp", "Mend:Lamp",
+      "Mend:Hammer", "walk ReturnTool:Hammer", "ReturnTool:Hammer", "walk Routine:Fridge"},
+     8000,
+     [](engine::Scene& s) {
+         auto* g = s.Find("Grumbold")->GetComponent<zdr::Grumbold>();
+         EXPECT_FALSE(g->FixingItem) << "he still carries the hammer";
+         EXPECT_FALSE(s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->IsTricked());
+     }},
+    {"FrozenAtTheSinkHeWaitsThenGoesOnToTheSofa",
+     [frozenAt = std::make_shared<int>(-1)](engine::Scene& s, int frame) {
+         auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
+         if (*frozenAt < 0) {
+             if (m->ActiveAction && m->ActiveAction->Item && m->ActiveAction->Item->name() == "Sink" &&
+                 m->ActiveAction.get() != m->MoveAction.get()) {
+                 m->Freeze();
+                 *frozenAt = frame;
+             }
+             return false;
+         }
+         if (frame < *frozenAt + 100) {
+             EXPECT_TRUE(m->Frozen);
+             return false;
+         }
+         m->Unfreeze(true, true);
+         return true;
+     },
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "Routine:Sink", "frozen",
+      "walk Routine:Sofa", "Routine:Sofa"},
+     6000,
+     nullptr},
+};
+
+class RoutineScenarioTable : public RoutineScenarios, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(RoutineScenarioTable, RunsAsWritten) {
+    const Scenario& s = GetParam();
+    Run(s);
+    EXPECT_EQ(trace, s.expected);
+    if (s.after) s.after(Scene());
+}
+
+// The run steps one frame at a time and reads the moments as they happen: the sofa is sat on, the anger shows, the trick
+// is counted, and only after the referee's wait is the level won.
+TEST_F(RoutineScenarios, APreparedSofaAngersHimIsCountedAndWinsAfterTheWait) {
+    Find<TrickItem>("Zone02/Sofa")->Tricked = true;
+    auto* info = Find<GameInfo>("GameInfo");
+    std::vector<GrumboldAngerLevel> shown;
+    Grumbold()->AngerShown.Subscribe([&](GrumboldAngerLevel l) { shown.push_back(l); });
+    int counted = -1, won = -1;
+    for (int frame = 0; frame < 4000 && won < 0; ++frame) {
+        runtime->Frame();
+        if (counted < 0 && info->CompletedTricksCount == 1) {
+            counted = frame;
+            EXPECT_EQ(Now(), "Routine:Sofa");
+            EXPECT_TRUE(info->Won);
+            EXPECT_FALSE(info->GameEnded) << "the level ended at the moment the trick counts";
+        }
+        if (info->GameEnded) won = frame;
+    }
+    ASSERT_GE(counted, 0) << "the sofa trick was never counted";
+    ASSERT_GE(won, 0) << "never won";
+    EXPECT_EQ(shown, std::vector<GrumboldAngerLevel>{GrumboldAngerLevel::Level1});
+    EXPECT_GE(won - counted, static_cast<int>(info->WinDelay * 50) - 1) << "the win came without the wait";
+    EXPECT_EQ(info->CompletedTricksCount, 1);
+}
+
+// Pranko steps into the kitchen while Grumbold is at the fridge: the fridge
+// is left, he hits Pranko, and the level is lost to him.
+TEST_F(RoutineScenarios, PrankoSeenDuringTheFridgeIsCaughtAndTheFridgeLeft) {
+    auto* info = Find<GameInfo>("GameInfo");
+    bool placed = false;
+    for (int frame = 0; frame < 4000 && !info->GameEnded; ++frame) {
+        if (!placed && Now() == "Routine:Fridge") {
+            auto* pranko = Find<Pranko>("Pranko");
+            pranko->Zone = Find<Zone>("Zone03");
+            pranko->SetPosition(engine::Vector3{5, -1, 0});
+            placed = true;
+        }
+        runtime->Frame();
+        const std::string now = Now();
+        if (trace.empty() || trace.back() != now) trace.push_back(now);
+    }
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(info->gotCaught);
+    EXPECT_FALSE(info->Won);
+    const auto at = std::find(trace.begin(), trace.end(), "Routine:Fridge");
+    ASSERT_NE(at, trace.end());
+    // He runs at Pranko; the end of the level then freezes everyone.
+    EXPECT_EQ(Trace(at + 1, trace.end()), (Trace{"walk Reactions", "frozen"}));
+    EXPECT_EQ(info->CaughtBy, "Grumbold");
+}
+
+INSTANTIATE_TEST_SUITE_P(GrumboldsDay, RoutineScenarioTable, ::testing::ValuesIn(kScenarios),
+                         [](const ::testing::TestParamInfo<Scenario>& i) { return i.param.name; });
+
+}  // namespace
