@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level01", "caught.yaml", 12, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level02", "best.yaml", 165, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level02", "fewest.yaml", 186, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
-                      Replay{"Level02", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"}),
+                      Replay{"Level02", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level03", "best.yaml", 195, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level03", "fewest.yaml", 110, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level03", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level03", "timeout.yaml", 365, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));
