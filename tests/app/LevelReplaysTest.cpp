@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "best.yaml", 195, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level03", "fewest.yaml", 110, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level03", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
-                      Replay{"Level03", "timeout.yaml", 365, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr}),
+                      Replay{"Level03", "timeout.yaml", 365, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Beach01", "best.yaml", 130, "won", 4, 100, 100, "EXCELLENTMSG", nullptr, 2},
+                      Replay{"Beach01", "fewest.yaml", 110, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Beach01", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));
