@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<long> frames;
     std::string script;
+    std::string record;  // write the session's taps and keys as a script
     std::optional<uint64_t> seed;
     std::string screenshot;
     std::string prefs;

@@ -8,6 +8,7 @@
 #include "app/OutputTarget.h"
 #include "app/RunReport.h"
 #include "app/ScriptPlayer.h"
+#include "app/ScriptRecorder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -99,7 +100,7 @@ bool WriteResults(const AppOptions& o, engine::Runtime& runtime, const std::stri
     return ok;
 }
 
-int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script) {
+int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, ScriptRecorder& recorder) {
     std::vector<engine::SceneIssue> buildErrors;
     engine::BuildScenes build = engine::BuildScenes::Load(buildErrors);
     std::vector<std::string> scenes = build.Edition(o.edition, buildErrors);
@@ -114,12 +115,18 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script) {
         Log::Error("the start scene ", start, " did not load");
         return 1;
     }
-    runtime.SetInputHook([&script] { script.Step(engine::Time::unscaledTime); });
+    runtime.SetInputHook([&script, &recorder] {
+        script.Step(engine::Time::unscaledTime);
+        if (recorder.isOpen()) recorder.Step(engine::Time::unscaledTime);
+    });
     long frames = Loop(o, runtime);
-    if (!engine::PlayerPrefs::Save()) Log::Warning("preferences were not saved to ", engine::PlayerPrefs::path());
+    if (recorder.isOpen()) recorder.Close(engine::Time::unscaledTime);
+    // The player's records not reaching the disk is a failed run, whatever else went well.
+    const bool saved = engine::PlayerPrefs::Save();
+    if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
     engine::RunOutcome::ClearProvider();
-    return ok ? 0 : 1;
+    return ok && saved ? 0 : 1;
 }
 
 }  // namespace
@@ -134,15 +141,30 @@ int GameSession::Run(const AppOptions& o) {
             return 1;
         }
     }
+    ScriptRecorder recorder;
+    // A recording replays headless, so it plays with the headless seed unless told otherwise.
+    const uint64_t seed = o.seed ? *o.seed : (o.headless || !o.record.empty()) ? 0 : std::random_device{}();
+    if (!o.record.empty()) {
+        std::string error;
+        if (!recorder.Open(o.record, error)) {
+            Log::Error(error);
+            return 1;
+        }
+        recorder.Note("pranko --headless --edition " + std::to_string(o.edition) +
+                      (o.content.empty() ? std::string() : " --content " + o.content) +
+                      (o.scene.empty() ? std::string() : " --scene " + o.scene) + " --window " +
+                      std::to_string(o.width) + "x" + std::to_string(o.height) + " --seed " + std::to_string(seed) +
+                      " --script " + o.record);
+    }
     engine::PlayerPrefs::Open(engine::Paths::prefsFile());
-    engine::Random::InitState(o.seed ? *o.seed : o.headless ? 0 : std::random_device{}());
+    engine::Random::InitState(seed);
     engine::Time::Reset();
 
     bool noDisplay = false;
     std::unique_ptr<engine::Backend> backend = MakeBackend(o, noDisplay);
     if (!backend) return noDisplay ? kNoDisplayExitCode : 1;
     engine::Resources::SetDevices(&backend->graphics(), &backend->audio());
-    int code = Play(o, *backend, script);
+    int code = Play(o, *backend, script, recorder);
     // Cached pictures and sounds belong to this backend's devices.
     engine::Resources::Reset();
     engine::Resources::SetDevices(nullptr, nullptr);

@@ -17,7 +17,8 @@ std::string RunReport::ToJson(const std::string& scene, const engine::RunOutcome
     j["clock"] = o.clock;
     j["timed"] = o.timed;
     j["frames"] = frames;
-    return j.dump(2) + "\n";
+    // Scene names come from file names and files, which need not be UTF-8.
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace app

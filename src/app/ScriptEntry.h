@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +16,16 @@ struct ScriptEntry {
     engine::Vector2 point;        // TapWorld: world units; TapScreen: pixels, y down
     engine::KeyCode key = engine::KeyCode::None;
     int line = 0;                 // in the script file, for messages
+    // Taps: how long the finger stays down (0: one frame), where it goes
+    // meanwhile (seconds after the press, screen pixels y down), and what a
+    // recording saw under it ("@Object/Path"; checked on replay, never aimed at).
+    double hold = 0;
+    struct Move {
+        double after = 0;
+        engine::Vector2 point;
+    };
+    std::vector<Move> path;
+    std::string hit;
 };
 
 }  // namespace app

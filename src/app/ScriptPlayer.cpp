@@ -4,17 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/files/FileReader.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace app {
 namespace {
@@ -40,7 +41,7 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(ke
 
 }  // namespace
 
-std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
+const std::vector<std::pair<std::string, KeyCode>>& ScriptPlayer::KeyNames() {
     static const std::vector<std::pair<std::string, KeyCode>> names = [] {
         std::vector<std::pair<std::string, KeyCode>> v = {
             {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
@@ -55,34 +56,50 @@ std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
             v.emplace_back(std::string("F").append(std::to_string(i + 1)), static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i));
         return v;
     }();
-    for (auto& [n, k] : names)
+    return names;
+}
+
+std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
+    for (auto& [n, k] : KeyNames())
         if (n == name) return k;
     return std::nullopt;
 }
 
+std::string ScriptPlayer::ObjectAt(engine::Vector2 screen) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return {};
+    const engine::Vector3 p{screen.x, static_cast<float>(engine::Screen::height) - screen.y, 0};
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(p), hit) || !hit.gameObject()) return {};
+    return hit.gameObject()->path();
+}
+
 bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(path + ": cannot read the script");
+    // A script is a few lines per tap; /dev/zero or a runaway generator must not fill the memory.
+    constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    engine::FileReader::Result file = engine::FileReader::Read(path, kMaxScriptBytes);
+    if (!file.ok()) {
+        errors.push_back(path + ": " + engine::FileReader::Describe(path, file, kMaxScriptBytes));
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    return Parse(file.bytes, path, errors);
 }
 
 bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
     file_ = fileName;
     entries_.clear();
     next_ = 0;
+    held_ = nullptr;
+    mouseHeld_ = false;
     const std::size_t before = errors.size();
-    auto fail = [&](int line, const std::string& msg) { errors.push_back(fileName + ":" + std::to_string(line) + ": " + msg); };
+    auto fail = [&](int line, const std::string& msg) {
+        errors.push_back(fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + msg);
+    };
 
     YAML::Node root;
-    try {
-        root = YAML::Load(std::string(yaml));
-    } catch (const YAML::Exception& e) {
-        fail(e.mark.line + 1, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(yaml, root, problem)) {
+        fail(problem.line, problem.message);
         return false;
     }
     if (root.IsNull()) return true;  // an empty script plays nothing
@@ -126,6 +143,32 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 ++actions;
                 e.kind = ScriptEntry::Kind::TapScreen;
                 if (!ReadPair(v, e.point)) fail(vline, "`tap_screen` takes pixels [x, y] (y down)");
+            } else if (key == "hold") {
+                try {
+                    e.hold = v.as<double>();
+                } catch (const YAML::Exception&) {
+                    e.hold = -1;
+                }
+                if (!(e.hold >= 0) || !std::isfinite(e.hold)) fail(vline, "`hold` must be seconds, 0 or more");
+            } else if (key == "path") {
+                bool ok = v.IsSequence();
+                for (std::size_t i = 0; ok && i < v.size(); ++i) {
+                    const YAML::Node& m = v[i];
+                    ok = m.IsSequence() && m.size() == 3;
+                    ScriptEntry::Move move;
+                    try {
+                        if (ok) move = {m[0].as<double>(), {m[1].as<float>(), m[2].as<float>()}};
+                    } catch (const YAML::Exception&) {
+                        ok = false;
+                    }
+                    ok = ok && move.after >= 0 && std::isfinite(move.after) && std::isfinite(move.point.x) &&
+                         std::isfinite(move.point.y) && (e.path.empty() || move.after >= e.path.back().after);
+                    if (ok) e.path.push_back(move);
+                }
+                if (!ok) fail(vline, "`path` takes [seconds after the press, x, y] points in time order");
+            } else if (key == "hit") {
+                if (v.IsScalar() && v.Scalar().size() > 1 && v.Scalar()[0] == '@') e.hit = v.Scalar().substr(1);
+                else fail(vline, "`hit` takes \"@Object/Path\"");
             } else if (key == "key") {
                 ++actions;
                 e.kind = ScriptEntry::Kind::Key;
@@ -140,11 +183,16 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else
                     fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select, hold, path, hit)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
         if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
+        const bool tap = e.kind != ScriptEntry::Kind::Key && e.kind != ScriptEntry::Kind::Select;
+        if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty()))
+            fail(line, "hold, path and hit belong to taps");
+        if (!e.path.empty() && e.kind != ScriptEntry::Kind::TapScreen)
+            fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
         entries_.push_back(std::move(e));
     }
     if (errors.size() != before) {
@@ -186,13 +234,32 @@ std::optional<engine::Vector2> ScriptPlayer::Place(const ScriptEntry& e) const {
     return engine::Vector2{s.x, static_cast<float>(engine::Screen::height) - s.y};
 }
 
+void ScriptPlayer::CheckHit(const ScriptEntry& e, engine::Vector2 screen) const {
+    if (e.hit.empty()) return;
+    const std::string found = ObjectAt(screen);
+    if (found != e.hit)
+        engine::Log::Warning(Where(e), ": the recording tapped \"@", e.hit, "\" here, the replay finds ",
+                             found.empty() ? std::string("nothing") : "\"@" + found + "\"",
+                             "; the run has gone another way");
+}
+
 void ScriptPlayer::Step(double now) {
     using engine::Input;
     bool mouseFreed = false;
     if (mouseHeld_) {
-        Input::InjectMouseButton(0, false, mouseAt_);
-        mouseHeld_ = false;
-        mouseFreed = true;
+        const ScriptEntry& h = *held_;
+        bool moved = false;
+        while (pathNext_ < h.path.size() && h.path[pathNext_].after <= now - heldSince_ + kTimeSlack) {
+            mouseAt_ = h.path[pathNext_++].point;
+            moved = true;
+        }
+        if (moved) Input::InjectMouseMove(mouseAt_);
+        if (now + kTimeSlack >= heldSince_ + h.hold) {
+            Input::InjectMouseButton(0, false, mouseAt_);
+            mouseHeld_ = false;
+            held_ = nullptr;
+            mouseFreed = true;
+        }
     }
     std::vector<KeyCode> keysFreed = std::exchange(keysHeld_, {});
     for (KeyCode k : keysFreed) Input::InjectKey(k, false);
@@ -210,10 +277,14 @@ void ScriptPlayer::Step(double now) {
         } else {
             if (mouseFreed || mouseHeld_) break;
             if (auto p = Place(e)) {
+                CheckHit(e, *p);
                 Input::InjectMouseMove(*p);
                 Input::InjectMouseButton(0, true, *p);
                 mouseHeld_ = true;
                 mouseAt_ = *p;
+                held_ = &e;
+                heldSince_ = now;
+                pathNext_ = 0;
             }
         }
         ++next_;

@@ -16,7 +16,11 @@ namespace app {
 // player; `select:` picks a carried object for use as the inventory bar does.
 // A tap or key is pressed in the first frame its time is reached and
 // released in the next, so touches see Began then Ended; one that comes due
-// while the previous is still being released waits a frame.
+// while the previous is still held or being released waits a frame. A tap
+// may be held longer (`hold:` seconds) and move meanwhile (`path:` of
+// [seconds after the press, x, y] screen points), which is how recorded
+// long presses and camera drags come back; `hit:` names the object a
+// recording saw under the tap, and a replay that finds another one says so.
 class ScriptPlayer {
 public:
     // False with every problem in `errors`, each "file:line: message".
@@ -29,6 +33,10 @@ public:
     bool finished() const;
     const std::vector<ScriptEntry>& entries() const { return entries_; }
     static std::optional<engine::KeyCode> KeyByName(std::string_view name);
+    // The keys a script can press, by name.
+    static const std::vector<std::pair<std::string, engine::KeyCode>>& KeyNames();
+    // The path from the scene root of what a screen point (y down) picks, or empty.
+    static std::string ObjectAt(engine::Vector2 screen);
     // Who picks an object for `select:`; false (with a reason) when it cannot.
     using SelectHandler = std::function<bool(const std::string& type, std::string& why)>;
     void SetSelectHandler(SelectHandler handler) { select_ = std::move(handler); }
@@ -37,12 +45,16 @@ private:
     // Screen pixels (y down) for a tap; nullopt (after a warning) when it cannot be placed.
     std::optional<engine::Vector2> Place(const ScriptEntry& e) const;
     std::string Where(const ScriptEntry& e) const;
+    void CheckHit(const ScriptEntry& e, engine::Vector2 screen) const;
 
     std::string file_;
     std::vector<ScriptEntry> entries_;
     std::size_t next_ = 0;
     bool mouseHeld_ = false;
     engine::Vector2 mouseAt_;
+    const ScriptEntry* held_ = nullptr;
+    double heldSince_ = 0;
+    std::size_t pathNext_ = 0;
     std::vector<engine::KeyCode> keysHeld_;
     SelectHandler select_;
 };

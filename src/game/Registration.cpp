@@ -5,6 +5,7 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/demo/DemoComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/hud/HudComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/routine/RoutineComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterCharacterComponents();
     RegisterItemComponents();
     RegisterRoutineComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace zdr

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include <yaml-cpp/yaml.h>
+
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunOutcome.h"
@@ -196,6 +198,161 @@ TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {
               0);
     EXPECT_NE(PixelAt(plain, x, y), 0x20C040);
     EXPECT_EQ(PixelAt(framed, x, y), 0x20C040);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
+    // Played under the SDL backend (offscreen, fixed frames): taps on objects,
+    // a long press, a drag and a key; the recording then replays headless.
+    std::string play = Write("play.yaml",
+                             "- at: 0.5\n  tap: \"@PrankButton\"\n"
+                             "- at: 0.8\n  tap: [2.8, -2.1]\n"
+                             "- at: 1.0\n  tap_screen: [400, 300]\n  hold: 0.4\n"
+                             "  path: [[0.1, 420, 300], [0.2, 450, 310]]\n"
+                             "- at: 1.6\n  key: Space\n");
+    const std::string rec = Path("rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("shot.png"), "--scene", "Demo", "--frames", "120", "--script",
+                   play, "--record", rec, "--report", Path("r1.json"), "--dump", Path("d1.json"), "--prefs",
+                   Path("p1.json")}),
+              0);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("hit: \"@PrankButton\""), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("hold: 0.4"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("key: Space"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("# Replay: pranko --headless"), std::string::npos) << recorded;
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "120", "--script", rec, "--report", Path("r2.json"),
+                   "--dump", Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    EXPECT_EQ(Read(Path("r1.json")), Read(Path("r2.json")));
+    EXPECT_EQ(Read(Path("d1.json")), Read(Path("d2.json")));
+}
+
+TEST_F(PrankoProgram, ARecordingThatCannotBeWrittenStopsTheRun) {
+    EXPECT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--record", Path("no/such/dir/rec.yaml")}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, ADragOverTheSampleHouseReplaysToTheSameView) {
+    // A drag over the house moves the view (taps on the HUD and on the house
+    // follow). Recorded in a window, replayed headless: the same scene after.
+    std::string play = Write("house.yaml",
+                             "- at: 0.5\n  tap_screen: [400, 250]\n  hold: 0.2\n"
+                             "  path: [[0.05, 420, 250], [0.1, 450, 255], [0.15, 480, 260]]\n"
+                             "- at: 1.5\n  tap_screen: [145, 550]\n"
+                             "- at: 2.5\n  tap_screen: [50, 550]\n");
+    const std::string rec = Path("house-rec.yaml");
+    ASSERT_EQ(Run({"--headless", "--screenshot", Path("house.png"), "--scene", "SampleHouse", "--seconds", "4",
+                   "--script", play, "--record", rec, "--dump", Path("d1.json"), "--prefs", Path("p1.json")}),
+              0);
+    ASSERT_EQ(Run({"--headless", "--scene", "SampleHouse", "--seconds", "4", "--script", rec, "--dump",
+                   Path("d2.json"), "--prefs", Path("p2.json")}),
+              0);
+    const nlohmann::json d1 = nlohmann::json::parse(Read(Path("d1.json")));
+    const nlohmann::json d2 = nlohmann::json::parse(Read(Path("d2.json")));
+    EXPECT_EQ(Fields(d1, "MainCamera", "CameraMover"), Fields(d2, "MainCamera", "CameraMover"));
+    for (const auto& o : d1["objects"]) {
+        if (o["path"] == "MainCamera") {
+            EXPECT_LT(o["position"][0].get<float>(), -3.05f) << "the drag moved nothing";
+        }
+    }
+    EXPECT_EQ(d1, d2);
+    const std::string recorded = Read(rec);
+    EXPECT_NE(recorded.find("path:"), std::string::npos) << recorded;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
+    const std::string fixtures = std::string(PRANKO_TEST_FIXTURES) + "/frontend";
+    const std::string dump = Path("dump.json"), prefs = Path("prefs.json");
+    ASSERT_EQ(Run({"--headless", "--seconds", "5", "--content", fixtures, "--script",
+                   fixtures + "/Scripts/MenuRound.yaml", "--dump", dump, "--prefs", prefs}),
+              0);
+    const auto d = nlohmann::json::parse(Read(dump));
+    EXPECT_EQ(d["scene"], "Entry");
+    bool selection = false, menu = true;
+    for (auto& o : d["objects"]) {
+        if (o["path"] == "LevelSelection") selection = o["active"];
+        if (o["path"] == "MainMenu") menu = o["active"];
+    }
+    EXPECT_TRUE(selection) << "back from the level the selection is open";
+    EXPECT_FALSE(menu);
+    EXPECT_NE(Read(prefs).find("\"LastLoadedLevel\": 0"), std::string::npos) << Read(prefs);
+}
+
+}  // namespace
+
+namespace {
+
+// Cuts `text` from the line that starts with `from` up to (not including) the line that starts with `to`.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+    const auto a = text.find(from);
+    const auto b = to.empty() ? std::string::npos : text.find(to, a);
+    EXPECT_NE(a, std::string::npos) << from;
+    return a == std::string::npos ? std::string() : text.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The referee's winnable trick house as the first level behind the shipped
+// menu, with the loader and pause menu of the menu tests' level; the
+// player's round: menu, Start, the winning taps, the pause menu, back.
+TEST_F(PrankoProgram, AWonFirstLevelShowsAsPassedBackInTheMenu) {
+    const std::string fixtures = PRANKO_TEST_FIXTURES;
+    const std::string house = Read(fixtures + "/tricks/Scenes/TrickHouse.yaml");
+    const std::string room = Read(fixtures + "/frontend/Scenes/SampleHouse.yaml");
+    ASSERT_FALSE(house.empty());
+    std::string level = house;
+    level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
+    const std::string anchor = "            CommentCharacter: \";\"\n";
+    level.insert(level.find(anchor) + anchor.size(),
+                 Between(room, "      - name: Loader\n", "      # The episode intro") +
+                     Between(room, "      - name: GameMenu\n", "  - name: ZoneController"));
+    level += "\n" + Between(room, "  # The pause menu;", "");
+    Write("won/Scenes/SampleHouse.yaml", level);
+    Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n");
+
+    // The fixture's winning taps, 91 frames later: the level loads at the end of frame 91.
+    YAML::Emitter script;
+    script << YAML::BeginSeq;
+    auto screenTap = [&](double at, int x, int y) {
+        script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << at << YAML::Key << "tap_screen"
+               << YAML::Value << YAML::Flow << YAML::BeginSeq << x << y << YAML::EndSeq << YAML::EndMap;
+    };
+    screenTap(0.5, 400, 300);  // the menu intro
+    screenTap(1.0, 200, 207);  // Play
+    screenTap(1.5, 672, 534);  // Start
+    for (YAML::Node e : YAML::LoadFile(fixtures + "/tricks/won.yaml")) {
+        e["at"] = e["at"].as<double>() + 91.0 / 60 - 1e-4;
+        script << e;
+    }
+    script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << 30 << YAML::Key << "key"
+           << YAML::Value << "Escape" << YAML::EndMap;
+    screenTap(30.5, 400, 385);  // Back to the menu
+    screenTap(31, 524, 318);    // yes
+    script << YAML::EndSeq;
+    const std::string scriptFile = Write("won/round.yaml", script.c_str());
+
+    const std::string dump = Path("dump.json"), prefs = Path("prefs.json");
+    ASSERT_EQ(Run({"--headless", "--seconds", "32", "--content", Path("won"), "--script", scriptFile, "--dump", dump,
+                   "--prefs", prefs}),
+              0);
+    const auto d = nlohmann::json::parse(Read(dump));
+    EXPECT_EQ(d["scene"], "Entry");
+    const auto stored = nlohmann::json::parse(Read(prefs));
+    EXPECT_EQ(stored.dump().find("\"LevelCompleted0\":1") != std::string::npos, true) << stored.dump();
+    const auto card = Fields(d, "LevelSelection/Cards/Card1", "ControlRadioButton");
+    EXPECT_EQ(card["TextString"], "60%") << "the best rating on the card";
+    bool selection = false;
+    for (auto& o : d["objects"])
+        if (o["path"] == "LevelSelection") selection = o["active"];
+    EXPECT_TRUE(selection);
 }
 
 }  // namespace

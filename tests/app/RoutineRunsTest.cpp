@@ -41,19 +41,6 @@ protected:
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    // A content folder holding the routine house with the sofa already
-    // prepared (what Pranko's trick leaves behind).
-    std::string PreparedContent() {
-        std::string scene = Read(kFixture + "/Scenes/RoutineHouse.yaml");
-        const std::string kind = "          - type: TrickItem\n";
-        const auto at = scene.find(kind);
-        EXPECT_NE(at, std::string::npos);
-        scene.insert(at + kind.size(), "            Tricked: true\n");
-        fs::create_directories(dir_ / "prepared/Scenes");
-        std::ofstream(dir_ / "prepared/Scenes/RoutineHouse.yaml") << scene;
-        return Path("prepared");
-    }
-
     nlohmann::json Run(const std::string& content, const std::string& script, double seconds,
                        const std::string& dump = "") {
         std::vector<std::string> args = {"pranko", "--content", content, "--scene", "RoutineHouse", "--headless",
@@ -71,8 +58,8 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(RoutineRuns, APreparedSofaIsFallenForOnHisRoundAndTheLevelIsWon) {
-    const nlohmann::json report = Run(PreparedContent(), "wait.yaml", 40);
+TEST_F(RoutineRuns, PrankoPreparesTheSofaBeforeGrumboldSitsDownAndTheLevelIsWon) {
+    const nlohmann::json report = Run(kFixture, "win.yaml", 40);
     EXPECT_EQ(report["result"], "won");
     EXPECT_EQ(report["tricks_done"], 1);
 }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 
@@ -47,6 +48,20 @@ TEST_F(TrickHouseRun, WalkingIntoGrumboldsRoomLosesTheLevel) {
     EXPECT_EQ(r["tricks_done"], 0);
     EXPECT_EQ(r["message_key"], "FAIL2MSG");
     EXPECT_EQ(Prefs().value("LevelCompleted0", -1), 0);
+}
+
+TEST_F(TrickHouseRun, ASeededRunRepeatsExactly) {
+    const std::string fixture = std::string(PRANKO_TEST_FIXTURES) + "/tricks";
+    std::vector<std::string> dumps;
+    for (int i = 0; i < 2; ++i) {
+        const std::string dump = Path("dump" + std::to_string(i) + ".json");
+        ASSERT_EQ(Run({"--headless", "--content", fixture, "--scene", "TrickHouse", "--seconds", "26", "--seed", "9",
+                       "--script", fixture + "/won.yaml", "--prefs", Path("prefs" + std::to_string(i) + ".json"),
+                       "--dump", dump}),
+                  0);
+        dumps.push_back(Read(dump));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
 }
 
 TEST_F(TrickHouseRun, BeforeAnythingHappensTheLevelIsRunning) {

@@ -21,6 +21,13 @@ animations:
 
 std::string character(const std::string& animations) { return std::string(kCharacterHead) + animations; }
 
+// The character head with one piece replaced, and one plain animation.
+std::string patched(const std::string& piece, const std::string& by) {
+    std::string head = kCharacterHead;
+    head.replace(head.find(piece), piece.size(), by);
+    return head + "  - {state: Hello, motion: hello}\n";
+}
+
 TEST(DescriptionReader, ReadsACharacter) {
     Diagnostics d;
     DescriptionReader r(d);
@@ -78,7 +85,7 @@ TEST_P(DescriptionFaults, AreReportedWithFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Artgen, DescriptionFaults,
     ::testing::Values(
-        FaultCase{"yaml_syntax", "kind: character\nname: [Kid\n", "art/thing.yaml:3:", ""},
+        FaultCase{"yaml_syntax", "kind: character\nname: [Kid\n", "art/thing.yaml:2:", ""},
         FaultCase{"unknown_kind", "kind: spaceship\n", "art/thing.yaml:1:", "unknown kind"},
         FaultCase{"unknown_top_key", std::string("colour: red\n") + character("  - {state: Hello, motion: hello}\n"),
                   "art/thing.yaml:1:", "unknown key 'colour'"},
@@ -137,7 +144,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 "      - {wave: kazoo, freq: 100}\n",
                   "art/thing.yaml:6:", "wave must be"},
         FaultCase{"inventory_type_prefix", "kind: pictures\ninventory:\n  - {type: Key, drawing: key}\n",
-                  "art/thing.yaml:3:", "IT_ or IT2_"}),
+                  "art/thing.yaml:3:", "IT_ or IT2_"},
+        // Hostile files: none of these may throw, overflow or pass a NaN into the prefab.
+        FaultCase{"list_as_key", "[a, b]: 1\n" + character("  - {state: Hello, motion: hello}\n"),
+                  "art/thing.yaml:1:", "must be a name"},
+        FaultCase{"map_as_key_in_animation", character("  - {state: Hello, motion: hello, {x: 1}: 2}\n"),
+                  "art/thing.yaml:8:", "must be a name"},
+        FaultCase{"list_as_colour_name", patched("animations:", "colors: {[skin]: \"#ffffff\"}\nanimations:"),
+                  "art/thing.yaml:7:", "named by a text"},
+        FaultCase{"list_as_size_name", patched("animations:", "sizes: {[head]: 2}\nanimations:"),
+                  "art/thing.yaml:7:", "named by a text"},
+        FaultCase{"huge_cell", patched("cell: [100, 160]", "cell: [1e300, 160]"), "art/thing.yaml:6:", "at most"},
+        FaultCase{"huge_max_columns", patched("animations:", "max_columns: 2147483647\nanimations:"),
+                  "art/thing.yaml:7:", "at most 64"},
+        FaultCase{"nan_fps", character("  - {state: Hello, motion: hello, fps: .nan}\n"), "art/thing.yaml:8:",
+                  "'fps' must be a number"},
+        FaultCase{"infinite_depth", patched("animations:", "depth: .inf\nanimations:"), "art/thing.yaml:7:",
+                  "'depth' must be a number"},
+        FaultCase{"nan_in_a_pair", patched("cell: [100, 160]", "cell: [100, .nan]"), "art/thing.yaml:6:",
+                  "two numbers"},
+        FaultCase{"voice_far_in_time", "kind: sounds\nsounds:\n  - name: s\n    duration: 0.1\n    voices:\n"
+                                       "      - {freq: 100, start: 1e12}\n",
+                  "art/thing.yaml:6:", "starts 0 to 5"},
+        FaultCase{"huge_picture_size", "kind: pictures\nsize: 1e12\n", "art/thing.yaml:2:", "size must be"}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
 
 TEST(DescriptionReader, LeavesAFaultySetOut) {

@@ -211,6 +211,21 @@ TEST(PrankoTaps, TheLastTapMadeWhileBusyIsReplayedWhenTheAnimationEnds) {
     EXPECT_NEAR(w.pranko->MovePath->Steps.back().TargetLocation.x, kFloorPoint.x, 0.05f);
 }
 
+TEST(PrankoTaps, WhileTheTrickCameraRunsTapsWaitAndAfterItHeIsFree) {
+    PrankoWorld w;
+    w.Frame();
+    w.referee->trickCamera = true;
+    w.Frame();
+    w.Tap(kFloorPoint);
+    EXPECT_TRUE(w.pranko->HasMouseInputStored);
+    EXPECT_FALSE(w.Walking());
+    w.referee->trickCamera = false;
+    w.Frame();
+    EXPECT_FALSE(w.pranko->InputLocked) << "unlocked once the camera is off";
+    w.Tap(kFloorPoint);
+    EXPECT_TRUE(w.Walking());
+}
+
 TEST(PrankoTaps, ATapBeforeTheEntranceIsOverWaitsForTheGreeting) {
     PrankoWorld w;
     w.pranko->FinishedEntrance = false;

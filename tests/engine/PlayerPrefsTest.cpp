@@ -47,8 +47,8 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndOpen) {
 }
 
 TEST_F(PlayerPrefsTest, WrongTypeOrMissingGivesTheDefault) {
-    dir.Write("prefs.json", std::string(R"({"i": 3, "f": 2.5, "s": "text", "b": true, "big": 99999999999,
-                                           "neg": -2147483648, "list": [1]})"));
+    dir.Write("prefs.json", std::string(R"({"i": 3, "f": 2.5, "s": "text", "big": 99999999999,
+                                           "neg": -2147483648})"));
     PlayerPrefs::Open(dir / "prefs.json");
     struct Case {
         const char* key;
@@ -60,10 +60,8 @@ TEST_F(PlayerPrefsTest, WrongTypeOrMissingGivesTheDefault) {
         {"i", 3, -1, "none"},
         {"f", -1, 2.5f, "none"},
         {"s", -1, -1, "text"},
-        {"b", -1, -1, "none"},
         {"big", -1, -1, "none"},
         {"neg", -2147483647 - 1, -1, "none"},
-        {"list", -1, -1, "none"},
         {"absent", -1, -1, "none"},
     };
     for (const auto& c : cases) {
@@ -106,28 +104,15 @@ TEST_F(PlayerPrefsTest, SaveLeavesNoTemporaryFile) {
     EXPECT_EQ(Entries(dir.path()), std::vector<fs::path>{"prefs.json"});
 }
 
-TEST_F(PlayerPrefsTest, FailedSaveKeepsTheOldFile) {
-    const std::string file = dir / "prefs.json";
-    PlayerPrefs::Open(file);
-    PlayerPrefs::SetInt("a", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    const std::string before = dir.Read("prefs.json");
-
-    // A folder where the temporary file should go makes the write fail.
-    fs::create_directory(file + ".tmp");
-    PlayerPrefs::SetInt("a", 2);
-    LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, file));
-    EXPECT_EQ(dir.Read("prefs.json"), before);
-    EXPECT_TRUE(fs::is_directory(file + ".tmp"));  // not ours to delete
-
-    // The target itself being a folder makes the rename fail; the temporary file goes.
+TEST_F(PlayerPrefsTest, FolderInTheWayOfTheSaveFailsAndLeavesNoTemporaryFile) {
     PlayerPrefs::Open(dir / "taken");
     fs::create_directories(dir.path() / "taken" / "inside");
     PlayerPrefs::SetInt("a", 3);
+    LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(dir / "taken.tmp"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, dir / "taken"));
+    EXPECT_EQ(Entries(dir.path()), std::vector<fs::path>{"taken"});
+    EXPECT_TRUE(fs::is_directory(dir.path() / "taken" / "inside"));
 }
 
 TEST_F(PlayerPrefsTest, SaveWithoutFileFails) {
@@ -144,7 +129,9 @@ TEST_F(PlayerPrefsTest, MissingFileStartsEmptyWithoutComplaint) {
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideReportedAndDefaultsUsed) {
-    const char* damaged[] = {"{\"a\": 1,", "", "[1, 2]", "\"just text\"", "\x01garbage"};
+    // Only flat numbers and texts are ever written, so anything else is damage.
+    const char* damaged[] = {"{\"a\": 1,", "", "[1, 2]", "\"just text\"", "\x01garbage", "{\"a\": {\"b\": 1}}",
+                             "{\"a\": [1]}", "{\"a\": true}", "{\"a\": null}", "{\"a\": 1} {}", "{\"a\": 1e999}"};
     for (const char* content : damaged) {
         ScratchDir d;
         const std::string file = d / "prefs.json";

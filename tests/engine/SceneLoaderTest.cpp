@@ -117,7 +117,7 @@ TEST_F(SceneLoaderTest, RefusesBadFilesNamingLineColumnObjectAndField) {
     const std::string zone = kHeader + "  - name: A\n    components:\n      - type: TestZone\n";
     const std::string bag = kHeader + "  - name: A\n    components:\n      - type: TestBag\n";
     const BadCase cases[] = {
-        {"yaml syntax", kHeader + "  - name: [A\n", 5, 1, "", "", "end of sequence flow"},
+        {"yaml syntax", kHeader + "  - name: [A\n", 4, 0, "", "", "end of sequence flow"},  // the last line, never one past it
         {"no version", "scene: T\nobjects: []\n", 1, 1, "", "version", "missing required key"},
         {"newer version", "scene: T\nversion: 2\n", 2, 10, "", "version", "newer than this game reads"},
         {"version not a number", "scene: T\nversion: one\n", 2, 10, "", "version", "expected an integer"},
@@ -525,7 +525,7 @@ TEST_F(SceneLoaderTest, PrefabFaultsAreReportedWhereTheyAre) {
         got.push_back(e.file + ":" + std::to_string(e.line) + " " + e.objectPath + " " + e.field);
     const std::vector<std::string> want = {
         "T.yaml:4 [0] prefab",                     // missing: reported at each use
-        "Prefabs/Props/Broken.yaml:3  ",           // broken: reported once, in its own file
+        "Prefabs/Props/Broken.yaml:2  ",           // broken: reported once, in its own file
         "Prefabs/Props/Odd.yaml:6 Odd1 TestZone.Numbr",  // a fault inside names the instance
         "Prefabs/Props/Odd.yaml:6 Odd2 TestZone.Numbr",
         "T.yaml:14 Odd2/C colour",                 // the instance's own children are still checked

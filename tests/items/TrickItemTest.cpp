@@ -264,3 +264,71 @@ TEST(TrickItemPrepare, AWrongTrickPreparesNothingAndAMobileItemAwayIsRefused) {
 }
 
 }  // namespace
+
+#include "game/animation/ItemAnimationController.h"
+#include "game/items/Drawing.h"
+#include "game/items/Television.h"
+
+namespace {
+
+zdr::ItemAnimationInstance Look(zdr::ItemAnimationState s) {
+    zdr::ItemAnimationInstance a;
+    a.Name = s;
+    a.Type = zdr::AnimationType::Looping;
+    a.FrameRate = 10;
+    a.StartFrame = 0;
+    a.EndFrame = 1;
+    a.SheetColumns = 2;
+    a.SheetRows = 1;
+    return a;
+}
+
+TEST(Drawing, GrumboldDrawsThreeLooksThenCleansTheWallAndStartsAgain) {
+    using I = zdr::ItemAnimationState;
+    ItemWorld w;
+    auto& drawing = w.AddItem<zdr::Drawing>("Drawing");
+    auto* look = drawing.gameObject().AddComponent<zdr::ItemAnimationController>();
+    for (I s : {I::Drawing1, I::Drawing2, I::Drawing3}) look->Animations.push_back(Look(s));
+    drawing.GrumboldUseAnimation = Seq({S::Search});
+    w.Begin();
+    drawing.EmptyDrawingString = "EMPTY_WALL";
+    EXPECT_TRUE(drawing.DrawingHidden()) << "the wall starts bare";
+    EXPECT_FALSE(drawing.CanPrankoUse(w.pranko));
+    EXPECT_EQ(drawing.GetDescriptionString(), "EMPTY_WALL");
+    const I expected[] = {I::Drawing1, I::Drawing2, I::Drawing3, I::Drawing1};
+    for (int use = 0; use < 4; ++use) {
+        drawing.GrumboldUse(w.grumbold);
+        EXPECT_FALSE(drawing.DrawingHidden());
+        EXPECT_EQ(look->AnimState(), expected[use]) << "use " << use;
+        EXPECT_EQ(drawing.DoneCleaning, use == 2) << "use " << use;
+        if (use == 2) {
+            ASSERT_EQ(drawing.GrumboldUseAnimation->size(), 2u);
+            EXPECT_EQ(drawing.GrumboldUseAnimation->front(), S::GoldCupClean) << "next he cleans first";
+        }
+    }
+    ASSERT_EQ(drawing.GrumboldUseAnimation->size(), 1u) << "after the cleaning his use is one step again";
+    EXPECT_EQ(drawing.GrumboldUseAnimation->front(), S::Search);
+    drawing.Fix();
+    EXPECT_TRUE(drawing.DrawingHidden());
+    EXPECT_TRUE(drawing.SkipAction);
+    EXPECT_EQ(drawing.CurrentDrawing, I::Drawing1);
+}
+
+TEST(Television, ATamperedSetShowsItsSpoiledPictureUntilRepaired) {
+    ItemWorld w;
+    auto& tv = w.AddItem<zdr::Television>("Television");
+    auto& on = w.scene().CreateObject("TVOn", &tv.gameObject());
+    auto& bad = w.scene().CreateObject("TVBad", &tv.gameObject());
+    tv.TVOn = &on;
+    tv.TVBad = &bad;
+    w.Begin();
+    tv.OnUseAnimationCompleted();
+    EXPECT_TRUE(tv.Tricked);
+    EXPECT_FALSE(on.activeSelf());
+    EXPECT_TRUE(bad.activeSelf());
+    tv.Fix();
+    EXPECT_TRUE(on.activeSelf());
+    EXPECT_FALSE(bad.activeSelf());
+}
+
+}  // namespace

@@ -369,3 +369,50 @@ TEST(GameInfoScore, BothEditionsRateAsTheirFormulasSay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameInfoDelays, EachDelayedHelperKeepsItsOwnItem) {
+    RefereeWorld w;
+    w.AddCast(true);
+    auto* lamp = w.scene().CreateObject("Lamp").AddComponent<zdr::Item>();
+    auto* vase = w.scene().CreateObject("Vase").AddComponent<zdr::Item>();
+    w.Frame();
+    w.game->InvokeHideObjectDuringUseTricked(lamp, 0.5f);
+    w.game->InvokeHideObjectDuringUseTricked(vase, 1.0f);
+    w.game->InvokeMethodForSetPrime(vase, 0.5f);
+    w.Seconds(0.6);
+    EXPECT_TRUE(lamp->IsHidden);
+    EXPECT_FALSE(vase->IsHidden) << "the second delay has its own item and time";
+    EXPECT_TRUE(vase->Primed);
+    w.Seconds(0.5);
+    EXPECT_TRUE(vase->IsHidden);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameInfoTrickCamera, AFallenTrickTurnsTheCameraOnOnlyWhenThePlayerWantsIt) {
+    struct Case {
+        bool setting, tutorial, on;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        RefereeWorld w;
+        w.AddCast(true);
+        w.scene().CreateObject("Level").AddComponent<zdr::Level>();
+        engine::PlayerPrefs::SetInt("TrickCamera", c.setting ? 1 : 0);
+        w.Frame();
+        w.game->IsTutorialEnabled = c.tutorial;
+        w.Frame();
+        EXPECT_FALSE(w.game->IsTrickCameraOn) << "nothing asked for it yet";
+        w.game->RequestTrickCamera(nullptr);
+        w.Frame();
+        EXPECT_EQ(w.game->IsTrickCameraOn, c.on) << "setting " << c.setting << ", tutorial " << c.tutorial;
+        w.game->StartTrickCamera = false;  // Grumbold's reaction is over
+        w.Frame();
+        EXPECT_FALSE(w.game->IsTrickCameraOn);
+    }
+}
+
+}  // namespace

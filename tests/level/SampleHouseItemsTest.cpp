@@ -47,14 +47,15 @@ protected:
         engine::SceneLoadReport report;
         auto scene = engine::SceneLoader().LoadByName("SampleHouse", report);
         ASSERT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
-        hud = scene->CreateObject("HUD").AddComponent<BubbleLog>();
-        zdr::IItemHud::SetCurrent(hud);
+        hud = scene->CreateObject("BubbleLog").AddComponent<BubbleLog>();
         engine::GameObject* p = scene->Find("Pranko");
         p->GetComponent<zdr::DemoTour>()->SetEnabled(false);
         pranko = p->GetComponent<zdr::Pranko>();
         driver = p->GetComponent<zdr::PathDebugDriver>();
         runtime->SetScene(std::move(scene));
         runtime->Frame();
+        // After the house's own HUD has woken and registered itself.
+        zdr::IItemHud::SetCurrent(hud);
     }
     void TearDown() override {
         runtime.reset();

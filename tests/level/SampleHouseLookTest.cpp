@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -13,10 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/Pawn.h"
-#include "game/demo/DemoCameraPan.h"
+#include "game/hud/CameraMover.h"
 #include "game/demo/DemoTour.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionMove.h"
+#include "game/routine/RoutineActionUse.h"
 #include "game/world/Item.h"
-#include "game/demo/PathDebugDriver.h"
 #include "game/world/Zone.h"
 
 using engine::DrawCommand;
@@ -186,16 +189,23 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
     Start();
     engine::GameObject* grumbold = Find("Grumbold");
     ASSERT_TRUE(grumbold && Find("Zone07/Boiler") && Find("MainCamera"));
-    const auto* tour = grumbold->GetComponent<zdr::DemoTour>();
-    const auto* driver = grumbold->GetComponent<zdr::PathDebugDriver>();
+    const auto* routine = grumbold->GetComponent<zdr::ActionManager>();
     const auto* pawn = grumbold->GetComponent<zdr::Pawn>();
-    const auto* pan = Find("MainCamera")->GetComponent<zdr::DemoCameraPan>();
+    auto* mover = Find("MainCamera")->GetComponent<zdr::CameraMover>();
     const auto* boiler = Find("Zone07/Boiler")->GetComponent<zdr::Item>();
-    ASSERT_TRUE(tour && driver && pawn && pan && boiler);
-    int boilerStop = -1;
-    for (std::size_t i = 0; i < tour->Stops.size(); ++i)
-        if (tour->Stops[i].Item.get() == boiler) boilerStop = static_cast<int>(i);
-    ASSERT_GE(boilerStop, 0) << "no stop at the boiler";
+    ASSERT_TRUE(routine && pawn && mover && boiler);
+    ASSERT_TRUE(std::any_of(routine->Actions.begin(), routine->Actions.end(),
+                            [&](const auto& a) { return a && a->Item.get() == boiler; }))
+        << "no action at the boiler";
+    // At the boiler: its use action runs (no longer walked to).
+    auto atBoiler = [&] {
+        const zdr::RoutineAction* a = routine->ActiveAction.get();
+        return a && a != routine->MoveAction.get() && a->Item.get() == boiler;
+    };
+    auto headingForBoiler = [&] {
+        const zdr::RoutineAction* a = routine->ActualAction();
+        return a && a->Item.get() == boiler;
+    };
 
     const engine::Rect screen{0, 0, 800, 600};
     auto onScreen = [&](const DrawCommand* c) {
@@ -203,42 +213,49 @@ TEST_F(SampleHouseLookTest, GrumboldsRoundTakesHimFromTheLandingDownToTheCellarB
                c->rect.yMax() <= screen.yMax();
     };
     bool kitchenDoorShowedHim = false, downTheCellarStairs = false, cellarInView = false;
+    std::vector<std::string> zonesPassed;
     int frames = 0;
-    for (; frames < 90 * kFramesPerSecond && !(tour->StopIndex == boilerStop && driver->WalkEnded); ++frames) {
+    for (; frames < 90 * kFramesPerSecond && !atBoiler(); ++frames) {
         runtime->Frame();
-        if (tour->StopIndex != boilerStop) continue;
+        if (pawn->Zone && (zonesPassed.empty() || zonesPassed.back() != pawn->Zone->name()))
+            zonesPassed.push_back(pawn->Zone->name());
+        if (!headingForBoiler()) continue;
         kitchenDoorShowedHim = kitchenDoorShowedHim ||
                                TextureOf(DrawOf("ItemAnimationController", "Zone02/KitchenDoor/Look"))
                                        .find("GrumboldDoorRightLeave") != std::string::npos;
-        if (pawn->Zone && pawn->Zone->name() == "Zone07" && pawn->TransitionMove) {
-            const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
-            downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
-            cellarInView = cellarInView || (onScreen(him) && pan->Watching);
+        if (pawn->Zone && pawn->Zone->name() == "Zone07") {
+            // The player follows him with a tap on his face in the HUD now and then.
+            if (frames % kFramesPerSecond == 0) mover->SnapToGrumbold();
+            if (pawn->TransitionMove) {
+                const DrawCommand* him = DrawOf("PawnAnimationController", "Grumbold");
+                downTheCellarStairs = downTheCellarStairs || TextureOf(him).find("/Walk_Down") != std::string::npos;
+                cellarInView = cellarInView || onScreen(him);
+            }
         }
     }
-    ASSERT_TRUE(tour->StopIndex == boilerStop && driver->WalkEnded) << "not at the boiler after " << frames << " frames";
-    const std::vector<std::string> way(driver->ZonesPassed.end() - 4, driver->ZonesPassed.end());
+    ASSERT_TRUE(atBoiler()) << "not at the boiler after " << frames << " frames";
+    ASSERT_GE(zonesPassed.size(), 4u);
+    const std::vector<std::string> way(zonesPassed.end() - 4, zonesPassed.end());
     EXPECT_EQ(way, (std::vector<std::string>{"Zone05", "Zone02", "Zone03", "Zone07"})) << "from the landing";
     EXPECT_TRUE(kitchenDoorShowedHim) << "the hall's kitchen door never showed him leaving";
     EXPECT_TRUE(downTheCellarStairs) << "he did not walk down the cellar stairs";
     EXPECT_TRUE(cellarInView) << "the view did not follow him down";
     // At the boiler, in the cellar view: he, the boiler and the cellar floor.
-    runtime->Frame();
-    EXPECT_TRUE(pan->Watching);
+    mover->SnapToGrumbold();
+    for (int i = 0; i < kFramesPerSecond && mover->Interpolating; ++i) runtime->Frame();
     EXPECT_TRUE(onScreen(DrawOf("PawnAnimationController", "Grumbold"))) << "Grumbold is out of view";
     EXPECT_TRUE(onScreen(DrawOf("SpriteRenderer", "Zone07/Boiler/Body"))) << "the boiler is out of view";
     const DrawCommand* floor = DrawOf("SpriteRenderer", "House/Cellar/Floor");
     ASSERT_NE(floor, nullptr);
     EXPECT_LE(floor->rect.yMax(), screen.yMax()) << "the cellar floor is cut off";
-    EXPECT_NE(TextureOf(DrawOf("PawnAnimationController", "Grumbold")).find("/Stand_Up"), std::string::npos)
-        << "he faces the boiler";
+    EXPECT_NE(TextureOf(DrawOf("PawnAnimationController", "Grumbold")).find("/FixLow"), std::string::npos)
+        << "he does not see to the boiler";
 
-    // Back up in the kitchen, the view goes on with its round, up again.
-    for (int i = 0; i < 30 * kFramesPerSecond && pan->Watching; ++i) runtime->Frame();
-    EXPECT_FALSE(pan->Watching);
-    EXPECT_EQ(pawn->Zone->name(), "Zone03");
-    Run(10);  // a glide back from the cellar to a stop of the round takes at most 6.3 s
-    EXPECT_NEAR(Find("MainCamera")->localPosition().y, 0.2f, 1e-4f);
+    // Pranko's face brings the view back up to him in the bedroom.
+    mover->SnapToPranko();
+    Run(2);
+    EXPECT_FALSE(mover->Interpolating);
+    EXPECT_NEAR(Find("MainCamera")->localPosition().y, Find("Pranko")->position().y, 1e-3f);
 }
 
 TEST_F(SampleHouseLookTest, ThreeSecondsOfPlayGiveNoWarningOrError) {

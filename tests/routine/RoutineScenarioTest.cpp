@@ -10,7 +10,10 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
+#include "game/characters/Zorna.h"
 #include "game/characters/Pranko.h"
 #include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
@@ -58,8 +61,12 @@ protected:
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
         runtime = std::make_unique<engine::Runtime>(backend);
+        Load(SceneName());
+    }
+    virtual std::string SceneName() const { return "RoutineScenarios"; }
+    void Load(const std::string& name) {
         engine::SceneLoadReport report;
-        auto scene = engine::SceneLoader().LoadByName("RoutineScenarios", report);
+        auto scene = engine::SceneLoader().LoadByName(name, report);
         ASSERT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
         runtime->SetScene(std::move(scene));
     }
@@ -75,8 +82,8 @@ protected:
         if (a->Item) s += ":" + a->Item->gameObject().name();
         return s;
     }
-    std::string Now() {
-        ActionManager* m = Manager();
+    std::string Now(const std::string& who = "Grumbold") {
+        ActionManager* m = Find<ActionManager>(who);
         if (!m) return "no manager";
         if (m->Frozen) return "frozen";
         RoutineAction* a = m->ActiveAction.get();
@@ -169,6 +176,35 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(g->FixingItem) << "he still carries the hammer";
          EXPECT_FALSE(s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->IsTricked());
      }},
+    {"ThePhoneBeforeHisDayBeginsIsAnsweredAndHisDayStartsAtItsFirstAction",
+     [](engine::Scene& s, int frame) {
+         if (frame < 1) return false;
+         s.Find("Grumbold")->GetComponent<zdr::Grumbold>()->DelayStart = 60;  // his day has not begun
+         return Ring(s);
+     },
+     {"none", "walk Alarm:Phone", "Alarm:Phone", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink"},
+     6000,
+     nullptr},
+    {"ALampWithNothingToPlayEndsAtOnceAndHisDayGoesOn",
+     [](engine::Scene& s, int) {
+         s.Find("Zone02/Lamp")->GetComponent<TrickItem>()->GrumboldUseAnimation.reset();
+         return true;
+     },
+     {"none", "walk Routine:Fridge", "Routine:Fridge", "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa",
+      "Routine:Sofa", "walk Routine:Lamp", "Routine:Lamp", "walk Routine:Fridge", "Routine:Fridge"},
+     8000,
+     nullptr},
+    {"AnIndexPastHisDayGoesOnAtItsLoopStart",
+     [](engine::Scene& s, int frame) {
+         if (frame != 10) return false;
+         auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
+         m->ActionStartIndex = 1;
+         m->ActiveActionIndex = 9;  // what a broken edit of the day leaves
+         return true;
+     },
+     {"none", "walk Routine:Sink", "Routine:Sink", "walk Routine:Sofa"},
+     6000,
+     nullptr},
     {"FrozenAtTheSinkHeWaitsThenGoesOnToTheSofa",
      [frozenAt = std::make_shared<int>(-1)](engine::Scene& s, int frame) {
          auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
@@ -251,6 +287,72 @@ TEST_F(RoutineScenarios, PrankoSeenDuringTheFridgeIsCaughtAndTheFridgeLeft) {
     // He runs at Pranko; the end of the level then freezes everyone.
     EXPECT_EQ(Trace(at + 1, trace.end()), (Trace{"walk Reactions", "frozen"}));
     EXPECT_EQ(info->CaughtBy, "Grumbold");
+}
+
+// Mother and Zorna keep days of their own, started after their delay.
+class WomensDays : public RoutineScenarios {
+protected:
+    std::string SceneName() const override { return "MotherAndZorna"; }
+    Trace motherTrace, zornaTrace;
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame();
+            for (auto [who, t] : {std::pair{"Mother", &motherTrace}, std::pair{"Zorna", &zornaTrace}}) {
+                const std::string now = Now(who);
+                if (t->empty() || t->back() != now) t->push_back(now);
+            }
+        }
+    }
+};
+
+TEST_F(WomensDays, EachStartsHerRoutineAfterHerDelayAndLoopsIt) {
+    Step(60);  // 1.2 s: still within the delay
+    EXPECT_EQ(motherTrace, Trace{"none"});
+    EXPECT_EQ(zornaTrace, Trace{"none"});
+    Step(2000);
+    EXPECT_EQ(Trace(motherTrace.begin(), motherTrace.begin() + std::min<long>(6, std::ssize(motherTrace))),
+              (Trace{"none", "walk Routine:Chair", "Routine:Chair", "walk Routine:Plant", "Routine:Plant",
+                     "walk Routine:Chair"}));
+    ASSERT_GE(zornaTrace.size(), 3u);
+    EXPECT_EQ(zornaTrace[1], "walk Routine:Bench");
+    EXPECT_EQ(zornaTrace[2], "Routine:Bench");
+}
+
+TEST_F(WomensDays, ADelayPlacedAtZeroNeverStartsHerRoutine) {
+    Find<Mother>("Mother")->DelayStart = 0;
+    Step(300);
+    EXPECT_EQ(motherTrace, Trace{"none"});
+}
+
+TEST_F(WomensDays, MotherSeeingPrankoLeavesHerRoutineToHitHimAndTheLevelIsLost) {
+    Step(200);
+    auto* pranko = Find<Pranko>("Pranko");
+    pranko->Zone = Find<Zone>("Zone01");
+    pranko->SetPosition(engine::Vector3{-2, -1, 0});
+    Step(600);
+    auto* info = Find<GameInfo>("GameInfo");
+    EXPECT_EQ(info->CaughtBy, "Mother");
+    EXPECT_NE(std::find(motherTrace.begin(), motherTrace.end(), "walk Reactions"), motherTrace.end());
+}
+
+// A hit aimed at Zorna with a toilet delay leaves her in sight until the
+// delay is over; without one she is hidden at once.
+TEST_F(WomensDays, AHitOnZornaHidesHerOnlyAfterHerToiletDelay) {
+    Step(100);
+    auto* zorna = Find<Zorna>("Zorna");
+    auto* mother = Find<Mother>("Mother");
+    mother->RunToHitPawn(zorna);
+    int hitAt = -1;
+    for (int f = 0; f < 3000 && hitAt < 0; ++f) {
+        Step(1);
+        if (Now("Mother") == "Hit") hitAt = f;
+    }
+    ASSERT_GE(hitAt, 0) << "Mother never reached Zorna";
+    EXPECT_FALSE(zorna->AnimController->Hidden);
+    Step(45);
+    EXPECT_FALSE(zorna->AnimController->Hidden) << "hidden before her delay";
+    Step(10);
+    EXPECT_TRUE(zorna->AnimController->Hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrumboldsDay, RoutineScenarioTable, ::testing::ValuesIn(kScenarios),

@@ -17,6 +17,7 @@ public:
     int neighborCatches = 0;
     int motherCatches = 0;
     int finishes = 0;
+    bool trickCamera = false;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
     zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
@@ -31,6 +32,7 @@ public:
     bool IsIntroFinished() const override { return introFinished; }
     bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
     void FinishGameOnHUDClick() override { ++finishes; }
+    bool GetIsTrickCameraOn() const override { return trickCamera; }
 };
 
 }  // namespace testsupport

@@ -85,7 +85,9 @@ protected:
     void Start(const std::string& zoneName, float x) {
         auto scene = Load("SampleHouse");
         ASSERT_TRUE(scene);
-        for (const char* who : {"Grumbold", "Pranko"}) scene->Find(who)->GetComponent<zdr::DemoTour>()->SetEnabled(false);
+        // The house's own characters stay where they are.
+        scene->Find("Pranko")->GetComponent<zdr::DemoTour>()->SetEnabled(false);
+        scene->Find("Grumbold")->GetComponent<zdr::Pawn>()->CanStart = false;
         zdr::Zone* zone = scene->Find(zoneName)->GetComponent<zdr::Zone>();
         walker = &pathtest::MakeWalker(*scene, "Walker", zone, {});
         runtime->SetScene(std::move(scene));  // the level places its zones

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/backend/Backend.h"
+#include "engine/physics/Camera.h"
 
 namespace engine {
 namespace {
@@ -70,11 +71,18 @@ void AudioSource::Reflect(Reflector& r) {
     r.Field("spatialBlend", spatialBlend);
 }
 
-void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, const Vector3&, float volume, float) {
+int AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume, float spatialBlend,
+                                 float minDistance) {
     AudioDevice* device = Device();
-    if (!clip || !device) return;
+    if (!clip || !device) return 0;
     ApplyMute(*device);
-    device->Play(*clip, ClampVolume(volume), false);
+    const int voice = device->Play(*clip, ClampVolume(volume), false);
+    const Camera* view = Camera::main();
+    if (voice != 0 && view) {
+        const SoundPlacement placement = SoundPlacement::From(position, view->position(), spatialBlend, minDistance);
+        if (!placement.flat()) device->Place(voice, placement);
+    }
+    return voice;
 }
 
 }  // namespace engine

@@ -26,10 +26,11 @@ public:
     void OnDisable() override;
     void Reflect(Reflector& r) override;
 
-    // Fire-and-forget sound at a world position. The game is flat, so the
-    // position and blend do not change how it sounds.
-    static void PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1,
-                                float spatialBlend = 0);
+    // Fire-and-forget sound at a world position, placed in the stereo field
+    // and softened by its distance from the main camera's view centre as far
+    // as `spatialBlend` asks (SoundPlacement). Returns the voice, 0 for none.
+    static int PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& position, float volume = 1,
+                               float spatialBlend = 0, float minDistance = 10);
 
 private:
     // The running backend's device, or nullptr in unit tests without a runtime.

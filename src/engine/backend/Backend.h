@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/SoundPlacement.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     virtual double Position(int voice) const = 0;  // seconds into the clip
     virtual void SetVolume(int voice, float volume) = 0;
+    // Stereo position and distance of a playing voice; a new voice is flat.
+    // Devices that cannot place sounds play them flat.
+    virtual void Place(int /*voice*/, const SoundPlacement& /*placement*/) {}
     virtual void SetMuted(bool muted) = 0;
     virtual bool muted() const = 0;
     virtual void Advance(double seconds) = 0;  // headless clock; real devices ignore it

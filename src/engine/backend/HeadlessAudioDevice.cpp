@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 // Frame steps add up with rounding; a clip of 0.5 s should end on frame 30 at 60 Hz.
 constexpr double kEndSlack = 1e-9;
+constexpr std::size_t kHistory = 4096;
 }  // namespace
 
 bool HeadlessAudioDevice::CreateClip(const std::string&, const std::vector<uint8_t>& bytes, double& lengthSeconds,
@@ -21,7 +22,9 @@ bool HeadlessAudioDevice::CreateClip(const std::string&, const std::vector<uint8
 int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     int id = next_++;
     if (next_ <= 0) next_ = 1;  // 0 means "no voice"; never hand it out after wrapping
-    voices_[id] = Voice{clip.length(), 0, volume, loop};
+    voices_[id] = Voice{clip.length(), 0, volume, loop, SoundPlacement::Flat()};
+    if (played_.size() >= kHistory) played_.erase(played_.begin(), played_.begin() + kHistory / 2);
+    played_.push_back({id, clip.path(), volume, SoundPlacement::Flat()});
     return id;
 }
 
@@ -35,7 +38,28 @@ double HeadlessAudioDevice::Position(int voice) const {
 }
 
 void HeadlessAudioDevice::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        it->second.volume = volume;
+        if (Played* p = History(voice)) p->volume = volume;
+    }
+}
+
+void HeadlessAudioDevice::Place(int voice, const SoundPlacement& placement) {
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        it->second.placement = placement;
+        if (Played* p = History(voice)) p->placement = placement;
+    }
+}
+
+HeadlessAudioDevice::Played* HeadlessAudioDevice::History(int voice) {
+    for (auto it = played_.rbegin(); it != played_.rend(); ++it)
+        if (it->voice == voice) return &*it;
+    return nullptr;
+}
+
+SoundPlacement HeadlessAudioDevice::Placement(int voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? SoundPlacement::Flat() : it->second.placement;
 }
 
 float HeadlessAudioDevice::Volume(int voice) const {

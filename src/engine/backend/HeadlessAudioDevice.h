@@ -1,5 +1,7 @@
 #pragma once
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 
@@ -18,6 +20,7 @@ public:
     bool IsPlaying(int voice) const override;
     double Position(int voice) const override;
     void SetVolume(int voice, float volume) override;
+    void Place(int voice, const SoundPlacement& placement) override;
     void SetMuted(bool muted) override { muted_ = muted; }
     bool muted() const override { return muted_; }
     // A non-looping voice ends at its clip's length; a looping one wraps.
@@ -25,6 +28,18 @@ public:
 
     std::size_t playingCount() const { return voices_.size(); }
     float Volume(int voice) const;  // 0 for an unknown voice
+    SoundPlacement Placement(int voice) const;  // flat for an unknown voice
+    // The voices started lately (the last few thousand), in order, with
+    // their latest volume and placement: one-shots end at once, so tests
+    // read here what they were given.
+    struct Played {
+        int voice;
+        std::string clip;
+        float volume;
+        SoundPlacement placement;
+    };
+    const std::vector<Played>& played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
 
 private:
     struct Voice {
@@ -32,8 +47,11 @@ private:
         double position;
         float volume;
         bool loop;
+        SoundPlacement placement;
     };
+    Played* History(int voice);
     std::map<int, Voice> voices_;  // playing voices only
+    std::vector<Played> played_;
     int next_ = 1;
     bool muted_ = false;
 };

@@ -40,4 +40,13 @@ int SceneManager::sceneCountInBuildSettings() {
     return h ? static_cast<int>(h->buildScenes().size()) : 0;
 }
 
+std::string SceneManager::PendingScene() {
+    SceneHost* h = SceneHost::Current();
+    return h ? h->pendingScene() : std::string();
+}
+
+void SceneManager::Quit() {
+    if (SceneHost* h = SceneHost::Current()) h->Quit();
+}
+
 }  // namespace engine

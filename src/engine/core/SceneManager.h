@@ -18,6 +18,10 @@ public:
     virtual void RequestScene(const std::string& name) = 0;
     virtual Scene* activeScene() const = 0;
     virtual const std::vector<std::string>& buildScenes() const = 0;
+    // The scene asked for this frame, empty for none.
+    virtual const std::string& pendingScene() const = 0;
+    // Ends the program after this frame.
+    virtual void Quit() = 0;
 
     static SceneHost* Current();
     static void SetCurrent(SceneHost* host);
@@ -35,6 +39,10 @@ public:
     static Scene* GetActiveScene();
     static int activeBuildIndex();
     static int sceneCountInBuildSettings();
+    // The scene that loads at the end of this frame; empty for none (or without a host).
+    static std::string PendingScene();
+    // Asks the host to end the program after this frame.
+    static void Quit();
 };
 
 }  // namespace engine

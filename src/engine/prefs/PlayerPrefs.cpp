@@ -1,20 +1,18 @@
 #include "engine/prefs/PlayerPrefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileReader.h"
+#include "engine/files/FileWriter.h"
 
 namespace engine {
 namespace {
@@ -22,8 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+// Far beyond what a player's records take; a bigger file is not ours.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
 struct Store {
     std::string path;
+    std::string target;   // the file written: `path`, or what its link names
+    std::string refused;  // why Save must leave the file alone; empty when it may write
     json values = json::object();
 };
 
@@ -42,42 +45,74 @@ std::string Timestamp() {
 }
 
 // Keeps the damaged file for whoever wants to look at it and frees its name.
-void MoveAside(const std::string& path, const std::string& why) {
+// False when it stays where it is (and so must not be written over).
+bool MoveAside(const std::string& path, const std::string& why) {
     std::string aside = path + ".damaged-" + Timestamp();
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
-    if (ec)
+    if (ec) {
         Log::Error("preferences '", path, "' are damaged (", why, ") and could not be moved to '", aside,
-                   "': ", ec.message(), "; starting from defaults");
-    else
-        Log::Error("preferences '", path, "' are damaged (", why, "); kept as '", aside,
-                   "', starting from defaults");
-}
-
-bool WriteAll(const std::string& file, const std::string& text, std::string& error) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
+                   "': ", ec.message(), "; starting from defaults, and the file is left as it is");
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-              fsync(fileno(f)) == 0;
-    if (!ok) error = std::strerror(errno);
-    if (std::fclose(f) != 0 && ok) {
-        error = std::strerror(errno);
-        ok = false;
-    }
-    return ok;
+    Log::Error("preferences '", path, "' are damaged (", why, "); kept as '", aside, "', starting from defaults");
+    return true;
 }
 
-// The rename is only durable once the folder's entry is on disk too.
-void SyncFolder(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    ::close(fd);
-}
+// The file holds one flat object of numbers and texts, which is all the store
+// writes; anything else (nesting above all, which would cost stack and
+// indentation without end) makes the file damaged.
+class FlatReader : public json::json_sax_t {
+public:
+    explicit FlatReader(json& out) : out_(out) {}
+    std::string why;
+
+    bool null() override { return Refuse("a null value"); }
+    bool boolean(bool) override { return Refuse("a true/false value"); }
+    bool number_integer(number_integer_t v) override { return Put(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Put(v); }
+    bool number_float(number_float_t v, const string_t&) override {
+        return std::isfinite(v) ? Put(v) : Refuse("a number out of range");
+    }
+    bool string(string_t& v) override { return Put(v); }
+    bool binary(binary_t&) override { return Refuse("binary data"); }
+    bool start_object(std::size_t) override {
+        if (depth_ > 0) return Refuse("nested values");
+        ++depth_;
+        return true;
+    }
+    bool key(string_t& k) override {
+        key_ = k;
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override { return Refuse(depth_ == 0 ? "not a JSON object" : "nested values"); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        if (why.empty()) why = "not valid JSON";
+        return false;
+    }
+
+private:
+    template <class T>
+    bool Put(T v) {
+        if (depth_ != 1) return Refuse("not a JSON object");
+        out_[key_] = v;
+        return true;
+    }
+    bool Refuse(const char* reason) {
+        why = reason;
+        return false;
+    }
+    json& out_;
+    std::string key_;
+    int depth_ = 0;
+};
 
 const json* Find(const std::string& key) {
     const json& v = store().values;
@@ -85,37 +120,64 @@ const json* Find(const std::string& key) {
     return it == v.end() ? nullptr : &*it;
 }
 
+// Why the file cannot be taken at all; empty when it can be read (or is missing).
+std::string Refusal(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return std::string("cannot be looked at: ") + std::strerror(errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        // A link the player made (to keep the file elsewhere) keeps working: its file is read and replaced.
+        std::error_code ec;
+        fs::path resolved = fs::canonical(path, ec);
+        if (ec) return "is a link to nothing (" + ec.message() + ")";
+        target = resolved.string();
+        if (::stat(target.c_str(), &st) != 0) return std::string("cannot be looked at: ") + std::strerror(errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file (a device or a pipe, say)";
+    return {};
+}
+
 }  // namespace
 
-void PlayerPrefs::Open(const std::string& path) {
+bool PlayerPrefs::Open(const std::string& path) {
     Store& s = store();
     s.path = path;
+    s.target = path;
+    s.refused.clear();
     s.values = json::object();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    if (!fs::is_regular_file(path, ec)) {
-        // Never move aside what is not ours (a folder under that name, say).
-        Log::Error("preferences '", path, "' is not a file; starting from defaults");
-        return;
+    if (std::string why = Refusal(path, s.target); !why.empty()) {
+        s.refused = "'" + path + "' " + why + " and is left alone";
+        Log::Error("preferences ", s.refused, "; starting from defaults, nothing will be saved");
+        return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("preferences '", path, "' cannot be read; starting from defaults");
-        return;
+    FileReader::Result file = FileReader::Read(s.target, kMaxFileBytes);
+    if (file.status == FileReader::Status::Missing) return true;
+    if (!file.ok()) {
+        std::string why = file.status == FileReader::Status::TooLarge ? "larger than 1 MB"
+                                                                      : "cannot be read: " + file.error;
+        if (MoveAside(s.target, why)) return true;
+        s.refused = "'" + s.target + "' could not be read nor moved aside";
+        return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        MoveAside(path, "not valid JSON");
-        return;
+    std::string why;
+    if (!ReadText(file.bytes, why)) {
+        if (MoveAside(s.target, why)) return true;
+        s.refused = "'" + s.target + "' is damaged and could not be moved aside";
+        return false;
     }
-    if (!parsed.is_object()) {
-        MoveAside(path, "not a JSON object");
-        return;
-    }
-    s.values = std::move(parsed);
+    return true;
+}
+
+bool PlayerPrefs::ReadText(std::string_view text, std::string& why) {
+    json parsed = json::object();
+    FlatReader reader(parsed);
+    const bool ok = json::sax_parse(text, &reader);
+    store().values = ok ? std::move(parsed) : json::object();
+    if (!ok) why = reader.why.empty() ? "not a JSON object" : reader.why;
+    return ok;
 }
 
 const std::string& PlayerPrefs::path() { return store().path; }
@@ -123,6 +185,8 @@ const std::string& PlayerPrefs::path() { return store().path; }
 void PlayerPrefs::Reset() {
     Store& s = store();
     s.path.clear();
+    s.target.clear();
+    s.refused.clear();
     s.values = json::object();
 }
 
@@ -176,29 +240,24 @@ bool PlayerPrefs::Save() {
         Log::Error("preferences: no file chosen (PlayerPrefs::Open); nothing saved");
         return false;
     }
-    fs::path target(s.path);
+    if (!s.refused.empty()) {
+        Log::Error("preferences not saved: ", s.refused);
+        return false;
+    }
+    fs::path target(s.target);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     if (ec) {
-        Log::Error("preferences: cannot create the folder of '", s.path, "': ", ec.message());
+        Log::Error("preferences: cannot create the folder of '", s.target, "': ", ec.message());
         return false;
     }
     // Text that is not valid UTF-8 (keys included) is written with replacement characters rather than refused.
     std::string text = s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::string temp = s.path + ".tmp";
     std::string error;
-    if (!WriteAll(temp, text, error)) {
-        Log::Error("preferences: cannot write '", temp, "': ", error, "; '", s.path, "' is unchanged");
-        // Only remove what we created: a folder of that name is not ours.
-        if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
+    if (!FileWriter::WriteAtomically(s.target, text, error)) {
+        Log::Error("preferences: cannot save '", s.target, "': ", error, "; the file is unchanged");
         return false;
     }
-    if (std::rename(temp.c_str(), s.path.c_str()) != 0) {
-        Log::Error("preferences: cannot replace '", s.path, "' with '", temp, "': ", std::strerror(errno));
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncFolder(target.parent_path());
     return true;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // The key-value preference store (int, float, text). One file under the
 // user's data folder; Save() writes it atomically (temp file, fsync, rename).
-// A damaged file is moved aside, reported, and the store starts empty.
+// A damaged file (not one flat object of numbers and texts, or over 1 MB) is
+// moved aside, reported, and the store starts empty. A file that cannot be
+// taken (a folder, device or pipe, a link to nothing) is left alone: the
+// store starts empty and every Save() fails.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);
@@ -19,9 +23,14 @@ public:
     static void DeleteAll();
     static bool Save();
 
-    // Chooses the file and loads it (missing file: empty store).
-    static void Open(const std::string& path);
+    // Chooses the file and loads it (missing file: empty store). False when
+    // the file is left alone and will not be saved.
+    static bool Open(const std::string& path);
     static const std::string& path();
+    // Replaces the values in memory with those of a file's text (the file
+    // stays as chosen); false, with the store empty and the reason in `why`,
+    // when the text is damaged.
+    static bool ReadText(std::string_view text, std::string& why);
     static void Reset();  // forget everything in memory, no file (tests)
 };
 

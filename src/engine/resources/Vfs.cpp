@@ -149,14 +149,24 @@ std::optional<std::vector<uint8_t>> Vfs::ReadBytes(std::string_view virtualPath)
     std::vector<uint8_t> bytes;
     PHYSFS_sint64 len = PHYSFS_fileLength(f);
     bool ok = true;
-    if (len >= 0) {
+    if (len > static_cast<PHYSFS_sint64>(kMaxFileBytes)) {
+        Log::Error("file system: '", p, "' is larger than ", kMaxFileBytes >> 20, " MB; not read");
+        PHYSFS_close(f);
+        return std::nullopt;
+    } else if (len >= 0) {
         bytes.resize(static_cast<std::size_t>(len));
         ok = len == 0 || PHYSFS_readBytes(f, bytes.data(), bytes.size()) == len;
     } else {
         // Length unknown (some archive entries): read until the end.
         uint8_t chunk[16384];
         PHYSFS_sint64 got;
-        while ((got = PHYSFS_readBytes(f, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+        while ((got = PHYSFS_readBytes(f, chunk, sizeof chunk)) > 0 && bytes.size() <= kMaxFileBytes)
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        if (bytes.size() > kMaxFileBytes) {
+            Log::Error("file system: '", p, "' is larger than ", kMaxFileBytes >> 20, " MB; not read");
+            PHYSFS_close(f);
+            return std::nullopt;
+        }
         ok = got == 0;
     }
     if (!ok) Log::Error("file system: cannot read '", p, "': ", LastError());

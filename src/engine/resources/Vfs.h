@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static bool Exists(std::string_view virtualPath);
     static bool IsFile(std::string_view virtualPath);
     static bool IsDirectory(std::string_view virtualPath);
+    // Files past the cap are refused (logged): no content file comes near it.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view virtualPath);
     static std::optional<std::string> ReadText(std::string_view virtualPath);
     // Entry names (not paths) of a folder, merged over every mount; "" is the root.

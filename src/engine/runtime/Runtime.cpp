@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -80,6 +81,7 @@ void Runtime::Frame() {
     if (ev.quit) quit_ = true;
     if (ev.focusLost) focused_ = false;
     if (ev.focusGained) focused_ = true;
+    if (ev.focusLost || ev.focusGained) Application::SetFocused(focused_);
     if (inputHook_) inputHook_();
 
     Scene* scene = scene_.get();

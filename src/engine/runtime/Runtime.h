@@ -35,14 +35,14 @@ public:
     void SetScene(std::unique_ptr<Scene> scene);
     // Switches at the end of the current frame.
     void RequestScene(const std::string& name) override;
-    const std::string& pendingScene() const { return pending_; }
+    const std::string& pendingScene() const override { return pending_; }
     Scene* activeScene() const override { return scene_.get(); }
 
     // Runs before the frame's steps, after the backend's input (scripts, tests).
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
 
     void Frame();
-    void Quit() { quit_ = true; }
+    void Quit() override { quit_ = true; }
     bool quitRequested() const { return quit_; }
     bool focused() const { return focused_; }
     const DrawList& lastDrawList() const { return draws_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/internal/YamlNodes.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace engine {
 
@@ -13,10 +14,9 @@ BuildScenes BuildScenes::Parse(std::string_view yaml, const std::string& fileNam
     BuildScenes out;
     out.file_ = fileName;
     YAML::Node doc;
-    try {
-        doc.reset(YAML::Load(std::string(yaml)));
-    } catch (const YAML::ParserException& e) {
-        errors.push_back(IssueAt(fileName, e.mark, "", "", e.msg));
+    YamlGuard::Problem problem;
+    if (!YamlGuard::Load(yaml, doc, problem)) {
+        errors.push_back({fileName, problem.line, problem.column, "", "", problem.message});
         return out;
     }
     if (!doc.IsMap()) {

@@ -6,6 +6,7 @@
 #include "engine/scene/internal/LoadSession.h"
 #include "engine/scene/internal/SceneBuilder.h"
 #include "engine/scene/internal/YamlNodes.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace engine {
 
@@ -38,10 +39,9 @@ std::unique_ptr<Scene> SceneLoader::Load(std::string_view yaml, const std::strin
                                          const std::string* expectedName, SceneLoadReport& report) const {
     report = SceneLoadReport{};
     YAML::Node doc;
-    try {
-        doc.reset(YAML::Load(std::string(yaml)));
-    } catch (const YAML::ParserException& e) {
-        report.errors.push_back(IssueAt(fileName, e.mark, "", "", e.msg));
+    YamlGuard::Problem problem;
+    if (!YamlGuard::Load(yaml, doc, problem)) {
+        report.errors.push_back({fileName, problem.line, problem.column, "", "", problem.message});
         return nullptr;
     }
     if (!doc.IsMap()) {

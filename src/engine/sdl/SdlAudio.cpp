@@ -127,6 +127,8 @@ int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
         v.channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip.native()), loop ? -1 : 0);
         if (v.channel >= 0 && v.channel < static_cast<int>(channelVoice_.size())) {
             channelVoice_[v.channel] = id;
+            // A channel keeps its panning and distance from the voice it played before.
+            Mix_UnregisterAllEffects(v.channel);
             ApplyVolume(v);
         } else {
             v.channel = -1;  // every channel busy: the voice still counts, silently
@@ -175,6 +177,27 @@ void SdlAudio::SetVolume(int voice, float volume) {
     it->second.volume = std::clamp(volume, 0.f, 1.f);
     int ch = it->second.channel;
     if (ch >= 0 && channelVoice_[ch] == voice) ApplyVolume(it->second);
+}
+
+void SdlAudio::Place(int voice, const SoundPlacement& placement) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    const int ch = it->second.channel;
+    if (ch < 0 || channelVoice_[ch] != voice) return;
+    if (placement.flat()) {
+        Mix_UnregisterAllEffects(ch);
+        return;
+    }
+    // Equal-power pan: the far side fades, the near side stays full.
+    const float pan = std::clamp(placement.pan, -1.f, 1.f);
+    const float angle = (pan + 1) * 0.25f * 3.14159265f;
+    const float left = std::cos(angle) * 1.41421356f;
+    const float right = std::sin(angle) * 1.41421356f;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    if (!Mix_SetPanning(ch, byte(left), byte(right)))
+        Log::Warning("audio: cannot pan channel ", ch, ": ", Mix_GetError());
+    if (!Mix_SetDistance(ch, byte(placement.distance)))
+        Log::Warning("audio: cannot set the distance of channel ", ch, ": ", Mix_GetError());
 }
 
 void SdlAudio::SetMuted(bool muted) {

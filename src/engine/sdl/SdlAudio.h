@@ -25,6 +25,7 @@ public:
     bool IsPlaying(int voice) const override;
     double Position(int voice) const override;
     void SetVolume(int voice, float volume) override;
+    void Place(int voice, const SoundPlacement& placement) override;
     void SetMuted(bool muted) override;
     bool muted() const override { return muted_; }
     void Advance(double seconds) override;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileWriter.h"
 #include "engine/gui/GuiStyle.h"
 #include "engine/sdl/SdlTextCache.h"
 
@@ -281,6 +282,35 @@ void SdlGraphics::DrawTextCommand(const DrawCommand& c) {
     }
 }
 
+namespace {
+
+// SDL_image writes through a stream; this one grows a string.
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto* s = static_cast<std::string*>(self->hidden.unknown.data1);
+        // Only telling is needed; the encoder never moves back.
+        return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(s->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+}  // namespace
+
 bool SdlGraphics::SaveScreenshot(const std::string& path) {
     if (!renderer_) return false;
     int w = width_, h = height_;
@@ -299,10 +329,15 @@ bool SdlGraphics::SaveScreenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    std::string png, error;
     if (!ok) {
         Log::Error("screenshot: cannot read the frame: ", SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        Log::Error("screenshot: cannot write ", path, ": ", IMG_GetError());
+    } else if (!EncodePng(shot, png)) {
+        Log::Error("screenshot: cannot encode ", path, ": ", IMG_GetError());
+        ok = false;
+    } else if (!FileWriter::Write(path, png, error)) {
+        // Encoded in memory first: the file is whole or not there, and a full disk is noticed.
+        Log::Error("screenshot: cannot write ", path, ": ", error);
         ok = false;
     }
     if (shot) SDL_FreeSurface(shot);

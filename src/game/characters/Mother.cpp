@@ -1,6 +1,13 @@
 #include "game/characters/Mother.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
+#include "game/core/IGameInfo.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionMotherHitPranko.h"
+#include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 
 namespace zdr {
@@ -8,6 +15,52 @@ namespace zdr {
 void Mother::Start() {
     Pawn::Start();
     FinishedEntrance = true;  // only Pranko walks in and greets
+    IsSleeping = false;
+    if (IGameInfo* game = IGameInfo::Current())
+        if (auto* pranko = dynamic_cast<zdr::Pranko*>(game->GetPranko())) Pranko = pranko;
+}
+
+void Mother::Update() {
+    Pawn::Update();
+    // A delay placed at 0 or below never starts her routine from here.
+    if (!CanStart || DelayStart <= 0) return;
+    DelayStart -= engine::Time::deltaTime;
+    if (DelayStart <= 0 && ActionManager) ActionManager->StartFirstAction();
+}
+
+Actor* Mother::GetActionManager() { return ActionManager.get(); }
+
+bool Mother::OnAnimationSequenceEnded() {
+    if (IsPlayingPrankoHit)
+        if (IGameInfo* game = IGameInfo::Current()) game->FinishAnimationEnded();
+    return false;
+}
+
+void Mother::OnCaughtPranko() {
+    Pawn::OnCaughtPranko();
+    HitPranko();
+}
+
+void Mother::HitPranko() {
+    if (!ActionManager || !HitPrankoAction) {
+        engine::Log::Warning(gameObject().path(), ": Mother: no ActionManager or HitPrankoAction; the catch ends at once");
+        IsPlayingPrankoHit = true;
+        OnAnimationSequenceEnded();
+        return;
+    }
+    ActionManager->Unfreeze(true, false, 0);
+    ActionManager->StopCurrentAction(false);
+    Pawn* pranko = Pranko.get();
+    if (!pranko)
+        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
+    HitPrankoAction->Target = pranko;
+    HitPrankoAction->Urgent = false;
+    ActionManager->StartUrgentAction(HitPrankoAction.get(), nullptr);
+}
+
+void Mother::Freeze() {
+    if (AnimController) AnimController->SwitchToStandAnimation();
+    Pawn::Freeze();
 }
 
 void Mother::PlayDoorLeaveAnimation(Door* door) {
@@ -22,9 +75,13 @@ void Mother::PlayDoorEnterAnimation(Door* door) {
 
 void Mother::Reflect(engine::Reflector& r) {
     Pawn::Reflect(r);
+    ReflectPawnRoutineFields(r, *this);
+    r.Field("ActionManager", ActionManager);
+    r.Field("HitPrankoAction", HitPrankoAction);
     r.Field("Pranko", Pranko);
     r.Field("IgnorePranko", IgnorePranko);
     r.Field("DelayStart", DelayStart);
+    r.Field("IsPlayingPrankoHit", IsPlayingPrankoHit);
 }
 
 }  // namespace zdr

@@ -3,11 +3,15 @@
 
 namespace zdr {
 
+class ActionManager;
 class Pranko;
+class RoutineActionMotherHitPranko;
 
 // Grumbold's mother: she walks a routine of her own and catches Pranko too.
 class Mother : public Pawn {
 public:
+    engine::Ref<zdr::ActionManager> ActionManager;
+    engine::Ref<RoutineActionMotherHitPranko> HitPrankoAction;
     bool IsPlayingPrankoHit = false;
     engine::Ref<zdr::Pranko> Pranko;
     bool IgnorePranko = false;
@@ -16,7 +20,15 @@ public:
     PawnRole Role() const override { return PawnRole::Mother; }
     bool IgnoresPranko() const override { return IgnorePranko; }
 
+    // Stops her routine and sends her at Pranko with her own hit.
+    void HitPranko();
+
     void Start() override;
+    void Update() override;
+    Actor* GetActionManager() override;
+    bool OnAnimationSequenceEnded() override;
+    void OnCaughtPranko() override;
+    void Freeze() override;
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;

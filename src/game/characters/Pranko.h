@@ -73,6 +73,7 @@ public:
     float TouchStartedTime = -1;
     engine::Vector3 DeltaDescriptionLocation;
     bool PostponeAlert = false;
+    engine::Ref<Actor> Alerter;  // the alerter that frightened him
     bool ZDR2Path = false;
     bool DexterityDone = false;
     bool DexterityAux = false;
@@ -144,6 +145,7 @@ public:
     void OnDoorEnterAnimationFinished(Door* door) override;
     bool IsAtUseLocation(Item* item) override;
     void TryUseItem() override;
+    void OnChangeZoneHooks(zdr::Zone* zone) override;
 
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);
@@ -177,8 +179,6 @@ public:
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;
-
-    engine::Ref<Actor> Alerter;
 
 private:
     // The entrance countdown of the update.

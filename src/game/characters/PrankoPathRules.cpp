@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/characters/IPrankoHud.h"
@@ -189,6 +190,25 @@ void Pranko::OnDoorEnterAnimationFinished(Door* door) {
     }
     HasNeighborCaughtPranko();
     HasMotherCaughtPranko();
+}
+
+void Pranko::OnChangeZoneHooks(zdr::Zone* zone) {
+    if (zone && zone == SignalScriptZone.get())
+        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
+    // The elephant wakes once he has left its room with it primed.
+    Item* elephant = ItemBehavior.get();
+    if (!elephant || elephant->name() != "AngryElephant" || zone == elephant->Zone.get() ||
+        elephant->ElephantBehaviorAux || !elephant->Primed)
+        return;
+    using I = ItemAnimationState;
+    if (ItemAnimationController* c = elephant->AnimController.get()) {
+        const bool tricked = elephant->Tricked;
+        c->PlayAnimationSequence(std::make_shared<std::vector<I>>(std::vector<I>{
+            tricked ? I::N2TrickItemPrimedTricked : I::N2TrickItemPrimedNormal,
+            tricked ? I::N2TrickItemIdleTricked : I::N2TrickItemIdleNormal}));
+    }
+    elephant->ElephantBehaviorAux = true;
+    if (Item* next = elephant->ObjectToPrimeWhenPrimed.get()) next->Locked = true;
 }
 
 }  // namespace zdr

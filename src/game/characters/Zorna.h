@@ -1,19 +1,35 @@
 #pragma once
+#include "game/routine/RoutineCharacter.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
 
+class ActionManager;
+
 // Grumbold's companion in the second edition: her own routine; she never
 // catches Pranko.
-class Zorna : public Pawn {
+class Zorna : public Pawn, public RoutineCharacter {
 public:
+    engine::Ref<zdr::ActionManager> ActionManager;
     float DelayStart = 1.5f;
     float DelayToiletBehavior211 = 0;
     engine::Ref<Pawn> targetPawn;
 
     PawnRole Role() const override { return PawnRole::Zorna; }
 
+    // The end of an untricked item's use animation: her action is over.
+    bool OnItemAnimationSequenceEnded();
+    // A hit aimed at her: `target` is hidden after her toilet delay.
+    void InvokeWCBehavior211(Pawn* target);
+    void WCBehavior211();
+
+    // RoutineCharacter
+    bool StartDelayedHitReaction(Pawn* target) override;
+
     void Start() override;
+    void Update() override;
+    Actor* GetActionManager() override;
+    void TryUseItem() override;
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;

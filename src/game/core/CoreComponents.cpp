@@ -4,12 +4,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Actor.h"
 #include "game/core/ActorBehavior.h"
+#include "game/core/InputManager.h"
 #include "game/core/LocalizationManager.h"
 
 namespace zdr {
 
 void RegisterCoreComponents() {
-    static const bool once = (engine::ClassState::Register(&LocalizationManager::ResetClassState), true);
+    static const bool once = (engine::ClassState::Register(&LocalizationManager::ResetClassState),
+                              engine::ClassState::Register(&InputManager::Reset), true);
     (void)once;
     engine::TypeRegistry::Register<Actor>("Actor");
     engine::TypeRegistry::Register<ActorBehavior>("ActorBehavior");

@@ -119,6 +119,10 @@ void LocalizationManager::ParseTable(std::string_view text, const std::string& f
     }
 }
 
+bool LocalizationManager::HasTable(Language lang) {
+    return !engine::Resources::Resolve(std::string(kBasePath) + LanguageName(lang), {".txt", ".bytes", ""}).empty();
+}
+
 std::string LocalizationManager::GetString(const std::string& key) {
     if (key.empty()) return {};
     auto it = Strings.find(key);
@@ -163,7 +167,12 @@ void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool
     PlayerPrefs::SetInt(LanguageKeyName(), static_cast<int>(newLang));
     PlayerPrefs::Save();
     GameLanguage = static_cast<int>(newLang);
-    if (reload) engine::SceneManager::LoadScene("Entry");
+    if (!reload) return;
+    // The whole game restarts in the new language, behind the loading picture.
+    if (RestartIn)
+        RestartIn(kEntryScene);
+    else
+        engine::SceneManager::LoadScene(kEntryScene);
 }
 
 void LocalizationManager::Reflect(engine::Reflector& r) {
@@ -177,6 +186,7 @@ void LocalizationManager::ResetClassState() {
     LocalizationFilePath.clear();
     FileName.clear();
     Strings.clear();
+    RestartIn = nullptr;
 }
 
 }  // namespace zdr

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,11 @@ public:
     static inline int GameLanguage = 0;
     static inline const std::string HasCustomLanguageKey = "HasCustomLanguageKey";
     static constexpr const char* kBasePath = "Localization/Final/";
+    static constexpr const char* kEntryScene = "Entry";
+    // How the game restarts from the menu scene after a language change; the
+    // level loader of the running scene sets it (its blocking load), and
+    // without one the scene is simply loaded.
+    static inline std::function<void(const std::string& scene)> RestartIn;
 
     void Initialize();
     void CheckDefaultLanguage();
@@ -44,6 +50,8 @@ public:
     // The device language from a locale name such as "fr_FR.UTF-8" or "zh-Hans".
     static Language LanguageFromLocale(std::string_view locale);
     static void SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer);
+    // Whether the language's string table is in the content folders.
+    static bool HasTable(Language lang);
 
     // Reads one table text into `out`; faults are logged with `file` and line.
     static void ParseTable(std::string_view text, const std::string& file,

@@ -8,30 +8,46 @@
 #include "engine/core/Time.h"
 #include "game/world/Pawn.h"
 #include "game/demo/DemoTour.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineAction.h"
+#include "game/world/Item.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
 
 void DemoCameraPan::OnEnable() {
     start_ = gameObject().localPosition();
-    if (Watch && !WatchZone) {
+    if ((Watch || WatchRoutine) && !WatchZone) {
         const engine::Scene& scene = gameObject().scene();
         engine::Log::Warning(scene.sourcePath().empty() ? scene.name() : scene.sourcePath(), ": ",
                              gameObject().path(), ": DemoCameraPan.WatchZone: no zone; the watch is ignored");
     }
     const bool round = !StopsX.empty() && GlideSpeed > 0;
-    if (round || (WatchZone && Watch)) StartCoroutine(Pan());
+    if (round || (WatchZone && (Watch || WatchRoutine))) StartCoroutine(Pan());
+}
+
+const Pawn* DemoCameraPan::Walker() const {
+    if (const DemoTour* tour = Watch.get()) return tour->Walker();
+    if (const ActionManager* routine = WatchRoutine.get()) return routine->Owner.get();
+    return nullptr;
+}
+
+const Zone* DemoCameraPan::HeadingFor() const {
+    if (const DemoTour* tour = Watch.get()) return tour->StopZone();
+    const ActionManager* routine = WatchRoutine.get();
+    const RoutineAction* a = routine ? routine->ActualAction() : nullptr;
+    if (!a) return nullptr;
+    if (a->MoveOnly) return a->MoveZone.get();
+    return a->Item ? a->Item->Zone.get() : nullptr;
 }
 
 bool DemoCameraPan::WatchCalls() const {
-    const DemoTour* tour = Watch.get();
-    if (!tour || !WatchZone) return false;
-    return tour->StopZone() == WatchZone.get() || WalkerInWatchZone();
+    if (!WatchZone) return false;
+    return HeadingFor() == WatchZone.get() || WalkerInWatchZone();
 }
 
 bool DemoCameraPan::WalkerInWatchZone() const {
-    const DemoTour* tour = Watch.get();
-    const Pawn* walker = tour ? tour->Walker() : nullptr;
+    const Pawn* walker = Walker();
     return walker && WatchZone && walker->Zone == WatchZone;
 }
 
@@ -66,7 +82,7 @@ engine::Routine DemoCameraPan::Pan() {
 engine::Routine DemoCameraPan::Hold() {
     gaveWay_ = false;
     const double seconds = std::max(0.0f, HoldSeconds);
-    if (!Watch) {
+    if (!Watch && !WatchRoutine) {
         co_await engine::WaitSeconds{seconds};
         co_return;
     }
@@ -119,6 +135,7 @@ void DemoCameraPan::Reflect(engine::Reflector& r) {
     r.Field("HoldSeconds", HoldSeconds);
     r.Field("GlideSpeed", GlideSpeed);
     r.Field("Watch", Watch);
+    r.Field("WatchRoutine", WatchRoutine);
     r.Field("WatchZone", WatchZone);
     r.Field("WatchView", WatchView);
     r.Field("StopIndex", StopIndex);

@@ -5,6 +5,8 @@
 
 namespace zdr {
 
+class ActionManager;
+class Pawn;
 class DemoTour;
 class Zone;
 
@@ -16,12 +18,15 @@ class Zone;
 // `WatchZone` the view goes back to where it started, and once the walker is
 // in that zone it goes to `WatchView` (x and y; the view keeps its z). When
 // the walker heads elsewhere the round goes on from the stop it left.
+// `WatchRoutine` watches a character's routine the same way: it heads for
+// the zone of the action it walks to or runs.
 class DemoCameraPan : public engine::Component {
 public:
     std::vector<float> StopsX;  // visited in order, then round again
     float HoldSeconds = 10;
     float GlideSpeed = 1.5f;  // world units per second, on average over a glide
     engine::Ref<DemoTour> Watch;
+    engine::Ref<zdr::ActionManager> WatchRoutine;
     engine::Ref<zdr::Zone> WatchZone;
     engine::Vector3 WatchView;
     int StopIndex = -1;     // the stop glided to last (shown in dumps)
@@ -33,6 +38,8 @@ public:
 private:
     bool WatchCalls() const;
     bool WalkerInWatchZone() const;
+    const Pawn* Walker() const;
+    const Zone* HeadingFor() const;
     engine::Routine Pan();
     engine::Routine Hold();
     // Eased in and out, so the view never jerks into motion. A glide that

@@ -28,12 +28,16 @@ bool Drawing::GrumboldUse(Pawn* pawn) {
     gameObject().SetActive(true);
     const bool result = TrickItem::GrumboldUse(pawn);
     if (DoneCleaning) {
+        // After the cleaning he draws again: one step, his former use.
         DoneCleaning = false;
-        if (GrumboldUseAnimationReset && !GrumboldUseAnimationReset->empty()) {
-            // The single use that follows the cleaning becomes his use again.
-            GrumboldUseAnimation =
-                std::make_shared<std::vector<AnimationState>>(1, GrumboldUseAnimationReset->front());
-        }
+        const AnimationState former = GrumboldUseAnimation && GrumboldUseAnimation->size() >= 2
+                                          ? (*GrumboldUseAnimation)[1]
+                                          : AnimationState::Stand_Down;
+        if (!GrumboldUseAnimationReset || GrumboldUseAnimationReset->empty())
+            GrumboldUseAnimationReset = std::make_shared<std::vector<AnimationState>>(1, former);
+        else
+            (*GrumboldUseAnimationReset)[0] = former;
+        GrumboldUseAnimation = GrumboldUseAnimationReset;
     }
     if (AnimController) {
         AnimController->Hidden = false;
@@ -44,12 +48,16 @@ bool Drawing::GrumboldUse(Pawn* pawn) {
         case ItemAnimationState::Drawing1: CurrentDrawing = ItemAnimationState::Drawing2; break;
         case ItemAnimationState::Drawing2: CurrentDrawing = ItemAnimationState::Drawing3; break;
         default: {
+            // The wall is full: next time he cleans it first.
             CurrentDrawing = ItemAnimationState::Drawing1;
             const AnimationState former = GrumboldUseAnimation && !GrumboldUseAnimation->empty()
                                               ? GrumboldUseAnimation->front()
                                               : AnimationState::Stand_Down;
-            GrumboldUseAnimation = std::make_shared<std::vector<AnimationState>>(
-                std::vector<AnimationState>{AnimationState::GoldCupClean, former});
+            if (!GrumboldNewUseAnimation || GrumboldNewUseAnimation->size() < 2)
+                GrumboldNewUseAnimation = std::make_shared<std::vector<AnimationState>>(2);
+            (*GrumboldNewUseAnimation)[0] = AnimationState::GoldCupClean;
+            (*GrumboldNewUseAnimation)[1] = former;
+            GrumboldUseAnimation = GrumboldNewUseAnimation;
             DoneCleaning = true;
         }
     }

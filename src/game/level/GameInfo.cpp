@@ -7,15 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/RunOutcome.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/characters/IPrankoHud.h"
 #include "game/world/Pawn.h"
 #include "game/core/LocalizationManager.h"
 #include "game/world/Item.h"
 #include "game/level/BuildSettings.h"
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCamera.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -59,6 +62,8 @@ std::string Fill(std::string pattern, const std::vector<std::string>& args) {
 void GameInfo::Awake() {
     Instance = this;
     IGameInfo::SetCurrent(this);
+    if (engine::GameObject* view = gameObject().scene().FindWithTag("MainCamera"))
+        GameCamera = view->GetComponentInChildren<LevelCamera>();
     CompletedTricksCount = 0;
     TimeUp = false;
     engine::RunOutcome::SetProvider([] {
@@ -123,6 +128,8 @@ void GameInfo::StartCast() {
     IntroFinished = true;
     for (Pawn* p : {Pranko.get(), Grumbold.get(), Zorna.get(), Mother.get()})
         if (p) p->CanStart = true;
+    // Pranko's entrance has its music (the music switch is not asked).
+    if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();
 }
 
 void GameInfo::RunClock() {
@@ -207,13 +214,19 @@ void GameInfo::Caught(Pawn* watcher, const char* who) {
     FinishGame();
     if (Pranko && watcher) Pranko->PlayFearAnimation(watcher);
     if (watcher) watcher->OnCaughtPranko();
+    if (LevelMusic* music = Level::MusicPlayer.get()) music->PlayCaughtMusic();
     canSkip = true;
 }
 
 void GameInfo::FinishGame() {
     if (Grumbold) GameInfoCast::DropCake(*Grumbold);
     if (Pranko) GameInfoCast::StopPranko(*Pranko);
+    if (IPrankoHud* hud = IPrankoHud::Current()) hud->ClearDescription();
     GameEnding = true;
+    if (LevelCamera* camera = GameCamera.get()) {
+        camera->SnapToPrankoImmediate();
+        camera->Freeze(true);
+    }
     CalculateScore();
 }
 
@@ -228,6 +241,7 @@ void GameInfo::PlayWinAnimations() {
     FinishGame();
     if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
     if (Grumbold) Grumbold->Freeze();
+    if (LevelMusic* music = Level::MusicPlayer.get()) music->PlaySuccess(true);
 }
 
 void GameInfo::FinishGameOnHUDClick() {
@@ -235,6 +249,10 @@ void GameInfo::FinishGameOnHUDClick() {
     if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
     if (Grumbold) Grumbold->Freeze();
     if (Mother) Mother->Freeze();
+    if (LevelMusic* music = Level::MusicPlayer.get()) {
+        if (Won) music->PlaySuccess(Perfect);
+        else music->PlayFailedMusic();
+    }
 }
 
 void GameInfo::FinishAnimationEnded() {

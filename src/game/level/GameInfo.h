@@ -10,6 +10,7 @@
 namespace zdr {
 
 class Item;
+class LevelCamera;
 class Pawn;
 
 // The referee of one level: who sees Pranko, when the tricks are all done,
@@ -59,6 +60,7 @@ public:
     std::string TrickRatio;
     std::string ViewerRating;
     std::string Rating;
+    engine::Ref<LevelCamera> GameCamera;  // the camera mover, found when the referee wakes
     bool IsTrickCameraOn = false;
     bool StartTrickCamera = false;
     bool IsTutorialEnabled = false;

@@ -47,6 +47,6 @@ int GameInfoCast::AngryCountTicks(Pawn& grumbold) {
     return g ? g->AngryCountTicks : 0;
 }
 
-void GameInfoCast::TogglePrimed(Item& item) { item.Primed = !item.Primed; }
+void GameInfoCast::TogglePrimed(Item& item) { item.SetPrimed(!item.Primed); }
 
 }  // namespace zdr

@@ -14,8 +14,16 @@
 #include "engine/physics/Camera.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "game/characters/IPrankoMenus.h"
+#include "game/core/IGameInfo.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/ExitQuestion.h"
+#include "game/level/LevelIntro.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/GameInfo.h"
+#include "game/level/LevelCamera.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
 
@@ -104,13 +112,26 @@ void Level::ResetData() {
     for (int i = 0; i < LevelsCount; ++i) SaveScore(i, 0, 0, false, false, true);
 }
 
+int Level::RecordIndexOfBuildPlace(int buildIndex, bool secondEdition) {
+    if (buildIndex < 0) return -1;
+    const int record = secondEdition ? buildIndex + 15 : buildIndex - 2;
+    return IsRecordIndex(record) ? record : -1;
+}
+
+int Level::RunningLevelRecordIndex() {
+    return RecordIndexOfBuildPlace(engine::SceneManager::activeBuildIndex(),
+                                   BuildSettings::CurrentAppName == AppName::ZDR2);
+}
+
+bool Level::IsExitConfirmationShown() const { return ExitMessage && ExitMessage->IsShown(); }
+
 bool Level::IsTrickCameraEnabled() { return TrickCamera || (CurrentLevel && CurrentLevel->ForceTrickCamera); }
 
 // ---- settings ------------------------------------------------------------
 
 void Level::LoadSettingsAwake() {
     if (SettingsDisabled) return;
-    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     MusicEnabled = GetSetting(MusicEnabledKey, 1) == 1;
     AudioEnabled = GetSetting(AudioEnabledKey, 1) == 1;
     MusicLevel = GetSetting(MusicLevelKey, static_cast<float>(MaxMusicLevel));
@@ -125,10 +146,13 @@ void Level::LoadSettings() {
     AudioLevel = GetSetting(AudioLevelKey, 10.0f);
     TimedGame = GetSetting(TimedGameKey, 1) == 1;
     TrickCamera = GetSetting(TrickCameraKey, 0) == 1;
-    GameLanguage = static_cast<int>(LanguageFromInt(GetSetting(LanguageKey, 0)));
+    GameLanguage = static_cast<int>(LocalizationManager::GetCurrentLanguage());
     Sensibility = GetSetting(SensibilityKey, 0.5f);
-    // The menu controls' selected language and the level music follow here
-    // once the controls and the music player exist.
+    ControlsSelectedLang = LanguageFromInt(GameLanguage);
+    if (LevelMusic* music = MusicPlayer.get()) {
+        if (AudioEnabled && MusicEnabled) music->PlayLevelMusic();
+        else music->StopAllSounds();
+    }
 }
 
 void Level::SeedLevelRecords() {
@@ -269,12 +293,9 @@ void Level::SizeFences() {
 }
 
 void Level::Start() {
-    // The loader, exit question, music player and intros are found here once
-    // those components exist; until then a scene has none of them.
-    LevelLoader.reset();
-    ExitMessage.reset();
-    MusicPlayer.reset();
-    IntroAnim.reset();
+    LevelLoader = GetComponentInChildren<zdr::LevelLoader>(true);
+    ExitMessage = GetComponentInChildren<ExitQuestion>(true);
+    MusicPlayer = GetComponentInChildren<LevelMusic>();
 
     SizeFences();
     engine::Resources::UnloadUnusedAssets();
@@ -282,7 +303,8 @@ void Level::Start() {
     LoadSettings();
     if (GameInfo* game = GameInfo::Instance.get()) game->InitializeTime();
     CurrentLevel = this;
-    IntroAnimation.reset();
+    IntroAnimation = GetComponentInChildren<LevelIntro>(true);
+    if (IntroAnimation) IntroAnimation->StartAnimation();
 
     for (std::size_t i = 0; i < LevelBehaviors.size(); ++i) {
         if (LevelBehavior* b = LevelBehaviors[i].get()) {
@@ -294,21 +316,33 @@ void Level::Start() {
 }
 
 void Level::Update() {
+    // Pranko opens the pause menu with the back key once the referee runs
+    // the level; a scene without a referee still answers it.
+    if (!IGameInfo::Current() && engine::Input::GetKeyUp(engine::KeyCode::Escape))
+        if (IPrankoMenus* menus = IPrankoMenus::Current()) menus->ToggleInGameMenu();
     if (ReturnToMainOnEsc && engine::Input::GetKey(engine::KeyCode::Escape) && MainMenu) {
         MainMenu->SetActive(true);
         gameObject().SetActive(false);
     }
     if (OpenLevelSelection && MainMenu && LevelSelectionMenu && LevelSelectionMenu2) {
         OpenLevelSelection = false;
+        // A level that did not say which selection to open (no HUD set
+        // MenuLoader) returns to the running edition's one, never to an empty screen.
+        int which = MenuLoader;
+        if (which != 1 && which != 2) which = BuildSettings::CurrentAppName == AppName::ZDR2 ? 2 : 1;
         SetActiveWithChildren(*MainMenu, false);
-        if (MenuLoader == 1) SetActiveWithChildren(*LevelSelectionMenu, true);
-        if (MenuLoader == 2) SetActiveWithChildren(*LevelSelectionMenu2, true);
+        SetActiveWithChildren(which == 1 ? *LevelSelectionMenu : *LevelSelectionMenu2, true);
         MenuLoader = 0;
     }
-    // The trick camera runs while a trick is shown; the view's snap to
-    // Grumbold belongs to the camera mover.
-    if (GameInfo* game = GameInfo::Instance.get())
-        game->IsTrickCameraOn = IsTrickCameraEnabled() && game->StartTrickCamera && !game->IsTutorialEnabled;
+    // The trick camera: while the referee asks for it, the view stays on Grumbold.
+    if (GameInfo* referee = GameInfo::Instance.get()) {
+        if (IsTrickCameraEnabled() && referee->StartTrickCamera && !referee->IsTutorialEnabled) {
+            if (LevelCamera* camera = referee->GameCamera.get()) camera->SnapToGrumboldImmediate();
+            referee->IsTrickCameraOn = true;
+        } else {
+            referee->IsTrickCameraOn = false;
+        }
+    }
 }
 
 void Level::OnGUI() {
@@ -371,6 +405,7 @@ void Level::ResetClassState() {
     LevelsCount = 32;
     IntroAnimation.reset();
     IntroAnim.reset();
+    ControlsSelectedLang = Language::Lang;
     MenuLoader = 0;
 }
 

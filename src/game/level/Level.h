@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/GUIDepth.h"
+#include "common/Language.h"
 #include "common/SettingKey.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
@@ -11,14 +12,14 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/SoundSettings.h"
 #include "game/level/LevelBehavior.h"
+#include "game/level/LevelMusic.h"
 
 namespace zdr {
 
-class ExitConfirmation;
+class ExitQuestion;
 class GameIntroAnimation;
-class IntroAnimation;
+class LevelIntro;
 class LevelLoader;
-class MusicPlayer;
 class Zone;
 
 // One per scene. Places the zones when the scene wakes, reads the settings,
@@ -58,7 +59,7 @@ public:
     // Found among the level object's children at start (none until those
     // components exist in the scene).
     engine::Ref<zdr::LevelLoader> LevelLoader;
-    engine::Ref<ExitConfirmation> ExitMessage;
+    engine::Ref<ExitQuestion> ExitMessage;
 
     static constexpr SettingKey MusicEnabledKey = SettingKey::MusicEnabled;
     static constexpr SettingKey AudioEnabledKey = SettingKey::AudioEnabled;
@@ -76,7 +77,7 @@ public:
     static inline engine::Ref<Zone> StartZone;
     static inline engine::Vector3 EntranceLocation;
     static inline engine::Ref<Zone> EntranceZone;
-    static inline engine::Ref<zdr::MusicPlayer> MusicPlayer;
+    static inline engine::Ref<LevelMusic> MusicPlayer;
     static inline bool MusicEnabled = false;
     static inline bool& AudioEnabled = SoundSettings::EffectsEnabled;
     static inline float MusicLevel = 0;
@@ -88,8 +89,12 @@ public:
     static inline bool OpenLevelSelection = false;
     static inline engine::Ref<Level> CurrentLevel;
     static inline int LevelsCount = 32;
-    static inline engine::Ref<zdr::IntroAnimation> IntroAnimation;
+    static inline engine::Ref<LevelIntro> IntroAnimation;
+    // The menu scene's intro registers itself here when it wakes.
     static inline engine::Ref<GameIntroAnimation> IntroAnim;
+    // The language the menu controls have picked, not yet applied (the
+    // controls' `SelectedLang` names this value).
+    static inline Language ControlsSelectedLang = Language::Lang;
     static inline int MenuLoader = 0;
 
     // Per-level records, by record index 0..LevelsCount-1. Readers give 0 for
@@ -113,8 +118,15 @@ public:
     // Clears every record's results; the limits and "LevelsInitialized" stay.
     static void ResetData();
     static bool IsTrickCameraEnabled();
+    // The record index of the running scene from its place in the build's
+    // scene list (-1 outside the records): place - 2 in the first edition,
+    // place + 15 in the second.
+    static int RunningLevelRecordIndex();
+    static int RecordIndexOfBuildPlace(int buildIndex, bool secondEdition);
     static bool IsRecordIndex(int level) { return level >= 0 && level < LevelsCount; }
 
+    // The exit question of this scene is open.
+    bool IsExitConfirmationShown() const;
     void LoadSettings();
     void LoadSettingsAwake();
     // Writes the per-level limits once per installation.

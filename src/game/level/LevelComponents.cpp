@@ -7,6 +7,8 @@
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContentCheck.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelTransition.h"
 
 namespace zdr {
 
@@ -18,6 +20,8 @@ void RegisterLevelComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&Level::ResetClassState);
         engine::ClassState::Register(&BuildSettings::Reset);
+        engine::ClassState::Register(&LevelLoader::ResetClassState);
+        engine::ClassState::Register(&LevelTransition::ResetClassState);
         engine::ClassState::Register(&GameInfo::ResetClassState);
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
@@ -26,6 +30,8 @@ void RegisterLevelComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<Level>("Level", kLevelOrder);
+    engine::TypeRegistry::Register<LevelLoader>("LevelLoader");
+    engine::TypeRegistry::Register<LevelTransition>("LevelTransition");
     engine::TypeRegistry::Register<GameInfo>("GameInfo");
 }
 

@@ -107,6 +107,7 @@ private:
     // The index rules of StartNextAction, before the action starts.
     void ApplyStartRules();
     void ApplyKidRules();
+    void ApplyZornaRules();
     void UpdateSameZoneAction();
     // An index outside the routine follows the loop rule; false when the routine is empty.
     bool KeepIndexInRoutine();
@@ -114,6 +115,7 @@ private:
     bool OwnerIsGrumbold() const;
     bool OwnerIsMother() const;
     bool OwnerIsZorna() const;
+    bool kidRulesReported_ = false;
 };
 
 }  // namespace zdr

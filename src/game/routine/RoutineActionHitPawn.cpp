@@ -6,6 +6,7 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
+#include "game/routine/RoutineCharacter.h"
 
 namespace zdr {
 
@@ -27,10 +28,15 @@ void RoutineActionHitPawn::OnActionStarted(RoutineAction*) {
         SetFinished(true);
         return;
     }
-    target->SetHidden(true);
     IGameInfo* game = IGameInfo::Current();
     Pawn* zorna = game ? game->GetZorna() : nullptr;
     auto* zornaRoutine = zorna ? dynamic_cast<zdr::ActionManager*>(zorna->GetActionManager()) : nullptr;
+    RoutineCharacter* character = target->Role() == PawnRole::Zorna ? RoutineCharacter::Of(target) : nullptr;
+    if (character && character->StartDelayedHitReaction(target)) {
+        if (zdr::Item* first = zornaRoutine ? zornaRoutine->ItemOfAction(0) : nullptr) first->SetObjectHidden(false);
+    } else {
+        target->SetHidden(true);
+    }
     if (zornaRoutine) {
         ItemIndex = zornaRoutine->ActiveActionIndex;
         if (zdr::Item* item = zornaRoutine->ItemOfAction(ItemIndex); item && item->ShowItemWhenAffected)

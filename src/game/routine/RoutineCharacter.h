@@ -32,6 +32,9 @@ public:
     virtual bool GetNormalPosAux() const { return false; }
     virtual void SetNormalPosAux(bool /*on*/) {}
     virtual void SetIgnorePranko(bool /*on*/) {}
+    // A hit aimed at this character: true when it answers with its own
+    // delayed reaction (Zorna's toilet run) instead of being hidden at once.
+    virtual bool StartDelayedHitReaction(Pawn* /*target*/) { return false; }
 
 protected:
     ~RoutineCharacter() = default;

@@ -76,9 +76,12 @@ void Item::LoadLocalizationData() {
 engine::Vector3 Item::TargetLocation() const { return position() + DeltaLocation; }
 
 engine::Vector3 Item::GetTargetLocation(const Pawn* pawn) const {
+    return TargetLocationFor(pawn ? pawn->Role() : PawnRole::Other);
+}
+
+engine::Vector3 Item::TargetLocationFor(PawnRole role) const {
     engine::Vector3 p = position() + DeltaLocation;
-    if (!pawn) return p;
-    switch (pawn->Role()) {
+    switch (role) {
         case PawnRole::Grumbold: return p + DeltaGrumboldDoorLocation;
         case PawnRole::Pranko: return p + DeltaPrankoDoorLocation;
         case PawnRole::Zorna: return p + DeltaZornaDoorLocation;

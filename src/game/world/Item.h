@@ -220,6 +220,9 @@ public:
     bool ComplexMove = false;
     bool Passable = true;
     bool IsFloor = false;
+    // How a trick item's tooltip reads once tricked (the cursor's rules).
+    bool DontChangeTextTooltipWhenTricked = false;
+    bool ChangeToolTipWhenTricked = false;
     engine::Ref<Pawn> DontUseOn;
     bool CanUse = true;
     bool SetZornaXOnUse = false;
@@ -341,6 +344,9 @@ public:
     virtual void OnUseAnimationCompleted() {}
     virtual void OnFinishAnimationCompelted() {}
     virtual bool OnAnimationSequenceCompleted() { return false; }
+    // Where a character of `role` walks to: the target point and that
+    // character's door offset.
+    engine::Vector3 TargetLocationFor(PawnRole role) const;
     virtual engine::Vector3 TargetLocation() const;
     virtual engine::Vector3 GetTargetLocation(const Pawn* pawn) const;
     virtual void Fix();

@@ -187,6 +187,8 @@ void Item::Reflect(engine::Reflector& r) {
     r.Field("ComplexMove", ComplexMove);
     r.Field("Passable", Passable);
     r.Field("IsFloor", IsFloor);
+    r.Field("DontChangeTextTooltipWhenTricked", DontChangeTextTooltipWhenTricked);
+    r.Field("ChangeToolTipWhenTricked", ChangeToolTipWhenTricked);
     r.Field("DontUseOn", DontUseOn);
     r.Field("CanUse", CanUse);
     r.Field("SetZornaXOnUse", SetZornaXOnUse);

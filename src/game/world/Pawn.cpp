@@ -101,6 +101,9 @@ void Pawn::Reflect(engine::Reflector& r) {
     r.Field("SpeedSneaking", SpeedSneaking);
     r.Field("MinDistToNextMove", MinDistToNextMove);
     r.Field("AdjacentZonesEnabled", AdjacentZonesEnabled);
+    // Set by the referee when the intro is over; a level without one places
+    // its characters ready to start.
+    r.Field("CanStart", CanStart);
     r.Field("ForceMagnitude", ForceMagnitude);
     r.Field("DoorForceMagnitude", DoorForceMagnitude);
     r.Field("RunningForceMagnitude", RunningForceMagnitude);

@@ -81,7 +81,8 @@ void Pawn::ConstructLocationPath(Item* /*item*/, zdr::Zone* zone, engine::Vector
 }
 
 std::shared_ptr<zdr::Path> Pawn::BuildPathToTarget(zdr::Zone* zone, engine::Vector3 location) {
-    auto path = ZoneSearch::FindPath(Zone.get(), zone, location, DonePassingToOtherZone, GoZone.get(), this);
+    auto path =
+        ZoneSearch::FindPath(Zone.get(), zone, location, DonePassingToOtherZone, GoZone.get(), ZoneWalker(this));
     if (!path) return nullptr;
     if (ShouldExitDoorNow(path.get())) {
         PortalMove = true;

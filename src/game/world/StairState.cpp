@@ -4,11 +4,6 @@
 
 namespace zdr {
 
-void StairState::Reset() {
-    DonePassingHelper = false;
-    StepIndex = 0;
-    FirstStepIndex = 0;
-    OriginalStartZone.reset();
-}
+void StairState::Reset() { Shared = StairMemory{}; }
 
 }  // namespace zdr

@@ -1,22 +1,21 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/world/StairMemory.h"
 
 namespace zdr {
 
 class Zone;
 
-// What the path search remembers between searches about second-edition
-// stairs: one copy for the whole program, shared by every pawn.
+// The stair memory of the whole program: one copy shared by every pawn,
+// overwritten by every search whoever runs it, kept across scene changes.
 class StairState {
 public:
-    // The path being built is for Pranko while he is off his floor line on
-    // second-edition stairs.
-    static inline bool DonePassingHelper = false;
-    // Number of steps of the last path built.
-    static inline int StepIndex = 0;
-    // Index of the step a pawn began last, or a value the stair layout set.
-    static inline int FirstStepIndex = 0;
-    static inline engine::Ref<Zone> OriginalStartZone;
+    static inline StairMemory Shared;
+
+    static inline bool& DonePassingHelper = Shared.DonePassingHelper;
+    static inline int& StepIndex = Shared.StepIndex;
+    static inline int& FirstStepIndex = Shared.FirstStepIndex;
+    static inline engine::Ref<Zone>& OriginalStartZone = Shared.OriginalStartZone;
 
     static void Reset();
 };

@@ -5,9 +5,8 @@
 #include <utility>
 
 #include "common/Helpers.h"
-#include "game/world/Pawn.h"
 #include "game/world/Door.h"
-#include "game/world/StairState.h"
+#include "game/world/StairMemory.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 #include "game/world/ZoneController.h"
@@ -15,10 +14,11 @@
 namespace zdr {
 
 std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine::Vector3& to,
-                                           bool donePassingToOtherZone, Zone* goZone, Pawn* pawn) {
-    if (Pawn* pranko = Pawn::FindPranko(pawn); pranko && GetDoorBetweenZones(pranko->Zone.get(), end))
-        StairState::DonePassingHelper = donePassingToOtherZone;
-    StairState::OriginalStartZone = start;
+                                           bool donePassingToOtherZone, Zone* goZone,
+                                           const ZoneWalker& walker) {
+    StairMemory& stairs = *walker.Stairs;
+    if (GetDoorBetweenZones(walker.PrankoZone.get(), end)) stairs.DonePassingHelper = donePassingToOtherZone;
+    stairs.OriginalStartZone = start;
 
     auto path = std::make_shared<Path>();
     bool done = false;
@@ -26,19 +26,19 @@ std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine:
         if (!donePassingToOtherZone || !goZone) {
             path->Steps.emplace_back(to);
             done = true;
-        } else if (auto steps = GetShortestPath(goZone, end, pawn); steps && !steps->empty()) {
+        } else if (auto steps = GetShortestPath(goZone, end, walker); steps && !steps->empty()) {
             path->Steps = std::move(*steps);
             path->Steps.emplace_back(to);
             done = true;
         }
     }
     if (!done) {
-        auto steps = GetShortestPath(start, end, pawn);
+        auto steps = GetShortestPath(start, end, walker);
         if (!steps || steps->empty()) return nullptr;
         path->Steps = std::move(*steps);
         path->Steps.emplace_back(to);
     }
-    StairState::StepIndex = static_cast<int>(path->Steps.size());
+    stairs.StepIndex = static_cast<int>(path->Steps.size());
     AdjustEndMoveInZoneArea(*path, end);
     return path;
 }
@@ -47,7 +47,8 @@ std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine:
 // search (a stable sort of the open list by cost after every zone): zones
 // of one cost in the order they were reached, and zones reached from the
 // same zone in registration order. Same routes and ties, without the sorts.
-std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* end, Pawn* pawn) {
+std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* end,
+                                                             const ZoneWalker& walker) {
     if (!start) return std::nullopt;
     const auto& zones = ZoneController::Zones;
     std::unordered_map<const Zone*, std::size_t> registered;
@@ -77,7 +78,7 @@ std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* 
                 if (auto it = registered.find(n); it != registered.end()) reached.emplace_back(it->second, n);
             }
         }
-        if (current == end) return BuildPath(start, end, pawn);
+        if (current == end) return BuildPath(start, end, walker);
         std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& r : reached) open.push_back(r.second);
     }
@@ -95,23 +96,23 @@ Door* ZoneSearch::GetDoorBetweenZones(Zone* x, Zone* y) {
     return nullptr;
 }
 
-std::optional<std::vector<Step>> ZoneSearch::BuildPath(Zone* start, Zone* end, Pawn* pawn) {
+std::optional<std::vector<Step>> ZoneSearch::BuildPath(Zone* start, Zone* end, const ZoneWalker& walker) {
     std::vector<Step> steps;
     Zone* z = end;
     // The chain is a tree of the search; the bound only guards stale scratch.
     for (std::size_t guard = 0; z && guard <= ZoneController::Zones.size(); ++guard) {
         Zone* previous = z->Previous.get();
-        if (!LinkNodes(steps, z, previous, pawn)) return std::nullopt;
+        if (!LinkNodes(steps, z, previous, walker)) return std::nullopt;
         if (previous == start) return steps;
         z = previous;
     }
     return std::nullopt;
 }
 
-bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, Pawn* pawn) {
+bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker) {
     Door* d = GetDoorBetweenZones(zone1, zone2);
     if (!d || d->Locked) return false;
-    if (dynamic_cast<Transition*>(d) && d->ComplexMove) return LayOutStairs(path, *d, zone1, zone2, pawn);
+    if (dynamic_cast<Transition*>(d) && d->ComplexMove) return LayOutStairs(path, *d, zone1, zone2, walker);
     path.insert(path.begin(), Step(d));
     return true;
 }

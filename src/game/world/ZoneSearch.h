@@ -5,32 +5,34 @@
 
 #include "engine/math/Vector3.h"
 #include "game/world/Path.h"
+#include "game/world/ZoneWalker.h"
 
 namespace zdr {
 
 class Door;
-class Pawn;
 class Zone;
 
 // The search over the zone graph: fewest door passages, ties to the zone
 // registered earlier, and the steps through every door and staircase on
-// the way. Shares its scratch (each zone's Cost and Previous, StairState)
-// with every pawn.
+// the way, for one walker. Its scratch (each zone's Cost and Previous) is
+// shared by every search; the stair memory is the walker's.
 class ZoneSearch {
 public:
     // From zone `start` to the point `to` in zone `end`; none when there is
     // no route.
     static std::shared_ptr<Path> FindPath(Zone* start, Zone* end, const engine::Vector3& to,
-                                          bool donePassingToOtherZone, Zone* goZone, Pawn* pawn);
+                                          bool donePassingToOtherZone, Zone* goZone,
+                                          const ZoneWalker& walker);
     // The door steps from `start` to `end`; none when `end` is not reached
     // or a door on the route is locked.
-    static std::optional<std::vector<Step>> GetShortestPath(Zone* start, Zone* end, Pawn* pawn);
+    static std::optional<std::vector<Step>> GetShortestPath(Zone* start, Zone* end,
+                                                            const ZoneWalker& walker);
     // The door of zone `y` that leads into zone `x`, or none.
     static Door* GetDoorBetweenZones(Zone* x, Zone* y);
     // The steps along the Previous chain from `end` back to `start`.
-    static std::optional<std::vector<Step>> BuildPath(Zone* start, Zone* end, Pawn* pawn);
+    static std::optional<std::vector<Step>> BuildPath(Zone* start, Zone* end, const ZoneWalker& walker);
     // Puts the steps of the passage from `zone2` into `zone1` in front of `path`.
-    static bool LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, Pawn* pawn);
+    static bool LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker);
     // Puts one stair step in front of `path`: `flag` makes it a leg on the
     // stairs, `doorAux` moves it to the partner's side.
     static void InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, bool flag);
@@ -41,7 +43,8 @@ public:
 private:
     // Second-edition stairs (a Transition with ComplexMove) walked in legs;
     // false for stairs without partner.
-    static bool LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn);
+    static bool LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2,
+                             const ZoneWalker& walker);
 };
 
 }  // namespace zdr

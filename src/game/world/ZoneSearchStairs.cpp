@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/world/Door.h"
-#include "game/world/StairState.h"
+#include "game/world/StairMemory.h"
 #include "game/world/ZoneSearch.h"
 
 namespace zdr {
@@ -32,13 +32,15 @@ void ZoneSearch::InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, 
         path.insert(path.begin(), Step(partner->TargetLocation(), partner->Zone.get()));
 }
 
-bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2, Pawn* pawn) {
+bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2,
+                              const ZoneWalker& walker) {
     Door* L = d.LinkTo.get();
     if (!L) {
         engine::Log::Warning(d.gameObject().path(), ": Transition.LinkTo: stairs without partner; no way through them");
         return false;
     }
-    const int r = StairState::StepIndex - StairState::FirstStepIndex;  // legs still ahead on the previous path
+    StairMemory& stairs = *walker.Stairs;
+    const int r = stairs.StepIndex - stairs.FirstStepIndex;  // legs still ahead on the previous path
 
     if (!d.ZDR2Stairs) {
         // Four legs: to the foot, onto the stairs, along them, off into L's zone.
@@ -48,28 +50,28 @@ bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
             if (count >= 3) InsertPath(path, &d, nullptr, true);
             if (count >= 4) InsertPath(path, &d, nullptr, false);
         };
-        if (!StairState::DonePassingHelper) {
+        if (!stairs.DonePassingHelper) {
             lastLegs(4);
             return true;
         }
-        StairState::StepIndex = r;
+        stairs.StepIndex = r;
         switch (r) {
             case 4:
-                if (StairState::OriginalStartZone == zone2) {
+                if (stairs.OriginalStartZone == zone2) {
                     lastLegs(3);
-                    StairState::FirstStepIndex = 4;
+                    stairs.FirstStepIndex = 4;
                 } else {
                     lastLegs(1);
-                    StairState::FirstStepIndex = 1;
+                    stairs.FirstStepIndex = 1;
                 }
                 break;
             case 3:
                 lastLegs(2);
-                StairState::FirstStepIndex = 3;
+                stairs.FirstStepIndex = 3;
                 break;
             case 2:
                 lastLegs(3);
-                StairState::FirstStepIndex = 2;
+                stairs.FirstStepIndex = 2;
                 break;
             default:
                 break;
@@ -78,15 +80,15 @@ bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
     }
 
     // Three legs: to the foot, along the stairs, off into L's zone.
-    const Step foot(d.GetTargetLocation(pawn));
-    const Step along(L->GetTargetLocation(pawn), true, L);
-    const Step off(L->GetTargetLocation(pawn), true, L->Zone.get());
-    if (!StairState::DonePassingHelper) {
+    const Step foot(d.TargetLocationFor(walker.Role));
+    const Step along(L->TargetLocationFor(walker.Role), true, L);
+    const Step off(L->TargetLocationFor(walker.Role), true, L->Zone.get());
+    if (!stairs.DonePassingHelper) {
         PutInFront(path, {foot, along, off});
         return true;
     }
     if (r < 1 || r > 4) return true;
-    const bool fromOtherSide = StairState::OriginalStartZone != zone1;
+    const bool fromOtherSide = stairs.OriginalStartZone != zone1;
     if (!fromOtherSide)
         PutInFront(path, {foot});
     else if (r == 1)

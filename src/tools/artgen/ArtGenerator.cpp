@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/CellPainter.h"
+#include "tools/artgen/HudPainter.h"
+#include "tools/artgen/MenuPainter.h"
 #include "tools/artgen/PicturePainter.h"
 #include "tools/artgen/PrefabWriter.h"
 #include "tools/artgen/PreviewSheet.h"
@@ -68,6 +71,7 @@ std::string ArtGenerator::PicturePath(const PictureEntry& p) {
         case PictureEntry::Kind::Cursor: return "Textures/GUI/cursor/" + p.name + ".png";
         case PictureEntry::Kind::Bubble: return "Textures/Bubbles/" + p.name + ".png";
         case PictureEntry::Kind::Inventory: return InventoryIconPath(p.name, "norm");
+        case PictureEntry::Kind::Hud: return "Textures/GUI/" + p.name + ".png";
     }
     return p.name;
 }
@@ -94,6 +98,24 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
     for (const auto& s : reader.sounds())
         jobs.emplace_back(SoundPath(s.name), [&s] { return WavFile::Encode(Synth::Render(s, WavFile::kSampleRate)); });
     for (const auto& p : reader.pictures()) {
+        if (p.kind == PictureEntry::Kind::Hud) {
+            auto hud = [&p](HudPainter::State state) {
+                const double scale = 2;
+                Canvas c(static_cast<int>(std::ceil(p.width * scale)), static_cast<int>(std::ceil(p.height * scale)));
+                cairo_scale(c.cr(), scale, scale);
+                HudPainter::Paint(c.cr(), p.drawing, p.width, p.height, state);
+                return c.png();
+            };
+            if (HudPainter::IsButton(p.drawing)) {
+                const std::string base = "Textures/GUI/" + p.name;
+                jobs.emplace_back(base + "_hover.png", [hud] { return hud(HudPainter::State::Hover); });
+                jobs.emplace_back(base + "_normal.png", [hud] { return hud(HudPainter::State::Normal); });
+                jobs.emplace_back(base + "_pressed.png", [hud] { return hud(HudPainter::State::Pressed); });
+            } else {
+                jobs.emplace_back(PicturePath(p), [hud] { return hud(HudPainter::State::Normal); });
+            }
+            continue;
+        }
         auto draw = [&p](PicturePainter::State state) {
             const double scale = 2;
             int px = static_cast<int>(p.size * scale);
@@ -109,6 +131,15 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
         } else {
             jobs.emplace_back(PicturePath(p), [draw] { return draw(PicturePainter::State::Normal); });
         }
+    }
+    for (const auto& m : reader.menuPictures()) {
+        const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
+        for (const MenuVariant& v : variants)
+            jobs.emplace_back(m.file + v.suffix + ".png", [&m, v] {
+                Canvas c(m.width, m.height);
+                MenuPainter::Paint(c.cr(), m, v);
+                return c.png();
+            });
     }
     if (preview)
         jobs.emplace_back("preview.png", [&reader, &painter] { return PreviewSheet::Render(reader.sheetSets(), painter); });
@@ -148,14 +179,20 @@ bool ArtGenerator::Run(const Options& o, Diagnostics& diag, std::ostream& log) {
     std::sort(files.begin(), files.end());
     DescriptionReader reader(diag);
     for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         // Named from the folder above content/, so messages read content/art/...
         fs::path folder = fs::absolute(o.input).lexically_normal();
         if (folder.filename().empty()) folder = folder.parent_path();
         fs::path base = folder.parent_path().parent_path();
-        reader.read(text.str(), fs::absolute(f).lexically_normal().lexically_relative(base).generic_string());
+        const std::string name = fs::absolute(f).lexically_normal().lexically_relative(base).generic_string();
+        constexpr std::uintmax_t kMaxDescriptionBytes = 1 << 20;  // a description is a page or two
+        if (fs::file_size(f, ec) > kMaxDescriptionBytes) {
+            diag.error(name, 0, "larger than 1 MB; not a description");
+            continue;
+        }
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        reader.read(text.str(), name);
     }
     reader.check();
     if (!diag.empty()) return false;

@@ -3,12 +3,16 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
+#include "engine/yaml/YamlGuard.h"
 #include "tools/artgen/FigureStyle.h"
 #include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/MenuArtReader.h"
 #include "tools/artgen/MotionLibrary.h"
+#include "tools/artgen/HudPainter.h"
 #include "tools/artgen/PicturePainter.h"
 #include "tools/artgen/StateNames.h"
 
@@ -16,6 +20,15 @@ namespace artgen {
 
 namespace {
 int lineOf(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
+
+// Every check runs (each fault is reported), then all must have passed.
+bool All(std::initializer_list<bool> checks) {
+    return std::all_of(checks.begin(), checks.end(), [](bool b) { return b; });
+}
+
+// Beyond any sheet the game draws; also keeps every size well inside an int.
+constexpr double kMaxCellPixels = 2048;
+constexpr int kMaxColumns = 64;
 
 bool safeResourcePath(const std::string& p, bool folder) {
     if (p.empty() || p.front() == '/' || p.find("..") != std::string::npos || p.find('\\') != std::string::npos)
@@ -34,12 +47,18 @@ bool DescriptionReader::expectMap(const YAML::Node& node, const std::vector<std:
         fail(node, what + " must be a map");
         return false;
     }
+    bool ok = true;
     for (const auto& kv : node) {
-        const std::string key = kv.first.as<std::string>();
+        if (!kv.first.IsScalar()) {
+            fail(kv.first, "a key in " + what + " must be a name");
+            ok = false;
+            continue;
+        }
+        const std::string key = kv.first.Scalar();
         if (std::find(known.begin(), known.end(), key) == known.end())
             fail(kv.first, "unknown key '" + key + "' in " + what);
     }
-    return true;
+    return ok;
 }
 
 bool DescriptionReader::number(const YAML::Node& map, const std::string& key, double& out, bool required) {
@@ -48,13 +67,13 @@ bool DescriptionReader::number(const YAML::Node& map, const std::string& key, do
         if (required) fail(map, "missing '" + key + "'");
         return !required;
     }
-    try {
-        out = n.as<double>();
-        return true;
-    } catch (const YAML::Exception&) {
+    double v = 0;
+    if (!n.IsScalar() || !YAML::convert<double>::decode(n, v) || !std::isfinite(v)) {
         fail(n, "'" + key + "' must be a number");
         return false;
     }
+    out = v;
+    return true;
 }
 
 bool DescriptionReader::integer(const YAML::Node& map, const std::string& key, int& out, bool required) {
@@ -104,17 +123,18 @@ bool DescriptionReader::pair(const YAML::Node& map, const std::string& key, doub
         if (required) fail(map, "missing '" + key + "'");
         return !required;
     }
-    try {
-        if (n.IsScalar()) {
-            a = b = n.as<double>();
-            return true;
-        }
-        if (n.IsSequence() && n.size() == 2) {
-            a = n[0].as<double>();
-            b = n[1].as<double>();
-            return true;
-        }
-    } catch (const YAML::Exception&) {
+    auto finite = [](const YAML::Node& v, double& out) {
+        return v.IsScalar() && YAML::convert<double>::decode(v, out) && std::isfinite(out);
+    };
+    double x = 0, y = 0;
+    if (n.IsScalar() && finite(n, x)) {
+        a = b = x;
+        return true;
+    }
+    if (n.IsSequence() && n.size() == 2 && finite(n[0], x) && finite(n[1], y)) {
+        a = x;
+        b = y;
+        return true;
     }
     fail(n, "'" + key + "' must be two numbers [a, b]");
     return false;
@@ -123,10 +143,9 @@ bool DescriptionReader::pair(const YAML::Node& map, const std::string& key, doub
 void DescriptionReader::read(const std::string& textIn, const std::string& file) {
     file_ = file;
     YAML::Node root;
-    try {
-        root = YAML::Load(textIn);
-    } catch (const YAML::ParserException& e) {
-        diag_.error(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, e.msg);
+    engine::YamlGuard::Problem problem;
+    if (!engine::YamlGuard::Load(textIn, root, problem)) {
+        diag_.error(file, problem.line, problem.message);
         return;
     }
     if (!root.IsMap()) {
@@ -139,7 +158,8 @@ void DescriptionReader::read(const std::string& textIn, const std::string& file)
     else if (kind == "item") readSheetSet(root, SheetSet::Kind::Item);
     else if (kind == "sounds") readSounds(root);
     else if (kind == "pictures") readPictures(root);
-    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds or pictures)");
+    else if (kind == "menu") MenuArtReader(diag_, file_).Read(root, menuPictures_);
+    else fail(root["kind"], "unknown kind '" + kind + "' (character, item, sounds, pictures or menu)");
 }
 
 void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind) {
@@ -150,11 +170,15 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
     SheetSet set;
     set.kind = kind;
     set.file = file_;
-    bool ok = text(root, "name", set.name, true) & text(root, "drawing", set.drawing, true) &
-              text(root, "folder", set.folder, true) & text(root, "prefab", set.prefab, true) &
-              pair(root, "cell", set.cellWidth, set.cellHeight, true) & pair(root, "anchor", set.anchorX, set.anchorY) &
-              number(root, "scale", set.scale) & integer(root, "max_columns", set.maxColumns) &
-              number(root, "depth", set.depth);
+    bool ok = All({text(root, "name", set.name, true),
+                   text(root, "drawing", set.drawing, true),
+                   text(root, "folder", set.folder, true),
+                   text(root, "prefab", set.prefab, true),
+                   pair(root, "cell", set.cellWidth, set.cellHeight, true),
+                   pair(root, "anchor", set.anchorX, set.anchorY),
+                   number(root, "scale", set.scale),
+                   integer(root, "max_columns", set.maxColumns),
+                   number(root, "depth", set.depth)});
     if (!ok) return;
     bool character = kind == SheetSet::Kind::Character;
     if (character ? !FigureStyle::IsKind(set.drawing) : !ItemPainter::Has(set.drawing)) {
@@ -172,6 +196,13 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
     if (set.cellWidth <= 0 || set.cellHeight <= 0 || set.scale <= 0 || set.maxColumns < 1) {
         fail(root["cell"], "cell sizes, scale and max_columns must be positive");
         ok = false;
+    } else if (set.maxColumns > kMaxColumns) {
+        fail(root["max_columns"], "max_columns must be at most " + std::to_string(kMaxColumns));
+        ok = false;
+    } else if (set.cellWidth * set.scale > kMaxCellPixels || set.cellHeight * set.scale > kMaxCellPixels) {
+        fail(root["cell"], "a cell is at most " + std::to_string(static_cast<int>(kMaxCellPixels)) +
+                               " pixels a side (cell size times scale)");
+        ok = false;
     } else {
         double pw = set.cellWidth * set.scale, ph = set.cellHeight * set.scale;
         if (pw != static_cast<int>(pw) || ph != static_cast<int>(ph)) {
@@ -188,7 +219,12 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
         } else {
             FigureStyle defaults = FigureStyle::ForKind(set.drawing);
             for (const auto& kv : colors) {
-                std::string name = kv.first.as<std::string>();
+                if (!kv.first.IsScalar()) {
+                    fail(kv.first, "a colour is named by a text");
+                    ok = false;
+                    continue;
+                }
+                std::string name = kv.first.Scalar();
                 auto c = kv.second.IsScalar() ? Rgb::Parse(kv.second.as<std::string>()) : std::nullopt;
                 if (!c) {
                     fail(kv.second, "colour '" + name + "' must be \"#rrggbb\"");
@@ -209,11 +245,14 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
             ok = false;
         } else {
             for (const auto& kv : sizes) {
-                std::string name = kv.first.as<std::string>();
+                if (!kv.first.IsScalar()) {
+                    fail(kv.first, "a size is named by a text");
+                    ok = false;
+                    continue;
+                }
+                std::string name = kv.first.Scalar();
                 double v = 0;
-                try {
-                    v = kv.second.as<double>();
-                } catch (const YAML::Exception&) {
+                if (!kv.second.IsScalar() || !YAML::convert<double>::decode(kv.second, v) || !std::isfinite(v)) {
                     fail(kv.second, "size '" + name + "' must be a number");
                     ok = false;
                     continue;
@@ -258,11 +297,18 @@ bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, Ani
     bool character = set.kind == SheetSet::Kind::Character;
     const char* drawKey = character ? "motion" : "look";
     std::string facing = "down";
-    bool ok = text(node, "state", a.state, true) & text(node, drawKey, a.motion, true) &
-              text(node, "facing", facing) & text(node, "actor", a.actor) & integer(node, "frames", a.frames) &
-              number(node, "fps", a.fps) & flag(node, "loop", a.looping) & flag(node, "hold", a.hold) &
-              flag(node, "blocking", a.blocking) & flag(node, "hide_on_end", a.hideOnEnd) &
-              flag(node, "infinite_loop", a.infiniteLoop) & pair(node, "delta", a.deltaX, a.deltaY);
+    bool ok = All({text(node, "state", a.state, true),
+                   text(node, drawKey, a.motion, true),
+                   text(node, "facing", facing),
+                   text(node, "actor", a.actor),
+                   integer(node, "frames", a.frames),
+                   number(node, "fps", a.fps),
+                   flag(node, "loop", a.looping),
+                   flag(node, "hold", a.hold),
+                   flag(node, "blocking", a.blocking),
+                   flag(node, "hide_on_end", a.hideOnEnd),
+                   flag(node, "infinite_loop", a.infiniteLoop),
+                   pair(node, "delta", a.deltaX, a.deltaY)});
     if (!ok) return false;
     if (node[character ? "look" : "motion"]) {
         fail(node, std::string(character ? "characters" : "items") + " use '" + drawKey + "'");
@@ -351,8 +397,9 @@ void DescriptionReader::readSounds(const YAML::Node& root) {
         SoundRecipe s;
         s.file = file_;
         s.line = lineOf(node);
-        bool ok = text(node, "name", s.name, true) & number(node, "duration", s.duration, true) &
-                  number(node, "gain", s.gain);
+        bool ok = All({text(node, "name", s.name, true),
+                       number(node, "duration", s.duration, true),
+                       number(node, "gain", s.gain)});
         if (ok && (s.duration <= 0 || s.duration > 5)) {
             fail(node["duration"], "duration must be above 0 and at most 5 seconds");
             ok = false;
@@ -384,12 +431,19 @@ bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
                                                                  {"noise", Voice::Wave::Noise}};
     std::string wave = "sine";
     int seed = 1;
-    bool ok = text(node, "wave", wave) & number(node, "start", v.start) & number(node, "length", v.length) &
-              pair(node, "freq", v.freqStart, v.freqEnd, true) & number(node, "attack", v.attack) &
-              number(node, "decay", v.decay) & number(node, "sustain", v.sustain) &
-              number(node, "release", v.release) & pair(node, "vibrato", v.vibratoRate, v.vibratoDepth) &
-              pair(node, "pulse", v.pulseRate, v.pulseDuty) & number(node, "lowpass", v.lowpass) &
-              number(node, "gain", v.gain) & integer(node, "seed", seed);
+    bool ok = All({text(node, "wave", wave),
+                   number(node, "start", v.start),
+                   number(node, "length", v.length),
+                   pair(node, "freq", v.freqStart, v.freqEnd, true),
+                   number(node, "attack", v.attack),
+                   number(node, "decay", v.decay),
+                   number(node, "sustain", v.sustain),
+                   number(node, "release", v.release),
+                   pair(node, "vibrato", v.vibratoRate, v.vibratoDepth),
+                   pair(node, "pulse", v.pulseRate, v.pulseDuty),
+                   number(node, "lowpass", v.lowpass),
+                   number(node, "gain", v.gain),
+                   integer(node, "seed", seed)});
     v.seed = static_cast<uint32_t>(seed);
     auto w = waves.find(wave);
     if (w == waves.end()) {
@@ -401,16 +455,26 @@ bool DescriptionReader::readVoice(const YAML::Node& node, Voice& v) {
         fail(node["freq"], "frequencies must be above 0");
         ok = false;
     }
+    // A sound lasts at most 5 seconds; times beyond that would only overflow the sample counts.
+    if (ok && (v.start < 0 || v.start > 5 || v.length > 5)) {
+        fail(node, "a voice starts 0 to 5 seconds in and lasts at most 5 seconds");
+        ok = false;
+    }
     return ok;
 }
 
 void DescriptionReader::readPictures(const YAML::Node& root) {
-    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles"}, "a picture list")) return;
+    if (!expectMap(root, {"kind", "size", "inventory", "cursors", "bubbles", "hud"}, "a picture list")) return;
     double size = 64;
     if (!number(root, "size", size)) return;
+    if (size < 1 || size > kMaxCellPixels) {
+        fail(root["size"], "size must be 1 to " + std::to_string(static_cast<int>(kMaxCellPixels)) + " pixels");
+        return;
+    }
     const std::pair<const char*, PictureEntry::Kind> groups[] = {{"inventory", PictureEntry::Kind::Inventory},
                                                                 {"cursors", PictureEntry::Kind::Cursor},
-                                                                {"bubbles", PictureEntry::Kind::Bubble}};
+                                                                {"bubbles", PictureEntry::Kind::Bubble},
+                                                                {"hud", PictureEntry::Kind::Hud}};
     for (const auto& [key, kind] : groups) {
         YAML::Node list = root[key];
         if (!list) continue;
@@ -420,13 +484,34 @@ void DescriptionReader::readPictures(const YAML::Node& root) {
         }
         for (const auto& node : list) {
             const char* nameKey = kind == PictureEntry::Kind::Inventory ? "type" : "name";
-            if (!expectMap(node, {nameKey, "drawing"}, "a picture")) continue;
+            const bool hud = kind == PictureEntry::Kind::Hud;
+            if (!expectMap(node, hud ? std::vector<std::string>{"name", "drawing", "size"}
+                                     : std::vector<std::string>{nameKey, "drawing"},
+                           "a picture"))
+                continue;
             PictureEntry p;
             p.kind = kind;
             p.file = file_;
             p.line = lineOf(node);
             p.size = size;
             if (!text(node, nameKey, p.name, true) || !text(node, "drawing", p.drawing, true)) continue;
+            if (hud) {
+                if (!pair(node, "size", p.width, p.height, true)) continue;
+                if (!(p.width >= 1 && p.height >= 1 && p.width <= 2048 && p.height <= 2048)) {
+                    fail(node["size"], "a HUD picture's size is [width, height], 1 to 2048 reference pixels");
+                    continue;
+                }
+                if (!HudPainter::Has(p.drawing)) {
+                    fail(node["drawing"], "unknown HUD drawing '" + p.drawing + "'");
+                    continue;
+                }
+                if (!safeResourcePath(p.name, false)) {
+                    fail(node["name"], "name must be a path below Textures/GUI/ without '..'");
+                    continue;
+                }
+                pictures_.push_back(p);
+                continue;
+            }
             if (!PicturePainter::Has(kind, p.drawing)) {
                 fail(node["drawing"], "unknown drawing '" + p.drawing + "'");
                 continue;
@@ -461,6 +546,13 @@ void DescriptionReader::check() {
             for (const auto& cue : a.sounds)
                 if (!sounds.count(cue.file)) diag_.error(set.file, cue.line, "no sound named '" + cue.file + "'");
         }
+    }
+    std::set<std::string> menuFiles;
+    for (const auto& m : menuPictures_) {
+        const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
+        for (const auto& v : variants)
+            if (!menuFiles.insert(m.file + v.suffix).second)
+                diag_.error("content/art", m.line, "menu picture '" + m.file + v.suffix + "' is drawn twice");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/artgen/Diagnostics.h"
+#include "tools/artgen/MenuPicture.h"
 #include "tools/artgen/PictureEntry.h"
 #include "tools/artgen/SheetSet.h"
 #include "tools/artgen/SoundRecipe.h"
@@ -24,6 +25,7 @@ public:
     const std::vector<SheetSet>& sheetSets() const { return sheets_; }
     const std::vector<SoundRecipe>& sounds() const { return sounds_; }
     const std::vector<PictureEntry>& pictures() const { return pictures_; }
+    const std::vector<MenuPicture>& menuPictures() const { return menuPictures_; }
 
 private:
     void readSheetSet(const YAML::Node& root, SheetSet::Kind kind);
@@ -46,6 +48,7 @@ private:
     std::vector<SheetSet> sheets_;
     std::vector<SoundRecipe> sounds_;
     std::vector<PictureEntry> pictures_;
+    std::vector<MenuPicture> menuPictures_;
 };
 
 }  // namespace artgen

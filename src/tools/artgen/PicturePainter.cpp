@@ -85,7 +85,7 @@ void object(cairo_t* cr, const std::string& d) {
         Ink::RoundRect(cr, -13, -5, 26, 13, 5);
         cairo_stroke(cr);
         for (auto [x, y, r] : {std::tuple{-14.0, -18.0, 5.0}, {-4.0, -22.0, 3.5}, {8.0, -19.0, 4.5}}) {
-            Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x, y, r); }, hex("#eaf6ff"), kInk, 1.2);
+            Ink::Outlined(cr, [x = x, y = y, r = r](cairo_t* k) { Ink::Circle(k, x, y, r); }, hex("#eaf6ff"), kInk, 1.2);
         }
     } else if (d == "pins") {
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -18, 2, 36, 16, 4); }, hex("#7cc0e8"), 1.6, kInk, 2.2);
@@ -227,6 +227,7 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
         case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
+        case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;
 }
@@ -256,6 +257,7 @@ void PicturePainter::Paint(cairo_t* cr, const PictureEntry& picture, State state
             object(cr, picture.drawing);
             break;
         case PictureEntry::Kind::Cursor: pointer(cr, picture.drawing); break;
+        case PictureEntry::Kind::Hud: break;  // drawn by HudPainter
         case PictureEntry::Kind::Bubble:
             cloud(cr);
             cairo_save(cr);

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/internal/YamlFieldReader.h"
+#include "engine/yaml/YamlGuard.h"
 
 namespace engine::detail {
 namespace {
@@ -74,6 +75,13 @@ void SceneBuilder::BuildRoots(const YAML::Node& objects, const std::string& file
 GameObject* SceneBuilder::BuildEntry(const YAML::Node& entry, GameObject* parent, const std::string& file,
                                      std::size_t index, As as) {
     Scene& scene = session_.scene();
+    if (objects_ >= kMaxObjects) {
+        // Prefabs inside prefabs multiply too; past the cap the rest is only noise.
+        if (objects_++ == kMaxObjects)
+            Error(file, entry.Mark(), JoinPath(parent, "[" + std::to_string(index) + "]"), "",
+                  "more than " + std::to_string(kMaxObjects) + " objects in one scene; the rest is not built");
+        return nullptr;
+    }
     if (!entry.IsMap()) {
         Error(file, entry.Mark(), JoinPath(parent, "[" + std::to_string(index) + "]"), "",
               "expected an object (a map with name, components, ...), got " + Describe(entry));
@@ -101,6 +109,7 @@ GameObject* SceneBuilder::BuildEntry(const YAML::Node& entry, GameObject* parent
 
     GameObject* go = nullptr;
     std::vector<Component*> fromPrefab;
+    if (!prefabE) ++objects_;
     if (prefabE) {
         const std::string* instanceName = as.name ? as.name : (nameE && nameE->value.IsScalar() ? &display : nullptr);
         go = Instantiate(*prefabE, parent, file, index, objectPath, instanceName);
@@ -201,10 +210,9 @@ void SceneBuilder::Parse(const std::string& name, Prefab& p) {
     }
     p.state = Prefab::Broken;
     YAML::Node doc;
-    try {
-        doc.reset(YAML::Load(*text));
-    } catch (const YAML::ParserException& e) {
-        session_.Error(IssueAt(p.file, e.mark, "", "", e.msg));
+    YamlGuard::Problem problem;
+    if (!YamlGuard::Load(*text, doc, problem)) {
+        session_.Error({p.file, problem.line, problem.column, "", "", problem.message});
         return;
     }
     if (!doc.IsMap()) {

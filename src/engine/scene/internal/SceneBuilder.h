@@ -15,6 +15,9 @@ namespace engine::detail {
 // wait for the session's name resolution.
 class SceneBuilder {
 public:
+    // Far beyond any level; a file that makes more is a mistake or an attack.
+    static constexpr std::size_t kMaxObjects = 20000;
+
     SceneBuilder(LoadSession& session, const TextSource& source) : session_(session), source_(source) {}
 
     void BuildRoots(const YAML::Node& objects, const std::string& file);
@@ -62,6 +65,7 @@ private:
     const TextSource& source_;
     std::map<std::string, Prefab> prefabs_;
     std::vector<std::string> prefabStack_;  // instances being built, for cycles
+    std::size_t objects_ = 0;               // made so far, prefab contents included
     // First object of each name under each parent (nullptr: the scene root).
     std::map<std::pair<const GameObject*, std::string>, Place> names_;
 };

@@ -1,0 +1,101 @@
+#include "entries/FuzzTargets.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/ScriptPlayer.h"
+#include "engine/runtime/EngineComponents.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/BuildScenes.h"
+#include "engine/scene/ReferenceCheck.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/Registration.h"
+#include "game/core/LocalizationManager.h"
+#include "game/level/BuildSettings.h"
+#include "tools/artgen/DescriptionReader.h"
+
+namespace fuzz {
+namespace {
+
+std::string Text(const uint8_t* data, std::size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// Every prefab a fuzzed scene names is the fuzzed text again, so prefab
+// files, instances and cycles see the same bytes.
+void Scene(const uint8_t* data, std::size_t size) {
+    const std::string text = Text(data, size);
+    engine::SceneLoader loader([&text](const std::string&) -> std::optional<std::string> { return text; });
+    engine::SceneLoadReport report;
+    std::unique_ptr<engine::Scene> scene = loader.LoadFromText(text, "Scenes/Fuzz.yaml", report);
+    for (const engine::SceneIssue& e : report.errors) (void)e.Text();
+    if (!scene) return;
+    (void)engine::SceneDump::ToJson(*scene);
+    (void)engine::ReferenceCheck::Run(*scene, &report);
+}
+
+void StringTable(const uint8_t* data, std::size_t size) {
+    zdr::LocalizationManager::Table table;
+    zdr::LocalizationManager::ParseTable(Text(data, size), "Localization/Final/Fuzz.txt", {"<>"}, ";", table);
+}
+
+void BuildSettings(const uint8_t* data, std::size_t size) {
+    zdr::BuildSettings::Parse(Text(data, size), "BuildSettings/BuildSettings.txt");
+    zdr::BuildSettings::Reset();
+}
+
+void Preferences(const uint8_t* data, std::size_t size) {
+    std::string why;
+    if (!engine::PlayerPrefs::ReadText(std::string_view(reinterpret_cast<const char*>(data), size), why)) return;
+    (void)engine::PlayerPrefs::GetInt("Level0");
+    (void)engine::PlayerPrefs::GetFloat("Volume");
+    (void)engine::PlayerPrefs::GetString("Language");
+    engine::PlayerPrefs::DeleteAll();
+}
+
+void Script(const uint8_t* data, std::size_t size) {
+    app::ScriptPlayer player;
+    std::vector<std::string> errors;
+    player.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz-script.yaml", errors);
+}
+
+void BuildScenes(const uint8_t* data, std::size_t size) {
+    std::vector<engine::SceneIssue> errors;
+    engine::BuildScenes list = engine::BuildScenes::Parse(Text(data, size), "BuildScenes.yaml", errors);
+    for (int edition : list.editions()) (void)list.Edition(edition, errors);
+}
+
+void ArtDescription(const uint8_t* data, std::size_t size) {
+    artgen::Diagnostics diagnostics;
+    artgen::DescriptionReader reader(diagnostics);
+    reader.read(Text(data, size), "art/fuzz.yaml");
+    reader.check();
+}
+
+}  // namespace
+
+const std::vector<FuzzTarget>& Targets() {
+    static const std::vector<FuzzTarget> targets = {
+        {"scene", Scene},          {"string_table", StringTable}, {"build_settings", BuildSettings},
+        {"preferences", Preferences}, {"script", Script},         {"build_scenes", BuildScenes},
+        {"art_description", ArtDescription},
+    };
+    return targets;
+}
+
+const FuzzTarget* FindTarget(const std::string& name) {
+    for (const FuzzTarget& t : Targets())
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+void Prepare() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Log::SetStderrLevel(engine::LogLevel::Off);
+    engine::RegisterEngineComponents();
+    zdr::RegisterGameComponents();
+}
+
+}  // namespace fuzz

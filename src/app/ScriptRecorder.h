@@ -1,0 +1,43 @@
+#pragma once
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ScriptEntry.h"
+
+namespace app {
+
+// Writes what the player does as a `--script` file: every tap (its screen
+// point, the object under it, how long it was held and, for a drag, where
+// the finger went) and every key, at the run clock's time. Each entry is
+// written and flushed when it is complete, so a run that ends badly still
+// leaves its steps behind. Under a fixed frame step the file replays the
+// session exactly; a real-time session replays with its taps on the frames
+// their times fall in.
+class ScriptRecorder {
+public:
+    // False (with the reason in `error`) when the file cannot be written.
+    bool Open(const std::string& path, std::string& error);
+    bool isOpen() const { return out_.is_open(); }
+    // A comment line: how to replay the file.
+    void Note(const std::string& replay);
+    // Once per frame, after all input of the frame is in; `now` is the run clock.
+    void Step(double now);
+    // Writes a tap still held as it stands.
+    void Close(double now);
+    const std::vector<ScriptEntry>& entries() const { return entries_; }
+
+    // One entry in the script format, ending in a newline.
+    static std::string Format(const ScriptEntry& e);
+
+private:
+    void Write(const ScriptEntry& e);
+
+    std::ofstream out_;
+    std::string path_;
+    std::vector<ScriptEntry> entries_;
+    std::optional<ScriptEntry> press_;
+};
+
+}  // namespace app

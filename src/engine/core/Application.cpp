@@ -1,0 +1,21 @@
+#include "engine/core/Application.h"
+
+namespace engine {
+
+Event<bool>& Application::focusChanged() {
+    static Event<bool> event;
+    return event;
+}
+
+void Application::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    focusChanged().Raise(focused);
+}
+
+void Application::Reset() {
+    focused_ = true;
+    focusChanged().Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes whole files so that a reader only ever sees the old or the new
+// complete contents: a fresh temporary file in the same folder (created
+// exclusively, never through a link), every write and the close checked,
+// fsync, rename over the target, fsync of the folder. A failure removes the
+// temporary file and leaves the target as it was.
+class FileWriter {
+public:
+    // False with `error` set ("No space left on device", ...).
+    static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string& error);
+    // For targets that are no regular file (a terminal, a pipe, /dev/full):
+    // written in place, every write checked.
+    static bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& error);
+    // Atomically for a regular file or a new name, in place for anything else.
+    static bool Write(const std::string& path, std::string_view bytes, std::string& error);
+};
+
+}  // namespace engine

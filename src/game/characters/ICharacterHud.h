@@ -1,0 +1,36 @@
+#pragma once
+#include "game/characters/Grumbold.h"
+
+namespace engine {
+class Component;
+}
+
+namespace zdr {
+
+// What Grumbold, Mother and the referee ask of the level's HUD: their faces,
+// the whistle, the statue and the episode button. The HUD (hud/) implements
+// it and registers itself with SetCurrent; without one the level plays on.
+class ICharacterHud {
+public:
+    static ICharacterHud* Current();
+    // `hud` must also derive from ICharacterHud; none clears it.
+    static void SetCurrent(engine::Component* hud);
+
+    virtual void PlayStatueAchieved() = 0;
+    virtual void PlayCompleteEpisodeEnabled() = 0;
+    virtual void PlayWhistle() = 0;
+    virtual void PlayPrankoIdle() = 0;
+    virtual void PlayGrumboldIdle() = 0;
+    virtual void PlayGrumboldAngry(GrumboldAngerLevel level) = 0;
+    virtual void PlayGrumboldSleep() = 0;
+    virtual void PlayGrumboldBlind() = 0;
+    virtual void PlayMotherIdle() = 0;
+    virtual void PlayMotherBlind() = 0;
+    virtual void PlayMotherAngry() = 0;
+    virtual void PlayMotherSleep() = 0;
+
+protected:
+    ~ICharacterHud() = default;
+};
+
+}  // namespace zdr

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace zdr {
+
+class ControlRadioButtonGroup;
+
+// Selects the level chosen last time whenever the level selection opens.
+class ControlRadioButtonInitializer : public engine::Component {
+public:
+    engine::Ref<ControlRadioButtonGroup> RadioGroup;
+    bool OnVacationSeason = false;
+
+    // The card to select for a stored last level (the first when it is out of reach).
+    static int ButtonToSelect(int storedLastLevel, bool secondEdition, int buttonCount);
+
+    void OnEnable() override;
+    void Reflect(engine::Reflector& r) override;
+};
+
+}  // namespace zdr

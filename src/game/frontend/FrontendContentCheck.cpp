@@ -1,0 +1,84 @@
+#include "game/frontend/FrontendContentCheck.h"
+
+#include "engine/core/Scene.h"
+#include "engine/resources/Vfs.h"
+#include "game/frontend/Control.h"
+#include "game/frontend/ControlButton.h"
+#include "game/frontend/ControlRadioButton.h"
+#include "game/frontend/ControlWindow.h"
+#include "game/frontend/GameIntroAnimation.h"
+#include "game/frontend/IntroAnimation.h"
+#include "game/frontend/LevelDataGUIRenderer.h"
+#include "game/core/LocalizationManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelLoader.h"
+
+namespace zdr {
+namespace {
+
+std::string FileOf(const engine::Scene& scene) {
+    return scene.sourcePath().empty() ? "scene " + scene.name() : scene.sourcePath();
+}
+
+}  // namespace
+
+void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const std::string tablePath = std::string(LocalizationManager::kBasePath) + "Lang.txt";
+    const auto text = engine::Vfs::ReadText(tablePath);
+    if (!text) return;  // no table at all is reported by the game itself
+    LocalizationManager::Table table;
+    LocalizationManager::ParseTable(*text, tablePath, {"<>"}, ";", table);
+    const std::string file = FileOf(scene);
+    auto check = [&](const engine::Component& c, const char* field, const std::string& key) {
+        if (!key.empty() && !table.contains(key))
+            problems.push_back(file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field +
+                               ": text key \"" + key + "\" is not in " + tablePath);
+    };
+    for (const Control* c : scene.FindObjectsOfType<Control>(true)) {
+        // A level card's label is its rating, not a key.
+        if (!dynamic_cast<const ControlRadioButton*>(c)) {
+            check(*c, "TextString", c->TextString);
+            check(*c, "TextStringMobile", c->TextStringMobile);
+        }
+        check(*c, "Tooltip", c->Tooltip);
+        check(*c, "ToolTipMobile", c->ToolTipMobile);
+        if (auto* b = dynamic_cast<const ControlButton*>(c)) check(*b, "ConfirmString", b->ConfirmString);
+        if (auto* w = dynamic_cast<const ControlWindow*>(c)) check(*w, "ConfirmString", w->ConfirmString);
+    }
+    for (const LevelLoader* l : scene.FindObjectsOfType<LevelLoader>(true)) check(*l, "DataString", l->DataString);
+    for (const IntroAnimation* i : scene.FindObjectsOfType<IntroAnimation>(true)) check(*i, "Title", i->Title);
+    for (const GameIntroAnimation* g : scene.FindObjectsOfType<GameIntroAnimation>(true)) {
+        check(*g, "CompanyMessage", g->CompanyMessage);
+        check(*g, "GameMessage", g->GameMessage);
+        check(*g, "StartMessage", g->StartMessage);
+        check(*g, "MobileStartMessage", g->MobileStartMessage);
+    }
+    for (const LevelDataGUIRenderer* r : scene.FindObjectsOfType<LevelDataGUIRenderer>(true)) {
+        const std::pair<const char*, const std::string*> keys[] = {
+            {"LeftPageTitle", &r->LeftPageTitle}, {"RightPageTitle", &r->RightPageTitle},
+            {"HintTitle", &r->HintTitle},         {"ReturnToMenu", &r->ReturnToMenu},
+            {"PlayEpisode", &r->PlayEpisode},     {"TricksPlayedTitle", &r->TricksPlayedTitle},
+            {"RatingTitle", &r->RatingTitle},     {"Record", &r->Record},
+            {"NoSneakText", &r->NoSneakText},     {"MinRatingTitle", &r->MinRatingTitle},
+            {"DurationTitle", &r->DurationTitle}, {"TricksPlayed", &r->TricksPlayed},
+            {"Rating", &r->Rating},               {"MinRating", &r->MinRating},
+            {"Duration", &r->Duration}};
+        for (const auto& [field, key] : keys) check(*r, field, *key);
+        for (std::size_t i = 0; i < r->EpisodeTitles.size(); ++i)
+            check(*r, ("EpisodeTitles[" + std::to_string(i) + "]").c_str(), r->EpisodeTitles[i]);
+    }
+}
+
+void FrontendContentCheck::LevelCards(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const std::string file = FileOf(scene);
+    for (const ControlRadioButton* card : scene.FindObjectsOfType<ControlRadioButton>(true)) {
+        const std::string where = file + ": " + card->gameObject().path() + ": ControlRadioButton.";
+        if (!Level::IsRecordIndex(card->LevelIndex))
+            problems.push_back(where + "LevelIndex " + std::to_string(card->LevelIndex) + " is no level record (0 to " +
+                               std::to_string(Level::LevelsCount - 1) + ")");
+        if (!card->LevelToStart.empty() && !LevelLoader::SceneExists(card->LevelToStart))
+            problems.push_back(where + "LevelToStart: no scene \"" + card->LevelToStart + "\"");
+    }
+}
+
+}  // namespace zdr

@@ -1,0 +1,107 @@
+#include "common/Helpers.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
+#include "game/characters/Pranko.h"
+#include "game/hud/CameraMover.h"
+#include "game/hud/HUD.h"
+#include "game/hud/MouseCursor.h"
+#include "game/world/Inventory.h"
+#include "game/items/InventoryManager.h"
+#include "game/level/GameInfo.h"
+#include "game/level/Level.h"
+
+namespace zdr {
+
+bool HUD::CheckClick() {
+    if (ExitConfirmationShown()) return false;
+    // A click is judged where the pointer is now, not where the last repaint saw it.
+    const engine::Vector2 pointer = engine::Input::mousePosition();
+    MousePosition = engine::Vector3{pointer.x, pointer.y, 0} + MouseDelta;
+    GameInfo* referee = Referee();
+    const float now = static_cast<float>(engine::Time::realtimeSinceStartup);
+
+    if (GameIsEnding()) {
+        if (referee && referee->GameEnded && referee->GameMode == GameMode::Classic) {
+            if (PointerIn(RestartButtonRect)) {
+                engine::SceneManager::LoadScene(gameObject().scene().name());
+                return true;
+            }
+            if (PointerIn(OkButtonRect)) {
+                Level::OpenLevelSelection = true;
+                engine::SceneManager::LoadScene(referee->EntryLevel);
+                return true;
+            }
+        }
+        if (PointerIn(PowerRect)) {
+            if (Pranko) Pranko->ToggleMenu();
+            return true;
+        }
+        return false;
+    }
+
+    const int slots = std::min(MaxInventoryItemsDisplayed, static_cast<int>(InventoryRects.size()));
+    for (int i = 0; i < slots && DisplayedItemsBegin + i < InventoryCount(); ++i) {
+        const std::shared_ptr<Inventory> o = InventoryAt(DisplayedItemsBegin + i);
+        if (!o || o == Selected() || !PointerIn(InventoryRects[static_cast<std::size_t>(i)])) continue;
+        LastClickCheckTime = now;
+        Select(o);
+        SetTooltip(TooltipState::UseWith, o->NameString, Pranko ? Pranko->EmptyUseString : "");
+        return true;
+    }
+
+    // Anything else applies the selected object (if any) to what is under the finger.
+    LastClickCheckTime = now;
+    if (Pranko) Pranko->SetUsedInventory(Selected());
+    UpdateTooltip();
+    Select(nullptr);
+    if (MouseCursor* cursor = Cursor()) cursor->UpdateHover(true);
+    if (!Pranko || !Pranko->HoverItem) ColoredTooltip = false;
+
+    if (DisplayedItemsBegin > 0 && PointerIn(InventoryPreviousRect)) {
+        --DisplayedItemsBegin;
+        return true;
+    }
+    if (PointerIn(InfoRect)) return true;  // held, it shows the items' hints while drawing
+    if (PointerIn(SneakRect) && SneakButtons.size() == 3 && !ExitConfirmationShown()) {
+        if (Pranko) Pranko->ToggleSneak();
+        return true;
+    }
+    if (DisplayedItemsBegin + MaxInventoryItemsDisplayed < InventoryCount() && PointerIn(InventoryNextRect)) {
+        ++DisplayedItemsBegin;
+        return true;
+    }
+    if (PointerIn(PowerRect)) {
+        if (Pranko) Pranko->ToggleMenu();
+        return true;
+    }
+    if (referee && referee->CompletedTricksCount >= referee->WinningTricksCount && PointerIn(CompleteRect)) {
+        referee->FinishGameOnHUDClick();
+        return true;
+    }
+    CameraMover* camera = Camera();
+    if (PointerIn(PrankoFaceRect)) {
+        if (camera) camera->SnapToPranko();
+        return true;
+    }
+    if (PointerIn(GrumboldFaceRect)) {
+        if (camera) camera->SnapToGrumbold();
+        return true;
+    }
+    if (Mother && PointerIn(MotherFaceRect)) {
+        if (camera) camera->SnapToMother();
+        return true;
+    }
+
+    const bool tap = HasFingerPressed && TimeSinceLastFingerPressed <= MaxTapSeconds;
+    HasFingerPressed = false;
+    TimeSinceLastFingerPressed = 0;
+    if (tap) return false;
+    // A long press or a drag is no world click.
+    ClearPermanentTooltip();
+    return true;
+}
+
+}  // namespace zdr

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "ProgramRun.h"
+
+using apptest::PrankoProgram;
+
+namespace {
+
+// The trick house played through its HUD: only screen taps, no object names.
+// The level is won at 21.9 s of play.
+class HudRun : public PrankoProgram {
+protected:
+    const std::string fixture = std::string(PRANKO_TEST_FIXTURES) + "/tricks";
+
+    std::string Play(const std::string& script, const std::string& tag, std::vector<std::string> extra = {}) {
+        const std::string report = Path("report-" + tag + ".json");
+        std::vector<std::string> args = {"--headless", "--content", fixture, "--scene", "TrickHouse", "--seconds",
+                                         "23", "--seed", "3", "--script", script, "--prefs",
+                                         Path("prefs-" + tag + ".json"), "--report", report};
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(Run(args), 0);
+        return Read(report);
+    }
+};
+
+TEST_F(HudRun, TheSolutionAsScreenTapsOnTheHudWinsLikeTheNamedOne) {
+    const std::string named = Play(fixture + "/won.yaml", "named");
+    const std::string taps = Play(fixture + "/won_taps.yaml", "taps");
+    EXPECT_EQ(nlohmann::json::parse(taps)["result"], "won");
+    EXPECT_EQ(taps, named);
+}
+
+TEST_F(HudRun, ASessionRecordedInAWindowReplaysHeadlessToTheSameReport) {
+    const std::string rec = Path("won-rec.yaml");
+    const std::string played =
+        Play(fixture + "/won_taps.yaml", "window", {"--screenshot", Path("won.png"), "--record", rec});
+    const std::string recording = Read(rec);
+    EXPECT_NE(recording.find("hit: \"@Zone01/Fridge\""), std::string::npos) << recording;
+    EXPECT_NE(recording.find("hit: \"@Zone02/Armchair\""), std::string::npos) << recording;
+    const std::string replayed = Play(rec, "replay");
+    EXPECT_EQ(nlohmann::json::parse(played)["result"], "won");
+    EXPECT_EQ(replayed, played);
+}
+
+}  // namespace

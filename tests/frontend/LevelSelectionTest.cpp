@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/frontend/ControlButton.h"
+#include "game/frontend/ControlRadioButton.h"
+#include "game/frontend/ControlRadioButtonInitializer.h"
+#include "game/frontend/GameIntroAnimation.h"
+#include "game/frontend/LevelDataGUIRenderer.h"
+#include "game/level/Level.h"
+#include "MenuWorld.h"
+
+using engine::PlayerPrefs;
+using zdr::ControlRadioButton;
+using zdr::Level;
+
+namespace {
+
+class LevelSelection : public frontendtest::MenuWorld {
+protected:
+    // The menu with its intro already seen, the level selection open.
+    void Open(const std::function<void()>& beforeOpen = {}) {
+        zdr::GameIntroAnimation::Finished = true;
+        Start("Entry");
+        Frame();
+        if (beforeOpen) beforeOpen();
+        zdr::Control::SetObjectActive(Find("MainMenu"), false);
+        zdr::Control::SetObjectActive(Find("LevelSelection"), true);
+        Frame(2);
+    }
+    ControlRadioButton& Card(int n) const {
+        return *Find("LevelSelection/Cards/Card" + std::to_string(n))->GetComponent<ControlRadioButton>();
+    }
+    static std::string Picture(const ControlRadioButton& c) {
+        if (c.Textures.empty() || !c.Textures[0]) return "";
+        std::string p = c.Textures[0]->path();
+        p = p.substr(p.rfind('/') + 1);
+        return p.substr(0, p.rfind('.'));
+    }
+    static void Won(int record, int rating, bool perfect) { Level::SaveScore(record, 1, rating, true, perfect, false); }
+};
+
+// What a card shows and allows, by the stored records: its picture, the
+// best rating, and whether it takes taps. Card 2 is given a scene that
+// exists, so only the records decide whether it is reached.
+TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
+    struct Case {
+        const char* name;
+        std::function<void()> records;
+        const char* card1;
+        const char* label1;
+        const char* card2;
+        bool locked2;
+        const char* card3;
+    };
+    const Case cases[] = {
+        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
+        {"first lost", [] { Level::SaveScore(0, 0, 35, false, false, false); }, "Card1", "35%", "Card2_locked", true,
+         "Card3_locked"},
+        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked"},
+        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked"},
+        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
+        // Card 3 has no scene yet: reached, but it stays locked.
+        {"two won", [] { Won(0, 60, false); Won(1, 100, true); }, "Card1_passed", "60%", "Card2_perfect", false,
+         "Card3_locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < Level::LevelsCount; ++i) Level::SaveScore(i, 0, 0, false, false, true);
+        c.records();
+        Open([&] { Card(2).LevelToStart = "Demo"; });
+        EXPECT_EQ(Picture(Card(1)), c.card1);
+        EXPECT_EQ(Card(1).TextString, c.label1);
+        EXPECT_FALSE(Card(1).Locked);
+        EXPECT_EQ(Picture(Card(2)), c.card2);
+        EXPECT_EQ(Card(2).Locked, c.locked2);
+        EXPECT_EQ(Picture(Card(3)), c.card3);
+        EXPECT_TRUE(Card(3).Locked);
+    }
+}
+
+TEST(LevelReached, OpensEachEditionAndFollowsWonLevels) {
+    // Without preferences every record reads 0: only the editions' first levels are reached.
+    EXPECT_TRUE(ControlRadioButton::IsLevelReached(0));
+    EXPECT_TRUE(ControlRadioButton::IsLevelReached(18));
+    EXPECT_FALSE(ControlRadioButton::IsLevelReached(1));
+    EXPECT_FALSE(ControlRadioButton::IsLevelReached(19));
+    EXPECT_FALSE(ControlRadioButton::IsLevelReached(-1));
+    EXPECT_FALSE(ControlRadioButton::IsLevelReached(32));
+}
+
+TEST_F(LevelSelection, ALockedCardTakesNoTapAndAMissingSceneIsReported) {
+    engine::LogCapture log;
+    Open([&] { Card(2).LevelToStart = "NoSuchLevel"; });
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Card2: level button for scene \"NoSuchLevel\", which is not in the content folders"));
+    EXPECT_TRUE(Card(2).Locked);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Card3")) << "a card without a level yet is locked quietly";
+    TapControl("LevelSelection/Cards/Card2");
+    EXPECT_EQ(Card(2).TextureIndex, 0);
+    EXPECT_EQ(Card(1).TextureIndex, 2) << "the first card stays selected";
+}
+
+TEST_F(LevelSelection, SelectingACardFillsThePageAndTheStartButton) {
+    Open();
+    auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
+    auto& start = *Find("LevelSelection/StartButton")->GetComponent<zdr::ControlButton>();
+    EXPECT_EQ(page.SelectedLevel, 0);
+    EXPECT_EQ(page.Title, "Tutorial: First Steps");
+    EXPECT_EQ(page.DurationActual, "10:00");
+    EXPECT_EQ(page.TricksPlayedActual, "0 / 1");
+    EXPECT_EQ(start.LevelToStart, "SampleHouse");
+    EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 0);
+    Frame();
+    EXPECT_TRUE(DrewTexture("Textures/Menu/StarEmpty")) << "one empty star per trick";
+    EXPECT_FALSE(DrewTexture("Textures/Menu/Star.")) << "none played yet";
+}
+
+TEST_F(LevelSelection, ADoubleTapStartsTheLevelTwoSlowTapsOnlySelect) {
+    Open();
+    TapControl("LevelSelection/Cards/Card1");
+    Frame(16);  // 0.3 s after the first lift
+    TapControl("LevelSelection/Cards/Card1");
+    EXPECT_EQ(sceneName(), "Entry");
+    Frame(3);  // 0.08 s
+    TapControl("LevelSelection/Cards/Card1");
+    EXPECT_EQ(sceneName(), "SampleHouse");
+}
+
+TEST(LevelSelectionInitializer, TheStoredLastLevelIsUsedOnlyWithinReach) {
+    struct Case {
+        int stored;
+        bool second;
+        int buttons;
+        int selected;
+    };
+    const Case cases[] = {{0, false, 18, 0},  {5, false, 18, 5},  {16, false, 18, 16}, {17, false, 18, 0},
+                          {-3, false, 18, 0}, {13, true, 14, 13}, {14, true, 14, 0},   {5, false, 3, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(zdr::ControlRadioButtonInitializer::ButtonToSelect(c.stored, c.second, c.buttons), c.selected)
+            << c.stored << (c.second ? " second edition" : " first edition");
+}
+
+}  // namespace

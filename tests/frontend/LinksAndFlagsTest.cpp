@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/UrlOpener.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/frontend/LanguageComboBox.h"
+#include "game/core/LocalizationManager.h"
+#include "MenuWorld.h"
+
+namespace {
+
+class Links : public frontendtest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+    }
+    void TearDown() override {
+        engine::UrlOpener::SetLauncher(nullptr);
+        MenuWorld::TearDown();
+    }
+    std::vector<std::string> opened;
+};
+
+// On 800 x 600 the row's canvas is 864 x 648 at 600/648: two 64-unit
+// buttons from x 368, along the bottom edge.
+TEST_F(Links, TheRowOpensItsAddressesButNotFromUnderTheIntro) {
+    Start("Entry");
+    Frame(30);
+    Tap(370, 570);  // the intro takes this one
+    EXPECT_TRUE(opened.empty());
+    Tap(370, 570);
+    Tap(430, 570);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/pranko", "mailto:team@example.org"}));
+}
+
+class Flags : public frontendtest::FrontendFixture {
+protected:
+    zdr::LanguageComboBox& Make() {
+        auto scene = std::make_unique<engine::Scene>("T");
+        auto* box = scene->CreateObject("Flags").AddComponent<zdr::LanguageComboBox>();
+        box->LanguageFlagType = {zdr::Language::Lang, zdr::Language::NEW_LANG_DE};
+        box->SelectedFlag = {nullptr, nullptr};
+        box->UnselectedFlag = {nullptr, nullptr};
+        scene_ = std::move(scene);
+        return *box;
+    }
+};
+
+TEST_F(Flags, TheDropDownShowsTheStoredLanguageOrEnglish) {
+    zdr::LanguageComboBox& box = Make();
+    struct Case {
+        int stored;
+        int entry;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 1}, Case{42, 0}, Case{-1, 0}, Case{4, 0}}) {
+        engine::PlayerPrefs::SetInt("Language", c.stored);
+        EXPECT_EQ(box.CurrentEntry(), c.entry) << "stored " << c.stored;
+    }
+    engine::PlayerPrefs::SetInt("Language", 0);
+    box.Select(1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Language"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(zdr::LocalizationManager::HasCustomLanguageKey), 1);
+    box.Select(7);  // past the list: nothing
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Language"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/ReferenceCheck.h"
+#include "engine/scene/SceneLoader.h"
+#include "FrontendFixture.h"
+
+namespace {
+
+class MenuContentCheck : public frontendtest::FrontendFixture {};
+
+TEST_F(MenuContentCheck, NamesMissingTextKeysAndCardsWithoutARecordOrScene) {
+    const char* yaml = R"(scene: Broken
+version: 1
+objects:
+  - name: Menu
+    components:
+      - {type: ControlButton, TextString: MENU_PLAY, ConfirmString: NO_SUCH_QUESTION}
+      - {type: ControlLabel, TextString: NO_SUCH_TITLE}
+  - name: Card
+    components:
+      - {type: ControlRadioButton, LevelIndex: 40, LevelToStart: NoSuchLevel}
+  - name: Fine
+    components:
+      - {type: ControlRadioButton, LevelIndex: 0, LevelToStart: SampleHouse}
+)";
+    engine::SceneLoadReport report;
+    auto scene = engine::SceneLoader().LoadFromText(yaml, "Broken.yaml", report);
+    ASSERT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
+    const std::vector<std::string> problems = engine::ReferenceCheck::Run(*scene);
+    auto has = [&](const std::string& part) {
+        for (const auto& p : problems)
+            if (p.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Menu: ControlButton.ConfirmString: text key \"NO_SUCH_QUESTION\""));
+    EXPECT_TRUE(has("Menu: ControlLabel.TextString: text key \"NO_SUCH_TITLE\""));
+    EXPECT_FALSE(has("MENU_PLAY"));
+    EXPECT_TRUE(has("Card: ControlRadioButton.LevelIndex 40 is no level record"));
+    EXPECT_TRUE(has("Card: ControlRadioButton.LevelToStart: no scene \"NoSuchLevel\""));
+    EXPECT_FALSE(has("Fine:"));
+}
+
+}  // namespace

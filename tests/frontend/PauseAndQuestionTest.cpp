@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "game/characters/Pranko.h"
+#include "game/frontend/ExitConfirmation.h"
+#include "game/frontend/InGameMenu.h"
+#include "game/level/GameInfo.h"
+#include "game/level/Level.h"
+#include "MenuWorld.h"
+
+using engine::KeyCode;
+using zdr::ExitConfirmation;
+using zdr::InGameMenu;
+using zdr::Level;
+
+namespace {
+
+// The one-room level with its intro skipped: Pranko, the referee's clock,
+// the pause menu and the question.
+class PauseAndQuestion : public frontendtest::MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        Start("SampleHouse");
+        Frame();
+        Tap(400, 300);
+        game = zdr::GameInfo::Instance.get();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->IntroFinished);
+        question = dynamic_cast<ExitConfirmation*>(Level::CurrentLevel->ExitMessage.get());
+        ASSERT_NE(question, nullptr);
+    }
+    void OpenMenu() {
+        Key(KeyCode::Escape);
+        ASSERT_TRUE(InGameMenu::IsOpen());
+        Frame();
+    }
+    // Yes and No sit in the question box at these screen points.
+    void TapYes() { Tap(0.655f * 800, 0.53f * 600); }
+    void TapNo() { Tap(0.345f * 800, 0.53f * 600); }
+
+    zdr::GameInfo* game = nullptr;
+    ExitConfirmation* question = nullptr;
+};
+
+TEST_F(PauseAndQuestion, ThePauseMenuStopsTheClockAndDelayedCallsUntilItCloses) {
+    Seconds(1);
+    const float running = game->TimeSeconds;
+    EXPECT_GT(running, 0.9f);
+    int fired = 0;
+    game->Invoke("probe", 0.5, [&] { ++fired; });
+
+    OpenMenu();
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(Shown("GameMenu/ResumeButton"));
+    const float paused = game->TimeSeconds;
+    Seconds(2);
+    EXPECT_EQ(game->TimeSeconds, paused) << "the level clock stands still";
+    EXPECT_EQ(fired, 0) << "game-time calls wait";
+
+    TapControl("GameMenu/ResumeButton");
+    EXPECT_FALSE(InGameMenu::IsOpen());
+    EXPECT_FALSE(Shown("GameMenu/ResumeButton"));
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Seconds(1);
+    EXPECT_GT(game->TimeSeconds, paused + 0.9f);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(PauseAndQuestion, TheBackKeyTogglesThePauseButNotPastAnOpenQuestion) {
+    OpenMenu();
+    TapControl("GameMenu/RestartButton");
+    ASSERT_TRUE(question->IsShown());
+    InGameMenu::Instance->Toggle();
+    EXPECT_TRUE(InGameMenu::IsOpen()) << "the menu button does nothing under a question";
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(question->IsShown()) << "the back key answers no";
+    EXPECT_TRUE(InGameMenu::IsOpen()) << "and closes nothing else";
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the pause is still open";
+    EXPECT_EQ(sceneName(), "SampleHouse");
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(InGameMenu::IsOpen());
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(PauseAndQuestion, TheQuestionAnswersYesAndNoOnlyFromItsButtons) {
+    OpenMenu();
+    TapControl("GameMenu/RestartButton");
+    ASSERT_TRUE(question->IsShown());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+
+    TapControl("GameMenu/ResumeButton");  // behind the box's buttons: nothing acts
+    EXPECT_TRUE(question->IsShown());
+    EXPECT_TRUE(InGameMenu::IsOpen());
+
+    TapNo();
+    EXPECT_FALSE(question->IsShown());
+    EXPECT_TRUE(InGameMenu::IsOpen());
+    EXPECT_EQ(sceneName(), "SampleHouse");
+
+    Frame();
+    TapControl("GameMenu/RestartButton");
+    TapYes();  // the running level again, directly
+    EXPECT_EQ(sceneName(), "SampleHouse");
+    Frame();
+    EXPECT_NE(zdr::GameInfo::Instance.get(), game) << "a new level";
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(PauseAndQuestion, AnswersReachTheAsker) {
+    struct Case {
+        const char* name;
+        bool okOnly;
+        bool tapYes;  // else No (the OK button of an OK-only box)
+        bool escape;
+        int answer;   // -1 none, 0 no, 1 yes
+    };
+    const Case cases[] = {
+        {"yes", false, true, false, 1},
+        {"no", false, false, false, 0},
+        {"back key", false, false, true, 0},
+        {"ok-only box: its one button", true, false, false, 0},
+        {"ok-only box: no yes button", true, true, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int answer = -1;
+        question->ShowExitConfirmation(
+            "?", [&](bool accept) { return (answer = accept ? 1 : 0), true; }, c.okOnly);
+        Frame();
+        if (c.escape)
+            Key(KeyCode::Escape);
+        else if (c.tapYes)
+            TapYes();
+        else
+            TapNo();
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(question->IsShown(), c.answer == -1);
+        if (question->IsShown()) question->HideConfirm();
+        EXPECT_EQ(engine::Time::timeScale, 1);
+    }
+}
+
+TEST_F(PauseAndQuestion, ClosingTheQuestionLetsPrankoGoOn) {
+    auto* pranko = dynamic_cast<zdr::Pranko*>(game->GetPranko());
+    ASSERT_NE(pranko, nullptr);
+    pranko->FinishedEntrance = true;
+    pranko->LockInput();
+    question->ShowExitConfirmation("?", [](bool) { return true; }, false);
+    Frame();
+    TapNo();
+    EXPECT_FALSE(pranko->InputLocked);
+
+    game->GameEnding = true;  // a finished game keeps him still
+    pranko->LockInput();
+    question->ShowExitConfirmation("?", [](bool) { return true; }, false);
+    Frame();
+    TapNo();
+    EXPECT_TRUE(pranko->InputLocked);
+}
+
+}  // namespace
