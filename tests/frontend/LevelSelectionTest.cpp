@@ -107,10 +107,10 @@ TEST_F(LevelSelection, SelectingACardFillsThePageAndTheStartButton) {
     auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
     auto& start = *Find("LevelSelection/StartButton")->GetComponent<zdr::ControlButton>();
     EXPECT_EQ(page.SelectedLevel, 0);
-    EXPECT_EQ(page.Title, "Tutorial: First Steps");
-    EXPECT_EQ(page.DurationActual, "10:00");
-    EXPECT_EQ(page.TricksPlayedActual, "0 / 1");
-    EXPECT_EQ(start.LevelToStart, "SampleHouse");
+    EXPECT_EQ(page.Title, "Grumbold's Bungalow");
+    EXPECT_EQ(page.DurationActual, "8:00");
+    EXPECT_EQ(page.TricksPlayedActual, "0 / 3");
+    EXPECT_EQ(start.LevelToStart, "Level01");
     EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 0);
     Frame();
     EXPECT_TRUE(DrewTexture("Textures/Menu/StarEmpty")) << "one empty star per trick";
@@ -125,7 +125,7 @@ TEST_F(LevelSelection, ADoubleTapStartsTheLevelTwoSlowTapsOnlySelect) {
     EXPECT_EQ(sceneName(), "Entry");
     Frame(3);  // 0.08 s
     TapControl("LevelSelection/Cards/Card1");
-    EXPECT_EQ(sceneName(), "SampleHouse");
+    EXPECT_EQ(sceneName(), "Level01");
 }
 
 TEST(LevelSelectionInitializer, TheStoredLastLevelIsUsedOnlyWithinReach) {
