@@ -309,14 +309,15 @@ TEST_F(PrankoProgram, AWonFirstLevelShowsAsPassedBackInTheMenu) {
     const std::string room = Read(fixtures + "/frontend/Scenes/SampleHouse.yaml");
     ASSERT_FALSE(house.empty());
     std::string level = house;
-    level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
+    // The trick house stands in for the first level, which the menu's first card starts.
+    level.replace(level.find("scene: TrickHouse"), 17, "scene: Level01");
     const std::string anchor = "            CommentCharacter: \";\"\n";
     level.insert(level.find(anchor) + anchor.size(),
                  Between(room, "      - name: Loader\n", "      # The episode intro") +
                      Between(room, "      - name: GameMenu\n", "  - name: ZoneController"));
     level += "\n" + Between(room, "  # The pause menu;", "");
-    Write("won/Scenes/SampleHouse.yaml", level);
-    Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n");
+    Write("won/Scenes/Level01.yaml", level);
+    Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, Level01]\n");
 
     // The fixture's winning taps, 91 frames later: the level loads at the end of frame 91.
     YAML::Emitter script;

@@ -53,17 +53,18 @@ TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
         const char* card2;
         bool locked2;
         const char* card3;
+        bool locked3;
     };
     const Case cases[] = {
-        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
+        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked", true},
         {"first lost", [] { Level::SaveScore(0, 0, 35, false, false, false); }, "Card1", "35%", "Card2_locked", true,
-         "Card3_locked"},
-        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked"},
-        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked"},
-        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
-        // Card 3 has no scene yet: reached, but it stays locked.
+         "Card3_locked", true},
+        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked", true},
+        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked", true},
+        // Card 3 starts the third level: reached once the second is passed.
+        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3", false},
         {"two won", [] { Won(0, 60, false); Won(1, 100, true); }, "Card1_passed", "60%", "Card2_perfect", false,
-         "Card3_locked"},
+         "Card3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +77,7 @@ TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
         EXPECT_EQ(Picture(Card(2)), c.card2);
         EXPECT_EQ(Card(2).Locked, c.locked2);
         EXPECT_EQ(Picture(Card(3)), c.card3);
-        EXPECT_TRUE(Card(3).Locked);
+        EXPECT_EQ(Card(3).Locked, c.locked3);
     }
 }
 
