@@ -6,6 +6,7 @@
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
+#include "game/characters/Pranko.h"
 #include "game/items/SearchItem.h"
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
@@ -97,6 +98,16 @@ void LevelContentCheck::TextKeys(const engine::Scene& scene, std::vector<std::st
             {"FAILMSG", &game->FAILMSG},           {"TIMEUPMSG", &game->TIMEUPMSG}, {"GO_TRICKS", &game->GO_TRICKS},
             {"GO_VIEWER_RATING", &game->GO_VIEWER_RATING}};
         for (const auto& [field, key] : keys) check(*game, field, *key);
+    }
+    // The first word of each tap the HUD shows comes from Pranko.
+    for (const Pranko* p : scene.FindObjectsOfType<Pranko>(true)) {
+        const std::pair<const char*, const std::string*> keys[] = {
+            {"UseString", &p->UseString},         {"WithString", &p->WithString},
+            {"EmptyUseString", &p->EmptyUseString}, {"LookAtString", &p->LookAtString},
+            {"OpenString", &p->OpenString},       {"ExamineString", &p->ExamineString},
+            {"HideString", &p->HideString},       {"GoToString", &p->GoToString},
+            {"EndString", &p->EndString},         {"ExitConfirmMessage", &p->ExitConfirmMessage}};
+        for (const auto& [field, key] : keys) check(*p, field, *key);
     }
     for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
         const std::pair<const char*, const std::string*> keys[] = {
