@@ -61,7 +61,7 @@ TEST_F(WonRound, RestartOnTheEndPanelReloadsTheLevel) {
                    "--prefs", prefs}),
               0);
     const auto r = nlohmann::json::parse(Read(report));
-    EXPECT_EQ(r["scene"], "SampleHouse") << r.dump();
+    EXPECT_EQ(r["scene"], "Level01") << r.dump();
     EXPECT_EQ(r["result"], "running") << r.dump();
     const std::string stored = nlohmann::json::parse(Read(prefs)).dump();
     EXPECT_NE(stored.find("\"LevelCompleted0\":1"), std::string::npos) << stored;
@@ -95,7 +95,7 @@ TEST_F(WonRound, TheTapThatSkipsTheIntroIsNotPrankosFirstTap) {
                        Write("won/skip.yaml", script.c_str()), "--dump", dump, "--prefs", Path("prefs.json")}),
                   0);
         const auto d = nlohmann::json::parse(Read(dump));
-        EXPECT_EQ(d["scene"], "SampleHouse");
+        EXPECT_EQ(d["scene"], "Level01");
         for (auto& o : d["objects"])
             if (o["path"] == "Pranko") return o["position"];
         ADD_FAILURE() << "no Pranko";

@@ -24,15 +24,15 @@ protected:
         const std::string room = Read(fixtures + "/frontend/Scenes/SampleHouse.yaml");
         EXPECT_FALSE(house.empty());
         std::string level = house;
-        level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
+        level.replace(level.find("scene: TrickHouse"), 17, "scene: Level01");
         const std::string anchor = "            CommentCharacter: \";\"\n";
         level.insert(level.find(anchor) + anchor.size(),
                      (withIntro ? Between(room, "      - name: Loader\n", "  - name: ZoneController")
                                 : Between(room, "      - name: Loader\n", "      # The episode intro") +
                                       Between(room, "      - name: GameMenu\n", "  - name: ZoneController")));
         level += "\n" + Between(room, "  # The pause menu;", "");
-        Write("won/Scenes/SampleHouse.yaml", level);
-        Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n");
+        Write("won/Scenes/Level01.yaml", level);
+        Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, Level01]\n");
         return Path("won");
     }
 

@@ -171,6 +171,14 @@ TEST(PrankoTaps, WhatATapDoesDependsOnWhatHeIsDoing) {
              w.pranko->AnimController->PlaySingleAnimation(S::Hide_In);
          },
          Then::Ignored},
+        // The climb stays his current animation once it has hidden him.
+        {"hidden, the climb over",
+         [](PrankoWorld& w) {
+             w.pranko->Hide(w.hideItem);
+             w.pranko->AnimController->PlaySingleAnimation(S::Hide_In);
+             w.pranko->AnimController->Hidden = true;
+         },
+         Then::LeavesHiding},
     };
     for (const Case& c : cases) {
         PrankoWorld w;

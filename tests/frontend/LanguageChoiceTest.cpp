@@ -85,9 +85,9 @@ TEST_F(LanguageChoiceTest, ThePlayersChoiceOutlivesADeviceChange) {
     EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), Language::NEW_LANG_DE);
     EXPECT_EQ(LocalizationManager::FileName, "NEW_LANG_DE");
     EXPECT_EQ(Level::GameLanguage, 3);
-    // No German table ships yet: the missing file is reported and every text is empty.
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "String table \"Localization/Final/NEW_LANG_DE\" is missing"));
-    EXPECT_TRUE(LocalizationManager::Strings.empty());
+    // The German table ships: its texts are loaded, nothing is reported missing.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "String table \"Localization/Final/NEW_LANG_DE\" is missing"));
+    EXPECT_EQ(LocalizationManager::GetString("MENU_PLAY"), "Spielen");
 }
 
 TEST_F(LanguageChoiceTest, UntilThePlayerChoosesTheDeviceIsFollowedBothWays) {

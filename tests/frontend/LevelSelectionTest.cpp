@@ -53,17 +53,18 @@ TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
         const char* card2;
         bool locked2;
         const char* card3;
+        bool locked3;
     };
     const Case cases[] = {
-        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
+        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked", true},
         {"first lost", [] { Level::SaveScore(0, 0, 35, false, false, false); }, "Card1", "35%", "Card2_locked", true,
-         "Card3_locked"},
-        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked"},
-        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked"},
-        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3_locked"},
-        // Card 3 has no scene yet: reached, but it stays locked.
+         "Card3_locked", true},
+        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked", true},
+        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked", true},
+        // Card 3 starts the third level: reached once the second is passed.
+        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3", false},
         {"two won", [] { Won(0, 60, false); Won(1, 100, true); }, "Card1_passed", "60%", "Card2_perfect", false,
-         "Card3_locked"},
+         "Card3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +77,7 @@ TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
         EXPECT_EQ(Picture(Card(2)), c.card2);
         EXPECT_EQ(Card(2).Locked, c.locked2);
         EXPECT_EQ(Picture(Card(3)), c.card3);
-        EXPECT_TRUE(Card(3).Locked);
+        EXPECT_EQ(Card(3).Locked, c.locked3);
     }
 }
 
@@ -107,10 +108,10 @@ TEST_F(LevelSelection, SelectingACardFillsThePageAndTheStartButton) {
     auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
     auto& start = *Find("LevelSelection/StartButton")->GetComponent<zdr::ControlButton>();
     EXPECT_EQ(page.SelectedLevel, 0);
-    EXPECT_EQ(page.Title, "Tutorial: First Steps");
-    EXPECT_EQ(page.DurationActual, "10:00");
-    EXPECT_EQ(page.TricksPlayedActual, "0 / 1");
-    EXPECT_EQ(start.LevelToStart, "SampleHouse");
+    EXPECT_EQ(page.Title, "Grumbold's Bungalow");
+    EXPECT_EQ(page.DurationActual, "8:00");
+    EXPECT_EQ(page.TricksPlayedActual, "0 / 3");
+    EXPECT_EQ(start.LevelToStart, "Level01");
     EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 0);
     Frame();
     EXPECT_TRUE(DrewTexture("Textures/Menu/StarEmpty")) << "one empty star per trick";
@@ -125,7 +126,7 @@ TEST_F(LevelSelection, ADoubleTapStartsTheLevelTwoSlowTapsOnlySelect) {
     EXPECT_EQ(sceneName(), "Entry");
     Frame(3);  // 0.08 s
     TapControl("LevelSelection/Cards/Card1");
-    EXPECT_EQ(sceneName(), "SampleHouse");
+    EXPECT_EQ(sceneName(), "Level01");
 }
 
 TEST(LevelSelectionInitializer, TheStoredLastLevelIsUsedOnlyWithinReach) {

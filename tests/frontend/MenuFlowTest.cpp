@@ -49,7 +49,7 @@ TEST_F(MenuFlow, FromTheMenuIntoTheFirstLevelAndBack) {
     EXPECT_FALSE(Shown("MainMenu"));
     Frame();
     TapControl("LevelSelection/StartButton");  // the scene changes at the end of the release frame
-    ASSERT_EQ(sceneName(), "SampleHouse") << "from the menu a level loads directly";
+    ASSERT_EQ(sceneName(), "Level01") << "from the menu the first level loads directly";
 
     // The episode intro holds the clock until it is skipped.
     auto* game = zdr::GameInfo::Instance.get();

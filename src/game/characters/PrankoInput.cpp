@@ -59,7 +59,9 @@ void Pranko::CheckMouseClick(int button) {
 
     if (Hiding && HidingItem) {
         // While he climbs in, the tap is lost; afterwards it only brings him out.
-        if (AnimController && AnimController->IsPlaying(AnimationState::Hide_In)) return;
+        // The climb stays the current animation once it has hidden him, so it
+        // counts only until then.
+        if (AnimController && AnimController->IsPlaying(AnimationState::Hide_In) && !AnimController->Hidden) return;
         Unhide();
         InputLocked = false;
         return;

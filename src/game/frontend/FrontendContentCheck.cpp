@@ -11,6 +11,7 @@
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelContentCheck.h"
 #include "game/level/LevelLoader.h"
 
 namespace zdr {
@@ -23,16 +24,16 @@ std::string FileOf(const engine::Scene& scene) {
 }  // namespace
 
 void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std::string>& problems) {
-    const std::string tablePath = std::string(LocalizationManager::kBasePath) + "Lang.txt";
-    const auto text = engine::Vfs::ReadText(tablePath);
-    if (!text) return;  // no table at all is reported by the game itself
-    LocalizationManager::Table table;
-    LocalizationManager::ParseTable(*text, tablePath, {"<>"}, ";", table);
+    // Every language the game ships must show every text the menus ask for.
+    const std::vector<LevelContentCheck::ShippedTable> tables = LevelContentCheck::ShippedTables();
+    if (tables.empty()) return;  // no table at all is reported by the game itself
     const std::string file = FileOf(scene);
-    auto check = [&](const engine::Component& c, const char* field, const std::string& key) {
-        if (!key.empty() && !table.contains(key))
-            problems.push_back(file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field +
-                               ": text key \"" + key + "\" is not in " + tablePath);
+    auto check = [&](const engine::Component& c, const std::string& field, const std::string& key) {
+        if (key.empty()) return;
+        for (const LevelContentCheck::ShippedTable& t : tables)
+            if (!t.keys.contains(key))
+                problems.push_back(file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field +
+                                   ": text key \"" + key + "\" is not in " + t.path);
     };
     for (const Control* c : scene.FindObjectsOfType<Control>(true)) {
         // A level card's label is its rating, not a key.
@@ -40,6 +41,9 @@ void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std:
             check(*c, "TextString", c->TextString);
             check(*c, "TextStringMobile", c->TextStringMobile);
         }
+        // A card that starts a level shows that level's title on the page.
+        if (auto* card = dynamic_cast<const ControlRadioButton*>(c); card && !card->LevelToStart.empty())
+            check(*card, "LevelIndex", "L" + std::to_string(card->LevelIndex) + "T");
         check(*c, "Tooltip", c->Tooltip);
         check(*c, "ToolTipMobile", c->ToolTipMobile);
         if (auto* b = dynamic_cast<const ControlButton*>(c)) check(*b, "ConfirmString", b->ConfirmString);
@@ -65,7 +69,7 @@ void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std:
             {"Duration", &r->Duration}};
         for (const auto& [field, key] : keys) check(*r, field, *key);
         for (std::size_t i = 0; i < r->EpisodeTitles.size(); ++i)
-            check(*r, ("EpisodeTitles[" + std::to_string(i) + "]").c_str(), r->EpisodeTitles[i]);
+            check(*r, "EpisodeTitles[" + std::to_string(i) + "]", r->EpisodeTitles[i]);
     }
 }
 

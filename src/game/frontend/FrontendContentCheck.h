@@ -9,8 +9,9 @@ class Scene;
 namespace zdr {
 
 // What `--check-data` asks of menu scenes: every text key of the menus,
-// intros, loaders and level pages is in the English table, and every level
-// card names a record.
+// intros, loaders and level pages, and the title of every level a card
+// starts, is in every shipped string table; and every level card names a
+// record.
 class FrontendContentCheck {
 public:
     static void TextKeys(const engine::Scene& scene, std::vector<std::string>& problems);

@@ -1,9 +1,14 @@
 #include "game/level/LevelContentCheck.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
+#include "game/characters/Pranko.h"
+#include "game/items/SearchItem.h"
+#include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/level/Level.h"
 #include "game/world/Zone.h"
@@ -50,36 +55,95 @@ void LevelContentCheck::ZoneTables(const engine::Scene& scene, std::vector<std::
     }
 }
 
+std::vector<LevelContentCheck::ShippedTable> LevelContentCheck::ShippedTables() {
+    const std::string base = LocalizationManager::kBasePath;
+    std::vector<std::string> files = engine::Vfs::List(base.substr(0, base.size() - 1));
+    std::sort(files.begin(), files.end());
+    std::vector<ShippedTable> tables;
+    for (const std::string& f : files) {
+        const std::string ext = ".txt";
+        if (f.size() <= ext.size() || f.compare(f.size() - ext.size(), ext.size(), ext) != 0) continue;
+        const std::string path = base + f;
+        const auto text = engine::Vfs::ReadText(path);
+        if (!text) continue;
+        ShippedTable t{path, {}};
+        LocalizationManager::ParseTable(*text, path, {"<>"}, ";", t.keys);
+        tables.push_back(std::move(t));
+    }
+    return tables;
+}
+
 void LevelContentCheck::TextKeys(const engine::Scene& scene, std::vector<std::string>& problems) {
-    const std::string tablePath = std::string(LocalizationManager::kBasePath) + "Lang.txt";
-    const auto text = engine::Vfs::ReadText(tablePath);
-    if (!text) return;  // no table at all is reported by the game itself
-    LocalizationManager::Table table;
-    LocalizationManager::ParseTable(*text, tablePath, {"<>"}, ";", table);
+    // Every language the game ships must show every text a level asks for.
+    const std::vector<ShippedTable> tables = ShippedTables();
+    if (tables.empty()) return;  // no table at all is reported by the game itself
     const std::string file = FileOf(scene);
-    auto check = [&](const engine::Component& c, const char* field, const std::string& key) {
-        if (!key.empty() && !table.contains(key))
-            problems.push_back(file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field + ": text key \"" +
-                               key + "\" is not in " + tablePath);
+    auto check = [&](const engine::Component& c, const std::string& field, const std::string& key) {
+        if (key.empty()) return;
+        for (const ShippedTable& t : tables)
+            if (!t.keys.contains(key))
+                problems.push_back(file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field +
+                                   ": text key \"" + key + "\" is not in " + t.path);
     };
     for (const Level* level : scene.FindObjectsOfType<Level>(true))
         for (std::size_t i = 0; i < level->ZonesNameString.size(); ++i)
-            check(*level, ("ZonesNameString[" + std::to_string(i) + "]").c_str(), level->ZonesNameString[i]);
+            check(*level, "ZonesNameString[" + std::to_string(i) + "]", level->ZonesNameString[i]);
     for (const Zone* zone : scene.FindObjectsOfType<Zone>(true)) {
         check(*zone, "NameString", zone->NameString);
         check(*zone, "EndString", zone->EndString);
     }
-    for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
-        check(*item, "NameString", item->NameString);
-        check(*item, "NamePrimedString", item->NamePrimedString);
-        check(*item, "NameTrickedString", item->NameTrickedString);
-        check(*item, "WithString", item->WithString);
-        check(*item, "WithPrimedString", item->WithPrimedString);
-        check(*item, "WithTrickedString", item->WithTrickedString);
-        check(*item, "DescriptionString", item->DescriptionString);
-        check(*item, "DescriptionPrimedString", item->DescriptionPrimedString);
-        check(*item, "DescriptionTrickedString", item->DescriptionTrickedString);
+    for (const GameInfo* game : scene.FindObjectsOfType<GameInfo>(true)) {
+        const std::pair<const char*, const std::string*> keys[] = {
+            {"EXCELLENTMSG", &game->EXCELLENTMSG}, {"GOODMSG", &game->GOODMSG},   {"PASSMSG", &game->PASSMSG},
+            {"FAILMSG", &game->FAILMSG},           {"TIMEUPMSG", &game->TIMEUPMSG}, {"GO_TRICKS", &game->GO_TRICKS},
+            {"GO_VIEWER_RATING", &game->GO_VIEWER_RATING}};
+        for (const auto& [field, key] : keys) check(*game, field, *key);
     }
+    // The first word of each tap the HUD shows comes from Pranko.
+    for (const Pranko* p : scene.FindObjectsOfType<Pranko>(true)) {
+        const std::pair<const char*, const std::string*> keys[] = {
+            {"UseString", &p->UseString},         {"WithString", &p->WithString},
+            {"EmptyUseString", &p->EmptyUseString}, {"LookAtString", &p->LookAtString},
+            {"OpenString", &p->OpenString},       {"ExamineString", &p->ExamineString},
+            {"HideString", &p->HideString},       {"GoToString", &p->GoToString},
+            {"EndString", &p->EndString},         {"ExitConfirmMessage", &p->ExitConfirmMessage}};
+        for (const auto& [field, key] : keys) check(*p, field, *key);
+    }
+    for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
+        const std::pair<const char*, const std::string*> keys[] = {
+            {"NameString", &item->NameString},
+            {"NamePrimedString", &item->NamePrimedString},
+            {"NameTrickedString", &item->NameTrickedString},
+            {"NameCompoundString", &item->NameCompoundString},
+            {"NameCompoundTrickedString", &item->NameCompoundTrickedString},
+            {"NameFuckedupString", &item->NameFuckedupString},
+            {"NameFixedString", &item->NameFixedString},
+            {"WithString", &item->WithString},
+            {"WithPrimedString", &item->WithPrimedString},
+            {"WithTrickedString", &item->WithTrickedString},
+            {"HideString", &item->HideString},
+            {"DescriptionString", &item->DescriptionString},
+            {"DescriptionPrimedString", &item->DescriptionPrimedString},
+            {"DescriptionTrickedString", &item->DescriptionTrickedString},
+            {"DescriptionCompoundString", &item->DescriptionCompoundString},
+            {"DescriptionLinkedTrickString", &item->DescriptionLinkedTrickString},
+            {"DescriptionCompoundTrickedString", &item->DescriptionCompoundTrickedString},
+            {"DescriptionFuckedupString", &item->DescriptionFuckedupString},
+            {"DescriptionFixedString", &item->DescriptionFixedString},
+            {"NotPrimedTooltip", &item->NotPrimedTooltip}};
+        for (const auto& [field, key] : keys) check(*item, field, *key);
+    }
+    // The objects a container gives carry texts of their own.
+    for (const SearchItem* box : scene.FindObjectsOfType<SearchItem>(true))
+        for (std::size_t i = 0; i < box->InventoryItems.size(); ++i) {
+            const Inventory* inv = box->InventoryItems[i].get();
+            if (!inv) continue;
+            const std::string at = "InventoryItems[" + std::to_string(i) + "].";
+            check(*box, at + "NameString", inv->NameString);
+            check(*box, at + "DescriptionString", inv->DescriptionString);
+            check(*box, at + "PrimedNameString", inv->PrimedNameString);
+            check(*box, at + "PrimedDescriptionString", inv->PrimedDescriptionString);
+        }
 }
 
 void LevelContentCheck::Referee(const engine::Scene& scene, std::vector<std::string>& problems) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/LocalizationManager.h"
+
 namespace engine {
 class Scene;
 }
@@ -14,8 +16,16 @@ class LevelContentCheck {
 public:
     // Every zone has a number and an entry in each per-zone table.
     static void ZoneTables(const engine::Scene& scene, std::vector<std::string>& problems);
-    // Every text key of the level, its zones and items is in the English table.
+    // Every text key of the level, its referee, zones, items and the objects
+    // its containers give is in every string table the game ships.
     static void TextKeys(const engine::Scene& scene, std::vector<std::string>& problems);
+
+    struct ShippedTable {
+        std::string path;
+        LocalizationManager::Table keys;
+    };
+    // The string tables below Localization/Final/, by file name.
+    static std::vector<ShippedTable> ShippedTables();
     // The referee can end the level: it knows Pranko, and a classic game has
     // tricks to play and no more needed to win than there are.
     static void Referee(const engine::Scene& scene, std::vector<std::string>& problems);

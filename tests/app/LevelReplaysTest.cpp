@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "ProgramRun.h"
+#include "engine/core/ClassState.h"
+
+using apptest::PrankoProgram;
+
+namespace {
+
+// One replay of a shipped level: the script under tests/replays/<Scene>/ and
+// what its run must report.
+struct Replay {
+    const char* scene;
+    const char* script;
+    double seconds;
+    const char* result;
+    int tricks;
+    int ratingLow, ratingHigh;
+    const char* message;
+    const char* caughtBy;  // nullptr: not caught
+    int edition = 1;
+};
+
+// The record each shipped level writes: its place in the build list.
+int RecordOf(const std::string& scene) {
+    if (scene == "Level01") return 0;
+    if (scene == "Level02") return 1;
+    if (scene == "Level03") return 2;
+    return 18;  // the beach house, the holidays' first
+}
+
+std::ostream& operator<<(std::ostream& out, const Replay& r) { return out << r.scene << "/" << r.script; }
+
+class LevelReplays : public PrankoProgram, public ::testing::WithParamInterface<Replay> {
+protected:
+    nlohmann::json Play(const Replay& r) {
+        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + r.scene + "/" + r.script;
+        const std::string report = Path("report.json");
+        // Each replay starts as a fresh program would: no edition or level
+        // left over from the one before.
+        engine::ClassState::ResetAll();
+        EXPECT_EQ(Run({"--headless", "--scene", r.scene, "--edition", std::to_string(r.edition), "--seconds",
+                       std::to_string(r.seconds), "--seed", "1", "--script", script, "--prefs", Path("prefs.json"),
+                       "--report", report}),
+                  0);
+        return nlohmann::json::parse(Read(report));
+    }
+};
+
+TEST_P(LevelReplays, ReportsItsOutcome) {
+    const Replay& r = GetParam();
+    const nlohmann::json out = Play(r);
+    EXPECT_EQ(out["result"], r.result);
+    EXPECT_EQ(out["tricks_done"], r.tricks);
+    EXPECT_GE(out["rating"].get<int>(), r.ratingLow);
+    EXPECT_LE(out["rating"].get<int>(), r.ratingHigh);
+    EXPECT_EQ(out["message_key"], r.message);
+    if (r.caughtBy)
+        EXPECT_EQ(out["caught_by"], r.caughtBy);
+    else
+        EXPECT_TRUE(out["caught_by"].is_null());
+
+    // The level's record, stored under its own index (a missing record reads 0);
+    // a won run must have written it.
+    const nlohmann::json prefs = nlohmann::json::parse(Read(Path("prefs.json")));
+    const std::string i = std::to_string(RecordOf(r.scene));
+    const bool won = std::string(r.result) == "won";
+    if (won) {
+        EXPECT_TRUE(prefs.contains("LevelCompleted" + i));
+    }
+    EXPECT_EQ(prefs.value("LevelCompleted" + i, 0), won ? 1 : 0);
+    EXPECT_EQ(prefs.value("TricksPlayed" + i, 0), r.tricks);
+    EXPECT_EQ(prefs.value("RatingAchieved" + i, 0), out["rating"].get<int>());
+    EXPECT_EQ(prefs.value("LevelPerfect" + i, 0), won && out["rating"].get<int>() >= 100 ? 1 : 0);
+}
+
+// Game time for each run: a little past the moment the level is decided. Every
+// level opens with its episode intro (7 s), which holds the clock and the cast.
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, LevelReplays,
+    ::testing::Values(Replay{"Level01", "best.yaml", 69, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level01", "fewest.yaml", 71, "won", 2, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level01", "caught.yaml", 19, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level02", "best.yaml", 172, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level02", "fewest.yaml", 193, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level02", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level03", "best.yaml", 202, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level03", "fewest.yaml", 117, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level03", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Beach01", "best.yaml", 137, "won", 4, 100, 100, "EXCELLENTMSG", nullptr, 2},
+                      Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Beach01", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+    [](const ::testing::TestParamInfo<Replay>& info) {
+        std::string name = std::string(info.param.scene) + "_" + info.param.script;
+        return name.substr(0, name.find('.'));
+    });
+
+}  // namespace
