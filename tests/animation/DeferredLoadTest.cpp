@@ -95,6 +95,27 @@ TEST(DeferredSheetLoad, AQueuedReleaseStandsDownForALaterLoad) {
     EXPECT_FALSE(a.SheetTexture) << "a release with no later load goes through";
 }
 
+TEST(DeferredSheetLoad, AReleaseLeavesTheSheetOnShow) {
+    AnimationWorld w;
+    TaskScheduler& queue = AddLevelQueue(w);
+    auto& controller = w.PawnController();
+    w.Begin();
+    auto a = Anim(AnimationState::FixMid, AnimationType::Single, 10, 0, 3);
+    a.LoadTexture(AnimationWorld::Base, controller);
+    controller.CurrentAnimation = &a;
+
+    // An action's end asks to free what the next one is already showing.
+    a.UnloadTexture(&controller);
+    queue.RunNextTask();
+    EXPECT_TRUE(a.SheetTexture) << "the sheet on show is kept";
+
+    controller.CurrentAnimation = nullptr;
+    a.UnloadTexture(&controller);
+    queue.RunNextTask();
+    EXPECT_FALSE(a.SheetTexture) << "once off show a release goes through";
+    controller.CurrentAnimation = nullptr;
+}
+
 TEST(DeferredSheetLoad, ASheetSharedByTwoAnimationsOutlivesOneRelease) {
     AnimationWorld w;
     TaskScheduler& queue = AddLevelQueue(w);

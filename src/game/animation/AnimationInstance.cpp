@@ -197,16 +197,18 @@ void AnimationInstance<T>::LoadTextureAsync(const std::string& basePath, Animati
 }
 
 template <class T>
-void AnimationInstance<T>::UnloadTexture() {
+void AnimationInstance<T>::UnloadTexture(const AnimationControllerBase<T>* shownBy) {
     TaskScheduler* scheduler = TaskScheduler::Current();
     if (!scheduler) {
-        ReleaseSheetNow();
+        if (!shownBy || shownBy->CurrentAnimation != this) ReleaseSheetNow();
         return;
     }
     if (!life_) life_ = std::make_shared<Life>(Life{this});
-    scheduler->ScheduleTask([life = std::weak_ptr<Life>(life_), request = sheetRequests_] {
+    // The controller owns its animations: while the instance lives, so does it.
+    scheduler->ScheduleTask([life = std::weak_ptr<Life>(life_), request = sheetRequests_, shownBy] {
         auto l = life.lock();
         if (!l || !l->self || l->self->sheetRequests_ != request) return;
+        if (shownBy && shownBy->CurrentAnimation == l->self) return;
         l->self->ReleaseSheetNow();
     });
 }

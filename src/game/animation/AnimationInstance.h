@@ -44,7 +44,9 @@ public:
     void LoadSoundClips(AnimationControllerBase<T>& controller);
     void SetDimensions();
     // Queues the release of the sheet; a later load cancels it.
-    void UnloadTexture();
+    // A release asked for while `shownBy` still shows this animation stands down:
+    // the sheet stays until a later release finds it no longer on show.
+    void UnloadTexture(const AnimationControllerBase<T>* shownBy = nullptr);
 
     void SetStartFrame();
     void LoopToStartFrame() { SetStartFrame(); }

@@ -89,7 +89,7 @@ void PawnAnimationController::LoadAnimationTextureAsync(AnimationState animation
 
 void PawnAnimationController::UnloadAnimationTexture(AnimationState animationState) {
     if (PawnAnimationInstance* a = GetAnimation(animationState))
-        a->UnloadTexture();
+        a->UnloadTexture(this);
     else
         engine::Log::Warning("Null animation while unloading: ", StateName(animationState),
                              " owner is: ", GetOwnerNameSafe());
