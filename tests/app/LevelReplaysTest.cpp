@@ -7,6 +7,7 @@
 
 #include "ProgramRun.h"
 #include "engine/core/ClassState.h"
+#include "engine/core/Log.h"
 
 using apptest::PrankoProgram;
 
@@ -52,9 +53,22 @@ protected:
     }
 };
 
+// The one warning a shipped replay may give: a script step that finds nothing
+// to do is told and skipped, and the recorded timing keeps it.
+bool ExpectedWarning(const Replay& r, const std::string& text) {
+    return std::string(r.scene) == "Beach01" && std::string(r.script) != "caught.yaml" &&
+           text.find("select: IT2_Egg: Pranko does not carry one; skipped") != std::string::npos;
+}
+
 TEST_P(LevelReplays, ReportsItsOutcome) {
     const Replay& r = GetParam();
+    engine::LogCapture log;
     const nlohmann::json out = Play(r);
+    // A player's log of a shipped level holds no errors, and no warnings but the expected.
+    for (const engine::LogRecord& rec : log.records())
+        if (rec.level == engine::LogLevel::Error ||
+            (rec.level == engine::LogLevel::Warning && !ExpectedWarning(r, rec.text)))
+            ADD_FAILURE() << engine::Log::LevelName(rec.level) << ": " << rec.text;
     EXPECT_EQ(out["result"], r.result);
     EXPECT_EQ(out["tricks_done"], r.tricks);
     EXPECT_GE(out["rating"].get<int>(), r.ratingLow);
