@@ -48,6 +48,9 @@ TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedCont
     EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
 
     EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
+    // Both editions are checked, each on its own search path.
+    for (const char* edition : {"edition 1 (", "edition 2 ("})
+        EXPECT_NE(out.find(edition), std::string::npos) << edition << "\n" << out;
 }
 
 }  // namespace
