@@ -110,6 +110,8 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, Sc
     engine::SceneLoader loader;
     runtime.SetSceneFactory(loader.Factory());
     runtime.SetBuildScenes(scenes);
+    // Nobody looks at a headless run's frames (a screenshot run has a window).
+    runtime.SetRecordDraws(!backend.headless());
     const std::string start = StartScene(o, scenes);
     if (!runtime.LoadSceneNow(start)) {
         Log::Error("the start scene ", start, " did not load");

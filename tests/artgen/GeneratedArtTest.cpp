@@ -17,6 +17,7 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
+#include "tools/artgen/SheetLayout.h"
 
 namespace fs = std::filesystem;
 using namespace zdr;
@@ -83,6 +84,7 @@ void checkSheets(const Controller& c, const std::string& who) {
         EXPECT_EQ(pic->width % a.SheetColumns, 0) << what;
         EXPECT_EQ(pic->height % a.SheetRows, 0) << what;
         EXPECT_DOUBLE_EQ(pic->width / a.OriginalWidth, pic->height / a.OriginalHeight) << what << ": sheet stretched";
+        EXPECT_LE(pic->width / a.OriginalWidth, artgen::SheetLayout::kMaxScale + 1e-6) << what << ": finer than it is drawn";
         EXPECT_GT(a.FrameRate, 0) << what;
         int cells = a.SheetColumns * a.SheetRows;
         EXPECT_LT(a.EndFrame, cells) << what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 
@@ -73,3 +74,28 @@ TEST(SheetLayout, RefusesEmptySheetsAndCellsOutsideTheGrid) {
 }
 
 }  // namespace
+
+// The sheet scale a description gets: what it asks up to the cap, else the
+// largest below the cap that keeps both cell sides whole.
+TEST(SheetLayout, SheetScaleKeepsWholePixelsUnderTheCap) {
+    struct Case {
+        double asked, w, h, want;
+    };
+    const Case cases[] = {
+        {1, 150, 210, 1},             // under the cap: as asked
+        {2, 150, 210, 37.0 / 30.0},   // 185 x 259 pixels
+        {2, 140, 150, 1.2},           // 168 x 180
+        {2, 100, 140, 1.25},          // at the cap exactly
+        {2, 130, 84, 1},              // 1.25 would give 162.5 x 105
+        {2, 84.5, 100, 2},            // 169 x 200 share no factor: only the asked scale is whole
+    };
+    for (const Case& c : cases) {
+        double s = SheetLayout::SheetScale(c.asked, c.w, c.h);
+        EXPECT_DOUBLE_EQ(s, c.want) << c.w << "x" << c.h << " at " << c.asked;
+        if (c.asked > SheetLayout::kMaxScale && s != c.asked) {
+            EXPECT_LE(s, SheetLayout::kMaxScale);
+        }
+        EXPECT_NEAR(c.w * s, std::round(c.w * s), 1e-9);
+        EXPECT_NEAR(c.h * s, std::round(c.h * s), 1e-9);
+    }
+}

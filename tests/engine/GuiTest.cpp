@@ -2,7 +2,9 @@
 
 #include "../support/FieldNames.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiStyle.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/TextLayoutCache.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
@@ -686,6 +689,201 @@ TEST_F(GuiFixture, RuntimeFrameRunsTheGuiPasses) {
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(runtime.lastDrawList().size(), 2u);
     EXPECT_EQ(runtime.lastDrawList().commands()[0].depth, 11);
+}
+
+TEST_F(GuiFixture, WithoutRecordingEveryPassStillRunsButNothingIsKept) {
+    FakeBackend backend;
+    Runtime runtime(backend);
+    runtime.SetRecordDraws(false);
+    auto scene = std::make_unique<Scene>("rt");
+    int repaints = 0, clicks = 0;
+    auto* p = scene->CreateObject("A").AddComponent<GuiProbe>();
+    p->draw = [&] {
+        if (IsRepaint()) ++repaints;  // frame clocks advance here
+        if (Gui::Button({0, 0, 100, 100}, "b")) ++clicks;
+    };
+    runtime.SetScene(std::move(scene));
+    runtime.Frame();
+    runtime.SetInputHook([] {
+        Input::InjectMouseButton(0, true, {50, 50});
+        Input::InjectMouseButton(0, false, {50, 50});
+    });
+    runtime.Frame();
+    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(runtime.lastDrawList().empty());
+    runtime.SetRecordDraws(true);
+    runtime.Frame();
+    EXPECT_EQ(runtime.lastDrawList().size(), 2u);
+}
+
+// ---- the draw list ---------------------------------------------------------
+
+TEST_F(GuiFixture, SourcesAreNamedOnDemandAndForgetDestroyedComponents) {
+    GameObject& hud = scene.CreateObject("Hud");
+    Probe("Panel", [] { Gui::FillRect({0, 0, 1, 1}, Color::White()); }, &hud);
+    Start();
+    Frame();
+    ASSERT_EQ(list.size(), 1u);
+    const DrawSource& source = list.commands()[0].source;
+    EXPECT_EQ(source.name(), "GuiProbe@Hud/Panel");
+    EXPECT_TRUE(source == "GuiProbe@Hud/Panel");
+    scene.Find("Hud/Panel")->SetParent(nullptr);  // a name made when asked follows moves
+    EXPECT_EQ(source.name(), "GuiProbe@Panel");
+    scene.Destroy(*scene.Find("Panel"));
+    scene.FlushDestroyed();
+    EXPECT_EQ(source.component(), nullptr);
+    EXPECT_EQ(source.name(), "");
+}
+
+TEST_F(GuiFixture, ReusedSlotsStartFromDefaultsAndClearLetsPicturesGo) {
+    auto tex = std::make_shared<Texture>("Sprites/T", 4, 4);
+    bool first = true;
+    Probe("A", [&] {
+        if (first) {
+            GuiStyle s = GuiStyle::Label();
+            s.bold = true;
+            s.wordWrap = true;
+            s.fontSize = 30;
+            Gui::BeginGroup({5, 5, 50, 50});
+            Gui::Label({0, 0, 40, 40}, "a text too long for any small string buffer", s);
+            Gui::DrawTextureWithTexCoords({0, 0, 4, 4}, tex, {0.5f, 0, 0.5f, 1});
+            Gui::EndGroup();
+        } else {
+            Gui::FillRect({1, 2, 3, 4}, Color::White());
+            Gui::FillRect({1, 2, 3, 4}, Color::Black());
+        }
+    });
+    Start();
+    Frame();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.commands()[0].text, "a text too long for any small string buffer");
+    EXPECT_EQ(tex.use_count(), 2);
+    first = false;
+    Frame();
+    EXPECT_EQ(tex.use_count(), 1) << "an old frame keeps no picture";
+    ASSERT_EQ(list.size(), 2u);
+    for (const DrawCommand& c : list.commands()) {
+        EXPECT_EQ(c.kind, DrawCommand::Kind::Fill);
+        EXPECT_EQ(c.text, "");
+        EXPECT_EQ(c.texture, nullptr);
+        EXPECT_FALSE(c.clipped);
+        EXPECT_FALSE(c.bold);
+        EXPECT_FALSE(c.wordWrap);
+        EXPECT_EQ(c.fontSize, 14);
+        EXPECT_EQ(c.uv, (Rect{0, 0, 1, 1}));
+        EXPECT_EQ(c.matrix, Matrix2D::Identity());
+    }
+    EXPECT_EQ(list.commands()[1].color, Color::Black());
+}
+
+TEST(DrawListOrder, BackToFrontWithTiesInCallOrderAndCopiesKeepOnlyTheirCommands) {
+    // Far more commands than a sort keeps in one run, at few depths, negative
+    // and signed zeros among them.
+    const float depths[] = {3, -1, 0, -0.f, 3, 100, -50, 3, 0.5f};
+    DrawList list;
+    std::vector<std::pair<float, uint32_t>> want;
+    for (uint32_t i = 0; i < 300; ++i) {
+        DrawCommand c;
+        c.depth = depths[(i * 7) % std::size(depths)];
+        list.Add(c);
+        want.push_back({c.depth == 0 ? 0.f : c.depth, i});
+    }
+    std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    list.Sort();
+    ASSERT_EQ(list.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(list.commands()[i].depth, want[i].first) << i;
+        EXPECT_EQ(list.commands()[i].seq, want[i].second) << i;
+    }
+    list.Sort();  // sorting a sorted list changes nothing
+    EXPECT_EQ(list.commands()[299].seq, want[299].second);
+
+    DrawList small;
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "kept";
+    small.Add(text);
+    DrawList copy = list;
+    copy = small;  // into a longer list
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_EQ(copy.commands()[0].text, "kept");
+    copy.Add(DrawCommand{});
+    EXPECT_EQ(copy.commands()[1].seq, 1u);
+}
+
+// Stands for scenery: acts only when painted.
+class PaintOnly : public GuiProbe {
+public:
+    PaintOnly() { guiRepaintOnly_ = true; }
+};
+
+TEST_F(GuiFixture, PaintOnlyComponentsSitOutLayoutAndInput) {
+    std::vector<EventType> seen;
+    auto* p = scene.CreateObject("Sprite").AddComponent<PaintOnly>();
+    p->draw = [&] { seen.push_back(GuiEvent::current().type); };
+    int behind = 0;
+    Probe("Button", [&] {
+        if (Gui::Button({0, 0, 100, 100}, "b")) ++behind;
+    });
+    Start();
+    Frame([] {
+        Input::InjectMouseButton(0, true, {50, 50});
+        Input::InjectMouseButton(0, false, {50, 50});
+    });
+    EXPECT_EQ(seen, (std::vector<EventType>{EventType::Repaint}));
+    EXPECT_EQ(behind, 1);
+}
+
+TEST_F(GuiFixture, ChangesInPlayAreSeenInTheSameFrame) {
+    GuiProbe* b = nullptr;
+    int bPaints = 0;
+    bool hideB = false;
+    Probe("A", [&] {
+        if (IsRepaint() && hideB) b->SetEnabled(false);
+    });
+    b = Probe("B", [&] {
+        if (IsRepaint()) ++bPaints;
+    });
+    Start();
+    Frame();
+    Frame();
+    EXPECT_EQ(bPaints, 2);
+    hideB = true;
+    Frame();  // A turns B off before B's turn: B is not painted
+    EXPECT_EQ(bPaints, 2);
+    hideB = false;
+    b->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(bPaints, 3);
+    int cPaints = 0;
+    Probe("C", [&] {
+        if (IsRepaint()) ++cPaints;
+    });
+    Frame();  // not started yet
+    EXPECT_EQ(cPaints, 0);
+    scene.RunStarts();
+    Frame();
+    EXPECT_EQ(cPaints, 1);
+}
+
+TEST_F(GuiFixture, WrappedTextIsLaidOutOncePerDevice) {
+    FakeBackend backend;
+    Runtime runtime(backend);
+    TextLayoutCache& cache = backend.g.textLayouts();
+    GuiStyle s;
+    s.fontSize = 10;  // 7 px a character
+    const std::vector<std::string>& lines = cache.Lines(backend.g, "aa bb cc", 10, false, 38);
+    EXPECT_EQ(lines, (Strings{"aa bb", "cc"}));
+    EXPECT_EQ(lines, s.WrapLines("aa bb cc", 38));
+    const std::size_t entries = cache.size();
+    EXPECT_EQ(&cache.Lines(backend.g, "aa bb cc", 10, false, 38), &lines);  // the same entry
+    EXPECT_EQ(s.CalcHeight("aa bb cc", 38), 26);
+    EXPECT_EQ(cache.Lines(backend.g, "aa bb cc", 10, true, 38), (Strings{"aa", "bb", "cc"}));  // bold is wider: 40 px
+    EXPECT_GT(cache.size(), entries);
+    for (std::size_t i = 0; i < 2 * TextLayoutCache::kMaxEntries; ++i)
+        cache.Lines(backend.g, std::to_string(i), 10, false, 0);
+    EXPECT_LE(cache.size(), 2 * TextLayoutCache::kMaxEntries);
 }
 
 TEST(GuiStyleReflect, FieldsAndAnchorNames) {

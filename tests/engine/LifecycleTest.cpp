@@ -204,4 +204,50 @@ TEST(Lifecycle, WorldPositionFollowsParents) {
     EXPECT_EQ(f.scene.rootCount(), 2u);
 }
 
+TEST(Lifecycle, WorldPositionsFollowEveryMoveAbove) {
+    Fixture f;
+    auto& a = f.scene.CreateObject("A");
+    auto& b = f.scene.CreateObject("B", &a);
+    auto& c = f.scene.CreateObject("C", &b);
+    c.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(c.position(), (Vector3{1, 0, 0}));
+    a.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(c.position(), (Vector3{1, 2, 0}));
+    b.SetPosition({5, 5, 0});
+    EXPECT_EQ(c.position(), (Vector3{6, 5, 0}));
+    auto& d = f.scene.CreateObject("D");
+    d.SetLocalPosition({-10, 0, 0});
+    b.SetParent(&d, false);  // keeps its local offset under the new parent
+    EXPECT_EQ(c.position(), (Vector3{-4, 3, 0}));
+    d.SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(c.position(), (Vector3{6, 3, 0}));
+    // Summed from the object upwards, like every position worked out before.
+    auto& e = f.scene.CreateObject("E", &c);
+    e.SetLocalPosition({0.1f, 0.2f, 0.3f});
+    Vector3 sum = e.localPosition();
+    for (const GameObject* g = e.parent(); g; g = g->parent()) sum += g->localPosition();
+    EXPECT_EQ(e.position(), sum);
+}
+
+// Which per-frame hooks a type fills in, as the scene reads them.
+struct NoHooks : Component {};
+struct UpdatesOnly : Component {
+    void Update() override {}
+};
+struct InheritsUpdate : UpdatesOnly {
+    void OnGUI() override {}
+};
+class HidesItsHook : public Component {
+    void LateUpdate() override {}
+};
+
+TEST(Lifecycle, HooksAreKnownPerTypeAndUnknownOnesCountAsFilled) {
+    auto hooks = [](ComponentHooks h) { return std::vector<bool>{h.fixedUpdate, h.update, h.lateUpdate, h.onGUI}; };
+    EXPECT_EQ(hooks(HooksOf<NoHooks>()), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(hooks(HooksOf<UpdatesOnly>()), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(hooks(HooksOf<InheritsUpdate>()), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(hooks(HooksOf<HidesItsHook>()), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(hooks(ComponentHooks{}), (std::vector<bool>{true, true, true, true}));  // types never registered
+}
+
 }  // namespace

@@ -168,6 +168,26 @@ TEST_F(PhysicsFixture, MainCameraIsTheFirstActiveTaggedOne) {
     EXPECT_EQ(Camera::main(), first);
 }
 
+TEST_F(PhysicsFixture, MainCameraFollowsTagsMovesDestructionAndNewCameras) {
+    auto* first = MakeCamera(scene, "First", {}, 5);
+    auto* second = MakeCamera(scene, "Second", {}, 5, "Untagged");
+    scene.Activate();
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::main(), first);  // asked again: the same answer
+    second->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);  // both tagged: scene order decides
+    first->gameObject().SetParent(&second->gameObject());
+    EXPECT_EQ(Camera::main(), second);  // now after Second in scene order
+    second->gameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), first);
+    scene.Destroy(first->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);  // being destroyed is out of play at once
+    scene.FlushDestroyed();
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto* late = MakeCamera(scene, "Late", {}, 5);
+    EXPECT_EQ(Camera::main(), late);
+}
+
 // Finds the camera and picks in its Awake, like the camera mover; placed
 // before the camera and the box, so it wakes first.
 class AwakeUser : public Component {

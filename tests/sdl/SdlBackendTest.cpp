@@ -346,6 +346,39 @@ TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreSafe) {
     SUCCEED();
 }
 
+TEST_F(SdlBackendTest, PicturesAreHeldUntilTheirLastHolderLetsGo) {
+    SdlGraphics& g = Open();
+    std::shared_ptr<void> native;
+    ASSERT_TRUE(g.CreateTextureRGBA(3, 2, std::vector<uint8_t>(24, 255), native));
+    EXPECT_EQ(g.liveTextures(), 1u);
+    EXPECT_EQ(g.liveTextureBytes(), 24u);
+    {
+        DrawList list;
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Texture;
+        c.rect = {0, 0, 30, 20};
+        c.texture = std::make_shared<Texture>("Sprites/Sheet", 3, 2, std::move(native));
+        list.Add(std::move(c));
+        g.Present(list);
+        g.Present(list);
+        list.Clear();  // the frame is gone: only the device could still hold the picture
+    }
+    EXPECT_EQ(g.liveTextures(), 0u) << "the device kept a frame's picture";
+    EXPECT_EQ(g.liveTextureBytes(), 0u);
+}
+
+TEST_F(SdlBackendTest, ScreenshotShowsTheLastFramePresented) {
+    Open();
+    DrawList red, blue;
+    red.Add(Fill({0, 0, 320, 200}, {1, 0, 0, 1}));
+    blue.Add(Fill({0, 0, 100, 100}, {0, 0, 1, 1}));
+    backend_->sdlGraphics().Present(red);
+    Picture pic(Shot(blue));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.At(50, 50), (Rgb{0, 0, 255}));
+    EXPECT_EQ(pic.At(200, 150), (Rgb{0, 0, 0})) << "the frame before shows through";
+}
+
 TEST_F(SdlBackendTest, FixedStepGivesEveryFrameTheSameLength) {
     Open();
     EXPECT_DOUBLE_EQ(backend_->FrameSeconds(), 1.0 / 60);

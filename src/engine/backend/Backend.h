@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SoundPlacement.h"
+#include "engine/gui/TextLayoutCache.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -30,6 +31,12 @@ public:
     virtual bool SaveScreenshot(const std::string& path) = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+
+    // This device's measured and wrapped text, kept between frames.
+    TextLayoutCache& textLayouts() { return layouts_; }
+
+private:
+    TextLayoutCache layouts_;
 };
 
 // What a backend plays sounds with. Voices are small integers; 0 is none.

@@ -1,11 +1,15 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-Component::~Component() { MarkDead(); }
+Component::~Component() {
+    MarkDead();
+    detail::NoteSceneChange();
+}
 
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
@@ -15,6 +19,7 @@ const std::string& Component::typeName() const { return type_->name; }
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    detail::NoteSceneChange();
     if (owner_) owner_->scene().OnEnabledChanged(*this);
 }
 

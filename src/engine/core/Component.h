@@ -80,6 +80,11 @@ public:
     virtual void OnDestroy() {}
     virtual void Reflect(Reflector&) {}
 
+protected:
+    // Set by components whose OnGUI acts only in the Repaint pass (scenery
+    // sprites): the GUI then skips their layout and input passes.
+    bool guiRepaintOnly_ = false;
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -93,6 +98,7 @@ private:
     bool destroying_ = false;
     unsigned long long order_ = 0;  // creation order within the scene
     float guiDepth_ = 0;            // depth of this component's last repaint, for input order
+    bool guiRepainted_ = false;     // guiDepth_ is from a repaint
     std::string sourceFile_;
     int sourceLine_ = 0;
 };

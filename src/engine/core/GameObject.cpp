@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() {
     MarkDead();
+    detail::NoteSceneChange();
     // Children first, then our components, so no handle sees a half-dead tree.
     children_.clear();
     components_.clear();
@@ -44,18 +46,28 @@ void GameObject::SetActive(bool on) {
     if (on == activeSelf_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = on;
+    detail::NoteSceneChange();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) scene_->OnActiveChanged(*this, nowActive);
 }
 
-Vector3 GameObject::position() const {
+Vector3 GameObject::WorkOutPosition() const {
+    // Summed from here upwards, as always: the same bits as before caching.
     Vector3 p = localPosition_;
     for (const GameObject* g = parent_; g; g = g->parent_) p += g->localPosition_;
+    world_ = p;
+    worldKnown_ = true;
     return p;
+}
+
+void GameObject::Moved() {
+    worldKnown_ = false;
+    for (auto& ch : children_) ch->Moved();
 }
 
 void GameObject::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? world - parent_->position() : world;
+    Moved();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
@@ -70,6 +82,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         if (it->get() == this) { self = std::move(*it); from.erase(it); break; }
     if (!self) return;
     parent_ = newParent;
+    Moved();
+    detail::NoteSceneChange();
     (newParent ? newParent->children_ : scene_->rootsStorage()).push_back(std::move(self));
     if (keepWorldPosition) SetPosition(world);
     bool nowActive = activeInHierarchy();

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -26,7 +27,11 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t) {
+        if (t == tag_) return;
+        tag_ = std::move(t);
+        detail::NoteSceneChange();
+    }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     // "Parent/Child" from the scene root.
     std::string path() const;
@@ -43,10 +48,14 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool on);
 
-    Vector3 position() const;
+    // World position, kept until this object or one above it moves.
+    Vector3 position() const { return worldKnown_ ? world_ : WorkOutPosition(); }
     void SetPosition(const Vector3& world);
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+    }
 
     template <class T, class... A> T* AddComponent(A&&... a) {
         auto c = std::make_unique<T>(std::forward<A>(a)...);
@@ -91,11 +100,16 @@ public:
 
     // Internal: hierarchy bookkeeping used by Scene.
     std::vector<std::unique_ptr<GameObject>>& childrenStorage() { return children_; }
-    void SetParentRaw(GameObject* p) { parent_ = p; }
+    void SetParentRaw(GameObject* p) {
+        parent_ = p;
+        Moved();
+    }
     bool destroying() const { return destroying_; }
 
 private:
     friend class Scene;
+    Vector3 WorkOutPosition() const;
+    void Moved();  // this object's and its descendants' world positions are out of date
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
@@ -110,6 +124,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vector3 localPosition_;
+    mutable Vector3 world_;
+    mutable bool worldKnown_ = false;
     bool activeSelf_ = true;
     bool destroying_ = false;
 };

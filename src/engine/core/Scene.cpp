@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ Scene::~Scene() {
     for (Component* c : all)
         if (c->awoken_) Guard(*c, "OnDestroy", [c] { c->OnDestroy(); });
     ordered_.clear();
+    fixedSteppers_.clear();
+    updateSteppers_.clear();
+    lateSteppers_.clear();
     roots_.clear();
 }
 
@@ -92,8 +96,15 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 
 void Scene::OnAttached(Component& c) {
     c.order_ = ++nextOrder_;
-    auto pos = std::upper_bound(ordered_.begin(), ordered_.end(), &c, ExecutesBefore);
-    ordered_.insert(pos, &c);
+    detail::NoteSceneChange();
+    auto insert = [&c](std::vector<Component*>& list) {
+        list.insert(std::upper_bound(list.begin(), list.end(), &c, ExecutesBefore), &c);
+    };
+    insert(ordered_);
+    const ComponentHooks& hooks = c.type_->hooks;
+    if (hooks.fixedUpdate) insert(fixedSteppers_);
+    if (hooks.update) insert(updateSteppers_);
+    if (hooks.lateUpdate) insert(lateSteppers_);
     if (activated_ && c.gameObject().activeInHierarchy()) Wake({&c});
 }
 
@@ -116,6 +127,7 @@ void Scene::Wake(const std::vector<Component*>& comps) {
 void Scene::Activate() {
     if (activated_) return;
     activated_ = true;
+    detail::NoteSceneChange();
     std::vector<Component*> comps;
     for (auto& r : roots_) CollectComponents(*r, comps, true);
     Wake(comps);
@@ -166,38 +178,53 @@ void Scene::RunStarts() {
         for (Component* c : batch) {
             if (!c->alive() || c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            detail::NoteSceneChange();
             Guard(*c, "Start", [c] { c->Start(); });
         }
     }
 }
 
+// Over a snapshot, as steps may add or remove components; its storage is
+// reused frame after frame (a nested step takes fresh storage).
+template <class F>
+void Scene::RunStep(const std::vector<Component*>& steppers, F&& step) {
+    std::vector<Component*> snapshot;
+    snapshot.swap(stepSpare_);
+    snapshot.assign(steppers.begin(), steppers.end());
+    for (Component* c : snapshot) step(c);
+    snapshot.clear();
+    if (snapshot.capacity() > stepSpare_.capacity()) stepSpare_.swap(snapshot);
+}
+
 void Scene::FixedUpdate() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep(fixedSteppers_, [](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+    });
 }
 
 void Scene::Update() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep(updateSteppers_, [](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "Update", [c] { c->Update(); });
+    });
 }
 
 void Scene::LateUpdate() {
-    std::vector<Component*> snapshot = ordered_;
-    for (Component* c : snapshot)
+    RunStep(lateSteppers_, [](Component* c) {
         if (c->alive() && c->started_ && c->isActiveAndEnabled()) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
 }
 
 void Scene::Destroy(GameObject& go) {
     if (go.destroying_) return;
     go.destroying_ = true;
+    detail::NoteSceneChange();
     destroyObjects_.push_back(Ref<GameObject>(go));
 }
 
 void Scene::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    detail::NoteSceneChange();
     destroyComponents_.push_back(Ref<Component>(c));
 }
 
@@ -210,6 +237,10 @@ void Scene::Remove(Component& c) {
     }
     if (c.awoken_) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
     std::erase(ordered_, &c);
+    std::erase(fixedSteppers_, &c);
+    std::erase(updateSteppers_, &c);
+    std::erase(lateSteppers_, &c);
+    detail::NoteSceneChange();
     std::erase(pendingStart_, &c);
 }
 

@@ -80,6 +80,7 @@ public:
 
 private:
     static bool ExecutesBefore(const Component* a, const Component* b);
+    template <class F> void RunStep(const std::vector<Component*>& steppers, F&& step);
     void Wake(const std::vector<Component*>& comps);
     void Remove(Component& c);
     void DestroyNow(GameObject& go);
@@ -90,6 +91,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> ordered_;
     std::vector<Component*> pendingStart_;
+    // The components of `ordered_` whose type fills in the step, in the same
+    // order: most components (scenery) step nowhere.
+    std::vector<Component*> fixedSteppers_, updateSteppers_, lateSteppers_;
+    std::vector<Component*> stepSpare_;  // the steps' snapshot storage, kept between frames
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Scheduler scheduler_;

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/gui/DrawSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix2D.h"
 #include "engine/math/Rect.h"
@@ -31,27 +34,40 @@ struct DrawCommand {
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
-    std::string source;  // "Type@object/path" of the component that drew it, for tests and dumps
+    DrawSource source;  // the component that drew it
 };
 
+// A frame's draws. Slots are kept from frame to frame (with their text
+// storage), so a frame like the last one allocates nothing.
 class DrawList {
 public:
-    void Add(DrawCommand c) {
-        c.seq = next_++;
-        commands_.push_back(std::move(c));
-    }
+    DrawList() = default;
+    DrawList(const DrawList& o) { *this = o; }
+    DrawList& operator=(const DrawList& o);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
+    void Add(DrawCommand c);
+    // A fresh command at the end (defaults, empty text), to be filled in place.
+    DrawCommand& Append();
     // Back to front: higher depth first, ties in call order.
     void Sort();
-    void Clear() {
-        commands_.clear();
-        next_ = 0;
-    }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    std::size_t size() const { return commands_.size(); }
+    // Forgets the commands; drops their pictures and sources at once, so
+    // nothing stays loaded because an old frame drew it.
+    void Clear();
+    std::span<const DrawCommand> commands() const { return {slots_.data(), count_}; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
 
 private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> slots_;  // [0, count_) in use
+    std::size_t count_ = 0;
     uint32_t next_ = 0;
+    struct Key {
+        uint64_t order;  // depth (back first), then call order
+        uint32_t index;
+    };
+    std::vector<Key> keys_;
 };
 
 }  // namespace engine

@@ -8,44 +8,27 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiState.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
 
-struct Group {
-    Rect clip;       // GUI space (before the matrix), absolute
-    Vector2 offset;  // absolute corner of the innermost group
-};
+using State = detail::GuiState;
 
-struct State {
-    const Component* component = nullptr;
-    std::shared_ptr<detail::Anchor> anchor;  // the component's, to name controls
-    DrawList* out = nullptr;
-    std::string source;
-    bool sourceMade = false;
-    std::vector<Group> groups;
-    int buttonIndex = 0;
-    float minDepth = std::numeric_limits<float>::infinity();
-    bool drew = false;
-    bool lastDrew = false;
-    // The control that holds the current press: its component and call index.
-    std::weak_ptr<detail::Anchor> hotOwner;
-    int hotIndex = -1;
-};
+State& S() { return detail::guiState; }
 
-State& S() {
-    static State s;
-    return s;
+// "Type@path" of the component in its pass, for warnings.
+std::string SourceName() {
+    State& s = S();
+    return s.component ? DrawSource(s.component).name() : std::string("OnGUI");
 }
 
-const std::string& Source() {
+// The component's anchor names its controls (a new component at an old
+// address is another owner).
+const std::shared_ptr<detail::Anchor>* Anchor() {
     State& s = S();
-    if (!s.sourceMade) {
-        s.sourceMade = true;
-        s.source = s.component ? s.component->typeName() + "@" + s.component->gameObject().path() : std::string();
-    }
-    return s.source;
+    return s.component ? &s.component->anchor() : nullptr;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -103,18 +86,24 @@ void NoteDraw() {
 
 bool Recording() { return S().out && GuiEvent::current().type == EventType::Repaint; }
 
-void Emit(DrawCommand c) {
+// A command at the end of the list with what every draw carries: depth,
+// matrix with the group offset, group clip, source. Its colour is the tint
+// times Gui::color.
+DrawCommand& Emit(DrawCommand::Kind kind, const Rect& r, const Color& tint) {
     State& s = S();
+    DrawCommand& c = s.out->Append();
     Vector2 o = Offset();
+    c.kind = kind;
+    c.rect = r;
     c.depth = Gui::depth;
     c.matrix = (o.x != 0 || o.y != 0) ? Gui::matrix * Matrix2D::Translate(o.x, o.y) : Gui::matrix;
-    c.color = c.color * Gui::color;
+    c.color = tint * Gui::color;
     if (!s.groups.empty()) {
         c.clipped = true;
         c.clip = Transformed(Gui::matrix, s.groups.back().clip);
     }
-    c.source = Source();
-    s.out->Add(std::move(c));
+    c.source = DrawSource(s.component);
+    return c;
 }
 
 Rect Shrink(const Rect& r, const RectOffset& p) {
@@ -124,36 +113,23 @@ Rect Shrink(const Rect& r, const RectOffset& p) {
 }
 
 void EmitTexture(const Rect& r, const TexturePtr& tex, const Rect& uv, Color tint = Color::White()) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Texture;
-    c.rect = r;
+    DrawCommand& c = Emit(DrawCommand::Kind::Texture, r, tint);
     c.uv = uv;
     c.texture = tex;
-    c.color = tint;
-    Emit(std::move(c));
 }
 
-void EmitFill(const Rect& r, Color col) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Fill;
-    c.rect = r;
-    c.color = col;
-    Emit(std::move(c));
-}
+void EmitFill(const Rect& r, Color col) { Emit(DrawCommand::Kind::Fill, r, col); }
 
 void EmitText(const Rect& r, const std::string& text, const GuiStyle& style, float alpha = 1) {
     if (text.empty()) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.rect = Shrink(r, style.padding);
-    c.text = text;
-    c.color = style.textColor;
-    c.color.a *= alpha;
+    Color col = style.textColor;
+    col.a *= alpha;
+    DrawCommand& c = Emit(DrawCommand::Kind::Text, Shrink(r, style.padding), col);
+    c.text.assign(text);  // into the slot's own storage
     c.fontSize = style.fontSize;
     c.bold = style.bold;
     c.alignment = style.alignment;
     c.wordWrap = style.wordWrap;
-    Emit(std::move(c));
 }
 
 void EmitBackground(const Rect& r, const GuiStyle& style, float alpha = 1) {
@@ -199,11 +175,13 @@ bool ButtonBehaviour(const Rect& r) {
     State& s = S();
     int id = s.buttonIndex++;
     GuiEvent& ev = GuiEvent::current();
-    bool hot = s.hotIndex == id && s.anchor && s.hotOwner.lock() == s.anchor;
+    const std::shared_ptr<detail::Anchor>* anchor = Anchor();
+    bool hot = s.hotIndex == id && anchor && s.hotOwner.lock() == *anchor;
     switch (ev.type) {
         case EventType::MouseDown:
             if (Gui::enabled && ev.button == 0 && Hit(r, ev.mousePosition)) {
-                s.hotOwner = s.anchor;
+                if (anchor) s.hotOwner = *anchor;
+                else s.hotOwner.reset();
                 s.hotIndex = id;
                 ev.Use();
             }
@@ -224,11 +202,6 @@ bool ButtonBehaviour(const Rect& r) {
 }
 
 }  // namespace
-
-GuiEvent& GuiEvent::current() {
-    static GuiEvent ev;
-    return ev;
-}
 
 void Gui::DrawTexture(const Rect& r, const TexturePtr& tex, ScaleMode mode, bool /*alphaBlend*/) {
     if (!tex) return;
@@ -325,43 +298,21 @@ void Gui::BeginGroup(const Rect& r) {
 void Gui::EndGroup() {
     State& s = S();
     if (s.groups.empty()) {
-        Log::Warning("GUI: EndGroup without BeginGroup in ", s.component ? Source() : std::string("OnGUI"));
+        Log::Warning("GUI: EndGroup without BeginGroup in ", SourceName());
         return;
     }
     s.groups.pop_back();
 }
 
-void Gui::BeginComponent(const Component* c, DrawList* out) {
+void detail::CloseOpenGroups() {
     State& s = S();
-    s.component = c;
-    s.anchor = c ? c->anchor() : nullptr;
-    s.out = out;
-    s.sourceMade = false;
-    s.source.clear();
+    Log::Warning("GUI: ", SourceName(), " left ", s.groups.size(), " group(s) open; closed at the end of its OnGUI");
     s.groups.clear();
-    s.buttonIndex = 0;
-    s.minDepth = std::numeric_limits<float>::infinity();
-    s.drew = false;
-    depth = 0;
-    matrix = Matrix2D::Identity();
-    color = Color::White();
-    enabled = true;
 }
 
-float Gui::EndComponent() {
-    State& s = S();
-    if (!s.groups.empty()) {
-        Log::Warning("GUI: ", s.component ? Source() : std::string("OnGUI"), " left ", s.groups.size(),
-                     " group(s) open; closed at the end of its OnGUI");
-        s.groups.clear();
-    }
-    float d = s.drew ? s.minDepth : depth;
-    s.lastDrew = s.drew;
-    s.component = nullptr;
-    s.anchor.reset();
-    s.out = nullptr;
-    return d;
-}
+void Gui::BeginComponent(const Component* c, DrawList* out) { detail::BeginGuiPass(c, out); }
+
+float Gui::EndComponent() { return detail::EndGuiPass(); }
 
 bool Gui::lastComponentDrew() { return S().lastDrew; }
 

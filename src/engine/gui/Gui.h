@@ -28,6 +28,12 @@ public:
     static GuiEvent& current();
 };
 
+namespace detail {
+inline GuiEvent currentGuiEvent;
+}  // namespace detail
+
+inline GuiEvent& GuiEvent::current() { return detail::currentGuiEvent; }
+
 enum class ScaleMode { StretchToFill, ScaleToFit, ScaleAndCrop };
 
 // Immediate-mode GUI, called from Component::OnGUI. Draws are recorded only

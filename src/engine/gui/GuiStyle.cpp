@@ -32,24 +32,30 @@ std::size_t CharCount(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> out;
+// Each line of `text` (broken at '\n', a trailing '\r' dropped), in order.
+template <class F>
+void ForEachLine(std::string_view text, F&& fn) {
     std::size_t start = 0;
     while (true) {
         std::size_t nl = text.find('\n', start);
         std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back(line);
+        fn(line);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> out;
+    ForEachLine(text, [&out](std::string_view line) { out.push_back(line); });
     return out;
 }
 
 }  // namespace
 
 Vector2 GuiStyle::MeasureLine(std::string_view line) const {
-    if (GraphicsDevice* dev = Device()) return dev->MeasureText(line, fontSize, bold);
+    if (GraphicsDevice* dev = Device()) return dev->textLayouts().Measure(*dev, line, fontSize, bold);
     return {0.6f * static_cast<float>(fontSize) * static_cast<float>(CharCount(line)), LineHeight()};
 }
 
@@ -59,9 +65,14 @@ float GuiStyle::LineHeight() const {
 }
 
 std::vector<std::string> GuiStyle::WrapLines(std::string_view text, float width) const {
+    return WrapWith(text, width, [this](std::string_view line) { return MeasureLine(line).x; });
+}
+
+std::vector<std::string> GuiStyle::WrapWith(std::string_view text, float width,
+                                            const std::function<float(std::string_view)>& measure) {
     std::vector<std::string> out;
     for (std::string_view para : SplitLines(text)) {
-        if (width <= 0 || MeasureLine(para).x <= width) {
+        if (width <= 0 || measure(para) <= width) {
             out.emplace_back(para);
             continue;
         }
@@ -78,7 +89,7 @@ std::vector<std::string> GuiStyle::WrapLines(std::string_view text, float width)
             }
             std::string candidate = current + " ";
             candidate += word;
-            if (MeasureLine(candidate).x <= width) {
+            if (measure(candidate) <= width) {
                 current = std::move(candidate);
             } else {
                 out.push_back(std::move(current));
@@ -91,10 +102,13 @@ std::vector<std::string> GuiStyle::WrapLines(std::string_view text, float width)
 }
 
 Vector2 GuiStyle::CalcSize(const std::string& text) const {
-    auto lines = SplitLines(text);
     float w = 0;
-    for (std::string_view l : lines) w = std::max(w, MeasureLine(l).x);
-    float h = LineHeight() * static_cast<float>(lines.size());
+    std::size_t lines = 0;
+    ForEachLine(text, [&](std::string_view l) {
+        w = std::max(w, MeasureLine(l).x);
+        ++lines;
+    });
+    float h = LineHeight() * static_cast<float>(lines);
     Vector2 size{w + static_cast<float>(padding.horizontal()), h + static_cast<float>(padding.vertical())};
     if (fixedWidth > 0) size.x = fixedWidth;
     if (fixedHeight > 0) size.y = fixedHeight;
@@ -104,8 +118,12 @@ Vector2 GuiStyle::CalcSize(const std::string& text) const {
 float GuiStyle::CalcHeight(const std::string& text, float width) const {
     if (fixedHeight > 0) return fixedHeight;
     float content = width - static_cast<float>(padding.horizontal());
-    auto lines = WrapLines(text, content > 0 ? content : 0);
-    return LineHeight() * static_cast<float>(lines.size()) + static_cast<float>(padding.vertical());
+    std::size_t lines = 0;
+    if (GraphicsDevice* dev = Device())
+        lines = dev->textLayouts().Lines(*dev, text, fontSize, bold, content > 0 ? content : 0).size();
+    else
+        lines = WrapLines(text, content > 0 ? content : 0).size();
+    return LineHeight() * static_cast<float>(lines) + static_cast<float>(padding.vertical());
 }
 
 void GuiStyle::Reflect(Reflector& r) {

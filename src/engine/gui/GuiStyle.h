@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ struct GuiStyle {
     // broken at '\n' and, when `width` > 0, at spaces (a word wider than the
     // width keeps a line of its own). Backends may use it to lay out wrapped text.
     std::vector<std::string> WrapLines(std::string_view text, float width) const;
+    // The same breaking with any measure of a line's width (devices use it
+    // to lay text out with their own fonts).
+    static std::vector<std::string> WrapWith(std::string_view text, float width,
+                                             const std::function<float(std::string_view)>& measure);
     // Pixel size of one line of text in this style's font, and the line height.
     Vector2 MeasureLine(std::string_view line) const;
     float LineHeight() const;

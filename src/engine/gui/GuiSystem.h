@@ -11,6 +11,12 @@ class DrawList;
 class GuiSystem {
 public:
     static void RunFrame(const std::vector<Component*>& components, DrawList& out);
+    // With no list the passes run the same (frame clocks, controls, hit
+    // tests) but no draw is recorded: for runs nobody watches.
+    static void RunFrame(const std::vector<Component*>& components, DrawList* out);
+
+private:
+    struct Frame;
 };
 
 }  // namespace engine

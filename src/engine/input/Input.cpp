@@ -67,6 +67,13 @@ bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
 
+namespace {
+bool Held(const std::map<KeyCode, bool>& keys, KeyCode k) {
+    auto it = keys.find(k);
+    return it != keys.end() && it->second;
+}
+}  // namespace
+
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
@@ -76,9 +83,11 @@ Touch Input::GetTouch(int index) {
     return it->second.touch;
 }
 
-bool Input::GetKey(KeyCode k) { return S().keyHeld[k]; }
-bool Input::GetKeyDown(KeyCode k) { return S().keyDown[k]; }
-bool Input::GetKeyUp(KeyCode k) { return S().keyUp[k]; }
+// Asking adds no entry: the per-frame maps start empty every frame, and a
+// question a frame would otherwise cost an allocation a frame.
+bool Input::GetKey(KeyCode k) { return Held(S().keyHeld, k); }
+bool Input::GetKeyDown(KeyCode k) { return Held(S().keyDown, k); }
+bool Input::GetKeyUp(KeyCode k) { return Held(S().keyUp, k); }
 bool Input::anyKeyDown() {
     for (auto& [k, v] : S().keyDown)
         if (v) return true;

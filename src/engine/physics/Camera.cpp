@@ -1,7 +1,10 @@
 #include "engine/physics/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/SceneOrder.h"
 
@@ -14,37 +17,36 @@ detail::ComponentList<Camera>& Listed() {
 
 float ScreenW() { return static_cast<float>(std::max(1, Screen::width)); }
 float ScreenH() { return static_cast<float>(std::max(1, Screen::height)); }
+
 }  // namespace
 
-Camera* Camera::main() {
-    std::vector<Camera*> found;
-    for (Camera* c : Listed().Live())
-        if (detail::InPlay(*c) && c->CompareTag("MainCamera")) found.push_back(c);
-    if (found.size() <= 1) return found.empty() ? nullptr : found.front();
-    Camera* best = found.front();
-    std::vector<std::size_t> bestKey = detail::SceneOrderKey(*best);
-    for (std::size_t i = 1; i < found.size(); ++i) {
-        auto key = detail::SceneOrderKey(*found[i]);
-        if (key < bestKey) {
-            best = found[i];
-            bestKey = std::move(key);
+Camera* Camera::FindMain() {
+    const std::uint64_t now = detail::SceneChangeCount();
+    Camera* best = nullptr;
+    // Several tagged: the first in scene order. The keys' storage is kept.
+    static std::vector<std::size_t> bestKey, key;
+    bestKey.clear();
+    Listed().ForEachLive([&](Camera* c) {
+        if (!detail::InPlay(*c) || !c->CompareTag("MainCamera")) return;
+        if (!best) {
+            best = c;
+            return;
         }
-    }
+        if (bestKey.empty()) detail::SceneOrderKey(*best, bestKey);
+        detail::SceneOrderKey(*c, key);
+        if (key < bestKey) {
+            best = c;
+            bestKey.swap(key);
+        }
+    });
+    detail::MainCameraCache& cache = detail::mainCameraCache;
+    cache.camera = best ? Ref<Camera>(best) : Ref<Camera>();
+    cache.changes = now;
+    cache.valid = true;
     return best;
 }
 
 float Camera::aspect() const { return ScreenW() / ScreenH(); }
-
-float Camera::pixelsPerUnit() const {
-    float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
-    return ScreenH() / (2 * size);
-}
-
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
-    Vector3 p = position();
-    float ppu = pixelsPerUnit();
-    return {(world.x - p.x) * ppu + ScreenW() / 2, (world.y - p.y) * ppu + ScreenH() / 2, world.z};
-}
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     Vector3 p = position();
@@ -67,7 +69,10 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return Ray{o, forward()};
 }
 
-Camera::Camera() { Listed().Add(*this); }
+Camera::Camera() {
+    Listed().Add(*this);
+    detail::NoteSceneChange();
+}
 
 void Camera::Reflect(Reflector& r) { r.Field("orthographicSize", orthographicSize); }
 

@@ -14,9 +14,10 @@ namespace engine::detail {
 // components before its children's): the root index, the sibling index of
 // each object below it, then the component's index on its object. Keys
 // compare lexicographically.
-inline std::vector<std::size_t> SceneOrderKey(const Component& c) {
+// Fills `key` (its storage is reused).
+inline void SceneOrderKey(const Component& c, std::vector<std::size_t>& key) {
     constexpr std::size_t kChild = std::size_t{1} << 40;  // children sort after components
-    std::vector<std::size_t> key;
+    key.clear();
     const GameObject& go = c.gameObject();
     const auto& comps = go.components();
     for (std::size_t i = 0; i < comps.size(); ++i)
@@ -34,6 +35,11 @@ inline std::vector<std::size_t> SceneOrderKey(const Component& c) {
         key.push_back(index);
     }
     std::reverse(key.begin(), key.end());
+}
+
+inline std::vector<std::size_t> SceneOrderKey(const Component& c) {
+    std::vector<std::size_t> key;
+    SceneOrderKey(c, key);
     return key;
 }
 
@@ -45,6 +51,12 @@ public:
     void Add(T& c) {
         if (++adds_ % 256 == 0) Prune();  // lists nobody asks still stay small
         items_.emplace_back(c);
+    }
+    // Each live one in turn, without building a list.
+    template <class F>
+    void ForEachLive(F&& fn) {
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (T* t = items_[i].get()) fn(t);
     }
     std::vector<T*> Live() {
         Prune();

@@ -18,6 +18,7 @@ public:
     float depth = 100;  // behind every game layer by default
     bool flipX = false;
 
+    SpriteRenderer() { guiRepaintOnly_ = true; }
     void OnGUI() override;
     void Reflect(Reflector& r) override;
 };

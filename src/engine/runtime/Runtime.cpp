@@ -105,8 +105,8 @@ void Runtime::Frame() {
         scene->scheduler().Tick(Time::deltaTime, Time::unscaledDeltaTime);
         scene->LateUpdate();
         draws_.Clear();
-        GuiSystem::RunFrame(scene->ordered(), draws_);
-        draws_.Sort();
+        GuiSystem::RunFrame(scene->ordered(), recordDraws_ ? &draws_ : nullptr);
+        if (recordDraws_) draws_.Sort();
     } else {
         draws_.Clear();
     }

@@ -46,6 +46,11 @@ public:
     bool quitRequested() const { return quit_; }
     bool focused() const { return focused_; }
     const DrawList& lastDrawList() const { return draws_; }
+    // Whether frames keep their draw list (on by default: tests, screenshots
+    // and windows need it). Off, the GUI passes still run in full, but
+    // nothing is recorded and the backend is handed an empty list.
+    void SetRecordDraws(bool on) { recordDraws_ = on; }
+    bool recordDraws() const { return recordDraws_; }
 
 private:
     void SwitchScene(const std::string& name);
@@ -60,6 +65,7 @@ private:
     double fixedAccumulator_ = 0;
     bool quit_ = false;
     bool focused_ = true;
+    bool recordDraws_ = true;
 };
 
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileWriter.h"
@@ -46,6 +47,13 @@ SDL_Rect ClipRect(const Rect& c) {
 
 SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), height_(std::max(1, o.height)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without a display there is no graphics card to speak of: SDL would
+    // rasterise OpenGL in software to show each frame (and keep a GL copy
+    // of every picture). Draw in software and present the plain surface.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver && std::string_view(driver) == "offscreen";
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = o.software || offscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
@@ -53,9 +61,9 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
         Log::Error("graphics: cannot open a window: ", SDL_GetError());
         return;
     }
-    if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
-        if (!o.software) Log::Info("graphics: no accelerated renderer (", SDL_GetError(), "); using software");
+        if (!software) Log::Info("graphics: no accelerated renderer (", SDL_GetError(), "); using software");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         software_ = true;
     }
@@ -65,9 +73,15 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
     }
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderTargetSupported(renderer_))
+    // An offscreen window keeps its size, and the software renderer keeps
+    // what it drew: frames go straight into it and a screenshot reads it
+    // back (no frame texture to fill and copy every frame).
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    direct_ = software_ && offscreen && windowW == width_ && windowH == height_;
+    if (!direct_ && SDL_RenderTargetSupported(renderer_))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!frame_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+    if (!frame_ && !direct_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
     text_ = std::make_unique<SdlTextCache>(renderer_, o.fontDir);
 }
 
@@ -81,9 +95,14 @@ SdlGraphics::~SdlGraphics() {
 
 std::size_t SdlGraphics::cachedTextLines() const { return text_ ? text_->cachedLines() : 0; }
 
-std::shared_ptr<void> SdlGraphics::Own(SDL_Texture* texture) const {
+std::shared_ptr<void> SdlGraphics::Own(SDL_Texture* texture, int width, int height) const {
     std::weak_ptr<bool> alive = alive_;
-    return std::shared_ptr<void>(texture, [alive](void* t) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    ++held_->textures;
+    held_->bytes += bytes;
+    return std::shared_ptr<void>(texture, [alive, held = held_, bytes](void* t) {
+        --held->textures;
+        held->bytes -= bytes;
         if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
     });
 }
@@ -106,7 +125,7 @@ bool SdlGraphics::CreateTexture(const std::string& path, const std::vector<uint8
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    native = Own(texture);
+    native = Own(texture, width, height);
     return true;
 }
 
@@ -121,7 +140,7 @@ bool SdlGraphics::CreateTextureRGBA(int width, int height, const std::vector<uin
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    native = Own(texture);
+    native = Own(texture, width, height);
     return true;
 }
 
@@ -145,7 +164,7 @@ void SdlGraphics::Present(const DrawList& list) {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     } else {
         Render(list);
-        lastList_ = list;
+        if (!direct_) lastList_ = list;
     }
     SDL_RenderPresent(renderer_);
 }
@@ -256,10 +275,8 @@ void SdlGraphics::DrawTextCommand(const DrawCommand& c) {
     if (!text_ || c.text.empty()) return;
     SDL_Color col = ToSdl(c.color);
     if (col.a == 0) return;
-    GuiStyle style;
-    style.fontSize = c.fontSize;
-    style.bold = c.bold;
-    std::vector<std::string> lines = style.WrapLines(c.text, c.wordWrap ? c.rect.width : 0);
+    const std::vector<std::string>& lines =
+        textLayouts().Lines(*this, c.text, c.fontSize, c.bold, c.wordWrap ? c.rect.width : 0);
     float lineHeight = text_->LineHeight(c.fontSize);
     float total = lineHeight * static_cast<float>(lines.size());
     int anchor = static_cast<int>(c.alignment);
@@ -317,7 +334,7 @@ bool SdlGraphics::SaveScreenshot(const std::string& path) {
     if (frame_) {
         SDL_SetRenderTarget(renderer_, frame_);
     } else {
-        if (lastList_) Render(*lastList_);
+        if (lastList_ && !direct_) Render(*lastList_);
         // Straight to the window, the read covers the scaled viewport.
         SDL_Rect viewport;
         float sx = 1, sy = 1;

@@ -32,6 +32,10 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     std::size_t cachedTextLines() const;
+    // Pictures made through this device and not yet released, and their
+    // pixel bytes (4 a pixel): what the loaded sheets hold.
+    std::size_t liveTextures() const { return held_->textures; }
+    std::size_t liveTextureBytes() const { return held_->bytes; }
 
     bool CreateTexture(const std::string& path, const std::vector<uint8_t>& bytes, int& width, int& height,
                        std::shared_ptr<void>& native) override;
@@ -45,7 +49,7 @@ public:
     int height() const override { return height_; }
 
 private:
-    std::shared_ptr<void> Own(SDL_Texture* texture) const;
+    std::shared_ptr<void> Own(SDL_Texture* texture, int width, int height) const;
     void Render(const DrawList& list);
     void DrawTextureCommand(const DrawCommand& c);
     void DrawTextCommand(const DrawCommand& c);
@@ -57,12 +61,18 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // none when the renderer cannot draw into textures
+    bool direct_ = false;           // software into an offscreen window: it keeps the frame
     bool software_ = false;
     std::unique_ptr<SdlTextCache> text_;
     std::optional<DrawList> lastList_;  // only without a frame texture, to redraw for screenshots
     // Textures handed to Resources may outlive the renderer; they free
     // themselves only while this lives.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    struct Held {
+        std::size_t textures = 0;
+        std::size_t bytes = 0;
+    };
+    std::shared_ptr<Held> held_ = std::make_shared<Held>();
 };
 
 }  // namespace engine

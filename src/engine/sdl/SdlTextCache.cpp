@@ -88,13 +88,19 @@ float SdlTextCache::LineHeight(int fontSize) {
     return static_cast<float>(TTF_FontLineSkip(font));
 }
 
+std::size_t SdlTextCache::KeyHash::operator()(const LineKey& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    h ^= (static_cast<std::size_t>(k.fontSize) << 25) ^ (static_cast<std::size_t>(k.rgb) << 1) ^ (k.bold ? 1u : 0u);
+    return h;
+}
+
 SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold, const Color& color, int& w,
                                 int& h) {
     w = h = 0;
     if (text.empty()) return nullptr;
     SDL_Color fg{Channel(color.r), Channel(color.g), Channel(color.b), 255};
-    std::string key = std::to_string(ClampSize(fontSize)) + (bold ? "b" : "r") + std::to_string(fg.r) + "," +
-                      std::to_string(fg.g) + "," + std::to_string(fg.b) + "|" + text;
+    const unsigned rgb = (unsigned{fg.r} << 16) | (unsigned{fg.g} << 8) | fg.b;
+    const LineKey key{ClampSize(fontSize), bold, rgb, text};
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         w = it->second->w;
@@ -118,11 +124,11 @@ SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     while (lru_.size() >= kMaxLines) {
         SDL_DestroyTexture(lru_.back().texture);
-        index_.erase(lru_.back().key);
+        index_.erase(lru_.back().key());
         lru_.pop_back();
     }
-    lru_.push_front(Entry{key, texture, sw, sh});
-    index_[key] = lru_.begin();
+    lru_.push_front(Entry{key.fontSize, bold, rgb, text, texture, sw, sh});
+    index_[lru_.front().key()] = lru_.begin();
     w = sw;
     h = sh;
     return texture;

@@ -38,10 +38,26 @@ public:
     void Clear();
 
 private:
+    // A line's look: size, weight, colour (packed RGB) and text. Looked up
+    // with a view of the caller's text, so a hit builds no string.
+    struct LineKey {
+        int fontSize;
+        bool bold;
+        unsigned rgb;
+        std::string_view text;
+        friend bool operator==(const LineKey&, const LineKey&) = default;
+    };
     struct Entry {
-        std::string key;
+        int fontSize;
+        bool bold;
+        unsigned rgb;
+        std::string text;
         SDL_Texture* texture;
         int w, h;
+        LineKey key() const { return {fontSize, bold, rgb, text}; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const LineKey& k) const;
     };
     void* Font(int fontSize, bool bold);  // TTF_Font*
     std::string FontPath(bool bold) const;
@@ -53,7 +69,8 @@ private:
     bool boldMissingReported_ = false;
     std::map<std::pair<int, bool>, void*> fonts_;
     std::list<Entry> lru_;  // front: most recent
-    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    // Keys view the entries' own text (list nodes do not move).
+    std::unordered_map<LineKey, std::list<Entry>::iterator, KeyHash> index_;
 };
 
 }  // namespace engine

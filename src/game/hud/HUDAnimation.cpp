@@ -46,12 +46,12 @@ void HUDAnimation::Step(float deltaTime) {
     CurrentFrameTime = Times[static_cast<std::size_t>(CurrentFrameIndex)];
 }
 
-bool HUDAnimation::Frame(int pictures, int& index, const std::string& name, std::string* error) const {
+bool HUDAnimation::Frame(int pictures, int& index, std::string_view name, std::string* error) const {
     index = -1;
     const bool inList = CurrentFrameIndex >= 0 && CurrentFrameIndex < static_cast<int>(Indices.size());
     const int i = inList ? Indices[static_cast<std::size_t>(CurrentFrameIndex)] : CurrentFrameIndex;
     if (!inList || i < 0 || i >= pictures) {
-        if (error) *error = std::to_string(i) + " is out of " + name + " range!!";
+        if (error) *error = std::to_string(i) + " is out of " + std::string(name) + " range!!";
         return false;
     }
     index = i;

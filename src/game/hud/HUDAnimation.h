@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Reflect.h"
@@ -32,7 +33,7 @@ struct HUDAnimation {
     void Step(float deltaTime);
     // The picture index now; false (with "{index} is out of {name} range!!")
     // when the list has no such entry or the index is past `pictures`.
-    bool Frame(int pictures, int& index, const std::string& name, std::string* error = nullptr) const;
+    bool Frame(int pictures, int& index, std::string_view name, std::string* error = nullptr) const;
 
     void Reflect(engine::Reflector& r);
 };

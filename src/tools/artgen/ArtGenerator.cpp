@@ -88,7 +88,8 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
     for (const auto& set : reader.sheetSets()) {
         std::vector<SheetLayout> layouts;
         for (const auto& a : set.animations) {
-            layouts.push_back(SheetLayout::ForCells(a.frames, set.cellWidth, set.cellHeight, set.maxColumns, set.scale));
+            layouts.push_back(SheetLayout::ForCells(a.frames, set.cellWidth, set.cellHeight, set.maxColumns,
+                                                    SheetLayout::SheetScale(set.scale, set.cellWidth, set.cellHeight)));
             SheetLayout l = layouts.back();
             jobs.emplace_back(set.folder + a.state + ".png", [&set, &a, l, &painter] { return renderSheet(set, a, l, painter); });
         }

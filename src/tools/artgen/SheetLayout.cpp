@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace artgen {
@@ -17,6 +18,16 @@ SheetLayout SheetLayout::ForCells(int cells, double cellWidth, double cellHeight
     l.cellHeight_ = cellHeight;
     l.scale_ = scale;
     return l;
+}
+
+double SheetLayout::SheetScale(double asked, double cellWidth, double cellHeight) {
+    if (asked <= kMaxScale) return asked;
+    // Scales t * asked with t * w and t * h whole are the multiples of 1/gcd(w, h).
+    const long w = std::lround(cellWidth * asked), h = std::lround(cellHeight * asked);
+    const long g = std::gcd(w, h);
+    if (g <= 0) return asked;
+    const long steps = static_cast<long>(std::floor(kMaxScale / asked * static_cast<double>(g)));
+    return steps >= 1 ? asked * static_cast<double>(steps) / static_cast<double>(g) : asked;
 }
 
 int SheetLayout::cellPixelWidth() const { return static_cast<int>(std::lround(cellWidth_ * scale_)); }

@@ -9,6 +9,17 @@ class SheetLayout {
 public:
     struct PixelRect { int x, y, width, height; };
 
+    // Sheet pixels per reference pixel are never more than this: a cell is
+    // drawn at its reference size on the 800x600 reference screen, and a
+    // sheet much finer than that only costs memory (decoded sheets are
+    // most of what the running game holds).
+    static constexpr double kMaxScale = 1.25;
+    // The scale a description's sheets are drawn at: the one it asks for, or
+    // the largest below kMaxScale that still gives whole pixels both ways (a
+    // cell must keep its exact aspect; the game draws sheets by their height).
+    // `asked` gives whole pixels (the reader checks).
+    static double SheetScale(double asked, double cellWidth, double cellHeight);
+
     // Rows first (as few as `maxColumns` allows), then as few columns as fill them.
     static SheetLayout ForCells(int cells, double cellWidth, double cellHeight, int maxColumns, double scale);
 
