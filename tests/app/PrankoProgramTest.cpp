@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include <yaml-cpp/yaml.h>
+#include "WonRound.h"
 
 #include "app/App.h"
 #include "engine/core/Log.h"
@@ -292,55 +292,22 @@ TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
 
 namespace {
 
-// Cuts `text` from the line that starts with `from` up to (not including) the line that starts with `to`.
-std::string Between(const std::string& text, const std::string& from, const std::string& to) {
-    const auto a = text.find(from);
-    const auto b = to.empty() ? std::string::npos : text.find(to, a);
-    EXPECT_NE(a, std::string::npos) << from;
-    return a == std::string::npos ? std::string() : text.substr(a, b == std::string::npos ? std::string::npos : b - a);
-}
+using apptest::WonRound;
 
-// The referee's winnable trick house as the first level behind the shipped
-// menu, with the loader and pause menu of the menu tests' level; the
-// player's round: menu, Start, the winning taps, the pause menu, back.
-TEST_F(PrankoProgram, AWonFirstLevelShowsAsPassedBackInTheMenu) {
-    const std::string fixtures = PRANKO_TEST_FIXTURES;
-    const std::string house = Read(fixtures + "/tricks/Scenes/TrickHouse.yaml");
-    const std::string room = Read(fixtures + "/frontend/Scenes/SampleHouse.yaml");
-    ASSERT_FALSE(house.empty());
-    std::string level = house;
-    level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
-    const std::string anchor = "            CommentCharacter: \";\"\n";
-    level.insert(level.find(anchor) + anchor.size(),
-                 Between(room, "      - name: Loader\n", "      # The episode intro") +
-                     Between(room, "      - name: GameMenu\n", "  - name: ZoneController"));
-    level += "\n" + Between(room, "  # The pause menu;", "");
-    Write("won/Scenes/SampleHouse.yaml", level);
-    Write("won/BuildScenes.yaml", "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n");
-
-    // The fixture's winning taps, 91 frames later: the level loads at the end of frame 91.
+// The player's round: menu, Start, the winning taps, the pause menu, back.
+TEST_F(WonRound, AWonFirstLevelShowsAsPassedBackInTheMenu) {
+    const std::string content = WonContent();
     YAML::Emitter script;
     script << YAML::BeginSeq;
-    auto screenTap = [&](double at, int x, int y) {
-        script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << at << YAML::Key << "tap_screen"
-               << YAML::Value << YAML::Flow << YAML::BeginSeq << x << y << YAML::EndSeq << YAML::EndMap;
-    };
-    screenTap(0.5, 400, 300);  // the menu intro
-    screenTap(1.0, 200, 207);  // Play
-    screenTap(1.5, 672, 534);  // Start
-    for (YAML::Node e : YAML::LoadFile(fixtures + "/tricks/won.yaml")) {
-        e["at"] = e["at"].as<double>() + 91.0 / 60 - 1e-4;
-        script << e;
-    }
-    script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << 30 << YAML::Key << "key"
-           << YAML::Value << "Escape" << YAML::EndMap;
-    screenTap(30.5, 400, 385);  // Back to the menu
-    screenTap(31, 524, 318);    // yes
+    WinFirstLevel(script);
+    Key(script, 30, "Escape");
+    ScreenTap(script, 30.5, 400, 385);  // Back to the menu
+    ScreenTap(script, 31, 524, 318);    // yes
     script << YAML::EndSeq;
     const std::string scriptFile = Write("won/round.yaml", script.c_str());
 
     const std::string dump = Path("dump.json"), prefs = Path("prefs.json");
-    ASSERT_EQ(Run({"--headless", "--seconds", "32", "--content", Path("won"), "--script", scriptFile, "--dump", dump,
+    ASSERT_EQ(Run({"--headless", "--seconds", "32", "--content", content, "--script", scriptFile, "--dump", dump,
                    "--prefs", prefs}),
               0);
     const auto d = nlohmann::json::parse(Read(dump));

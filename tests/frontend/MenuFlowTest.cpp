@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -225,6 +227,24 @@ TEST_F(ShippedHouse, ItsPauseMenuLeadsBackToTheMenu) {
     Tap(0.655f * 800, 0.53f * 600);
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Entry"; }, 30));
     EXPECT_EQ(engine::Time::timeScale, 1) << "the pause does not carry over";
+}
+
+// The menu's buttons click through the scene's music player once the menu
+// intro is gone, and only with sound on; the menu plays its own music.
+TEST_F(MenuFlow, MenuButtonsClickWithSoundOnAndTheMenuHasItsMusic) {
+    Start("Entry");
+    Frame();
+    auto* click = Find("Level/Music/Click")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(Find("Level/Music/LevelMusic")->GetComponent<engine::AudioSource>()->isPlaying());
+    SkipIntro();
+    EXPECT_FALSE(click->isPlaying()) << "the tap on the intro is no button press";
+    TapControl("MainMenu/SettingsButton");
+    EXPECT_TRUE(click->isPlaying());
+    click->Stop();
+    Level::AudioEnabled = false;
+    TapControl("Settings/FlagEnglish");
+    EXPECT_FALSE(click->isPlaying()) << "sound is off";
 }
 
 }  // namespace

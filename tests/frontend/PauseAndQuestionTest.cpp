@@ -141,22 +141,38 @@ TEST_F(PauseAndQuestion, AnswersReachTheAsker) {
     }
 }
 
+// A frozen, locked Pranko goes on when the question closes only while the
+// game runs, outside a dexterity game and after his entrance.
 TEST_F(PauseAndQuestion, ClosingTheQuestionLetsPrankoGoOn) {
     auto* pranko = dynamic_cast<zdr::Pranko*>(game->GetPranko());
     ASSERT_NE(pranko, nullptr);
-    pranko->FinishedEntrance = true;
-    pranko->LockInput();
-    question->ShowExitConfirmation("?", [](bool) { return true; }, false);
-    Frame();
-    TapNo();
-    EXPECT_FALSE(pranko->InputLocked);
-
-    game->GameEnding = true;  // a finished game keeps him still
-    pranko->LockInput();
-    question->ShowExitConfirmation("?", [](bool) { return true; }, false);
-    Frame();
-    TapNo();
-    EXPECT_TRUE(pranko->InputLocked);
+    struct Case {
+        const char* what;
+        bool ending, ended, dexterity, entranceDone;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"the game runs", false, false, false, true, true},
+        {"the game is ending", true, false, false, true, false},
+        {"the game has ended", false, true, false, true, false},
+        {"a dexterity game", false, false, true, true, false},
+        {"during his entrance", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->GameEnding = c.ending;
+        game->GameEnded = c.ended;
+        game->IsDexterityOn = c.dexterity;
+        pranko->FinishedEntrance = c.entranceDone;
+        pranko->Freeze();
+        pranko->LockInput();
+        question->ShowExitConfirmation("?", [](bool) { return true; }, false);
+        Frame();
+        TapNo();
+        EXPECT_FALSE(question->IsShown());
+        EXPECT_EQ(pranko->Frozen, !c.goesOn);
+        EXPECT_EQ(pranko->InputLocked, !c.goesOn);
+    }
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ class HUDTest : public hudtest::HudFixture {};
 class Menus : public engine::Component, public zdr::IPrankoMenus {
 public:
     int toggles = 0;
+    bool open = false;
     void ToggleInGameMenu() override { ++toggles; }
-    bool IsInGameMenuOn() const override { return false; }
+    bool IsInGameMenuOn() const override { return open; }
     void ShowExitConfirmation(const std::string&, std::function<void(bool)>) override {}
     float ExitQuestionCloseTime() const override { return -1000; }
 };
@@ -93,6 +94,16 @@ TEST_F(HUDTest, TheEndPanelRestartsOrReturnsInClassicModeOnly) {
     EXPECT_TRUE(click({480, 370}));
     EXPECT_EQ(loads, (std::vector<std::string>{"Hud", "Entry"}));
     EXPECT_TRUE(zdr::Level::OpenLevelSelection);
+
+    // The pause menu drawn over the panel has the taps to itself.
+    Menus& menus = *scene->CreateObject("Menus").AddComponent<Menus>();
+    zdr::IPrankoMenus::SetCurrent(&menus);
+    menus.open = true;
+    EXPECT_FALSE(click({300, 370}));
+    EXPECT_FALSE(click({480, 370}));
+    EXPECT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(click({750, 40})) << "its button closes it";
+    EXPECT_EQ(menus.toggles, 1);
 }
 
 TEST_F(HUDTest, TheInventoryBarScrollsWithinItsObjects) {

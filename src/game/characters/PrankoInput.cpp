@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "game/core/InputManager.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/IPrankoHud.h"
 #include "game/characters/IPrankoMenus.h"
@@ -27,12 +28,12 @@ void Pranko::FindInput() {
         ToggleMenu();
         return;
     }
-    if (Input::GetMouseButtonDown(0)) {
+    if (InputManager::GetMouseButtonDown(0)) {
         if (!TouchStarted && FinishedEntrance) {
             TouchStarted = true;
             TouchStartedTime = Now();
         }
-    } else if (Input::GetMouseButtonUp(0)) {
+    } else if (InputManager::GetMouseButtonUp(0)) {
         TouchStarted = false;
         if (TouchStartedTime > 0 && Now() - TouchStartedTime > MinSlowMoveTouchTime) {
             TouchStartedTime = -1;
@@ -40,7 +41,7 @@ void Pranko::FindInput() {
         } else {
             CheckMouseClick(0);
         }
-    } else if (Input::GetMouseButtonUp(1)) {
+    } else if (InputManager::GetMouseButtonUp(1)) {
         CheckMouseClick(1);
     }
     UpdateIdle();

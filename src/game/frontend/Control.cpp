@@ -1,3 +1,6 @@
+#include "game/frontend/GameIntroAnimation.h"
+#include "game/hud/MusicPlayer.h"
+#include "game/core/InputManager.h"
 #include "game/frontend/Control.h"
 
 #include "common/Helpers.h"
@@ -107,6 +110,9 @@ void Control::CheckTextureIndex() {
     if (IsMouseHovering()) {
         switch (Input::GetTouch(0).phase) {
             case engine::TouchPhase::Began:
+                PlayClick();
+                TextureIndex = TextureIndexDelta + 2;
+                break;
             case engine::TouchPhase::Moved:
             case engine::TouchPhase::Stationary: TextureIndex = TextureIndexDelta + 2; break;
             case engine::TouchPhase::Ended:
@@ -116,6 +122,16 @@ void Control::CheckTextureIndex() {
     }
     TextureIndex = TextureIndexDelta;
     IsPressed = false;
+}
+
+void Control::PlayClick() {
+    // Every GUI pass of the frame sees the press; it clicks once.
+    if (clickFrame_ == engine::Time::frameCount) return;
+    clickFrame_ = engine::Time::frameCount;
+    // Not while the menu's own intro is still up.
+    const GameIntroAnimation* intro = Level::IntroAnim.get();
+    if (!Level::AudioEnabled || !intro || intro->enabled()) return;
+    if (auto* music = dynamic_cast<MusicPlayer*>(Level::MusicPlayer.get())) music->PlayClickSound();
 }
 
 void Control::DrawTexture() {
@@ -161,7 +177,7 @@ void Control::ConsumeTap() { actedFrame_ = engine::Time::frameCount; }
 bool Control::TapConsumed() { return actedFrame_ == engine::Time::frameCount; }
 
 bool Control::ShouldAct() {
-    if (!CanInput() || Input::touchCount() != 1 || !Input::GetMouseButtonUp(0)) return false;
+    if (!CanInput() || Input::touchCount() != 1 || !InputManager::GetMouseButtonUp(0)) return false;
     if (Locked || !IsMouseOverControl()) return false;
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return false;
     if (actedFrame_ == engine::Time::frameCount) return false;
@@ -250,7 +266,7 @@ void Control::ResetClassState() {
     ConfirmOpened = false;
     TooltipControl.reset();
     LastClick = zdr::SettingKey::AudioEnabled;
-    actedFrame_ = -1;
+    actedFrame_ = clickFrame_ = -1;
 }
 
 }  // namespace zdr

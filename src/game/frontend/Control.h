@@ -97,6 +97,8 @@ public:
     float CalculateFontSize();
     // The finger lift of this frame has been answered; no control acts on it.
     static void ConsumeTap();
+    // The music player's click for a press that begins on a control.
+    static void PlayClick();
     static bool TapConsumed();
 
     void Start() override;
@@ -126,6 +128,7 @@ protected:
 private:
     // One finger lift acts on one control only, the first to see it.
     static inline long actedFrame_ = -1;
+    static inline long clickFrame_ = -1;
 };
 
 }  // namespace zdr

@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/ControlWindow.h"
 
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ void ControlWindow::LateUpdate() {
     if (!CanInput() || TapConsumed()) return;
     const bool back = Input::GetKeyUp(engine::KeyCode::Escape);
     if (MainMenu) {
-        if (back || (CloseWithAnyKey && Input::GetMouseButtonUp(0))) ForceClose();
+        if (back || (CloseWithAnyKey && InputManager::GetMouseButtonUp(0))) ForceClose();
         return;
     }
     if (!FirstWindow || !back) return;

@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/ExitConfirmation.h"
 
 #include "common/Helpers.h"
@@ -100,9 +101,9 @@ void ExitConfirmation::HideExitConfirmation() {
 void ExitConfirmation::Update() {
     if (!ShouldShowExitConfirmation) return;
     MousePosition = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
-    if (Input::GetMouseButtonUp(0)) {
+    if (InputManager::GetMouseButtonUp(0)) {
         // The lift that answers acts on nothing behind the box.
-        Control::ConsumeTap();
+        InputManager::ClearInput();
         if (Helpers::PointInRect(MousePosition, ExitNoButtonRect)) {
             Answered(false);
             SetWindowEscape(false);

@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/GameIntroAnimation.h"
 
 #include "common/Helpers.h"
@@ -43,14 +44,16 @@ engine::Routine GameIntroAnimation::DoIntroLogic() {
 void GameIntroAnimation::Update() {
     using engine::Input;
     if (Finished) return;
-    if (Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetMouseButtonUp(0) || Input::GetMouseButtonUp(1)) {
+    if (Input::GetKeyUp(engine::KeyCode::Escape) || InputManager::GetMouseButtonUp(0) ||
+        InputManager::GetMouseButtonUp(1)) {
         Finished = true;
         EnterGame();
     }
 }
 
 void GameIntroAnimation::EnterGame() {
-    // The tap that ends the intro presses nothing behind it.
+    // The tap or back key that ends the intro presses nothing behind it.
+    InputManager::ClearInput();
     Control::ConsumeTap();
     StopAllCoroutines();
     SetState(S::None);

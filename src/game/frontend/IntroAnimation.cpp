@@ -1,3 +1,4 @@
+#include "game/core/InputManager.h"
 #include "game/frontend/IntroAnimation.h"
 
 #include "common/Helpers.h"
@@ -12,7 +13,9 @@
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCamera.h"
 #include "game/level/LevelLoader.h"
+#include "game/level/LevelMusic.h"
 
 namespace zdr {
 
@@ -57,6 +60,9 @@ void IntroAnimation::StartAnimation() {
 }
 
 engine::Routine IntroAnimation::DoIntroLogic() {
+    // Behind the logos the view already shows Grumbold at his routine.
+    if (GameInfo* game = GameInfo::Instance.get(); game && game->GetGrumbold())
+        if (LevelCamera* camera = game->GameCamera.get()) camera->SnapToGrumboldImmediate();
     SetState(S::Company);
     co_await engine::WaitSeconds{CompanyStaticTime};
     SetState(S::CompanyOutGameIn);
@@ -77,12 +83,15 @@ engine::Routine IntroAnimation::DoIntroLogic() {
 void IntroAnimation::Update() {
     using engine::Input;
     if (!running_) return;
-    if (Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetMouseButtonUp(0) || Input::GetMouseButtonUp(1))
+    if (Input::GetKeyUp(engine::KeyCode::Escape) || InputManager::GetMouseButtonUp(0) ||
+        InputManager::GetMouseButtonUp(1))
         StopIntroAnimation();
 }
 
 void IntroAnimation::StopIntroAnimation() {
     if (Finished || !running_) return;
+    // The skipping tap is not also Pranko's first step.
+    InputManager::ClearInput();
     StopAllCoroutines();
     StartGame();
 }
@@ -96,11 +105,14 @@ void IntroAnimation::StartGame() {
         for (Pawn* p : {game->GetPranko(), game->GetGrumbold(), game->GetZorna(), game->GetMother()})
             if (p) p->CanStart = true;
         // The holiday Pranko waves first; his rules unlock the input when the wave ends.
+        if (LevelCamera* camera = game->GameCamera.get()) camera->SnapToPranko();
         if (auto* pranko = dynamic_cast<Pranko*>(game->GetPranko()); pranko && pranko->IsZDR2Path()) {
             pranko->LockInput();
             pranko->PlaySingleAnimation(pranko->HelloAnimationZDR2);
         }
     }
+    // Pranko's entrance has its music (the sound switch decides, not the music one).
+    if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();
     SetEnabled(false);
 }
 

@@ -51,7 +51,7 @@ public:
     void SetFinalPosition(float camX, float camY);
     // Glides to the character (nothing without one).
     void SnapToPawn(const Pawn* pawn);
-    void SnapToPranko();
+    void SnapToPranko() override;
     void SnapToGrumbold();
     void SnapToMother();
     void SnapToPrankoImmediate() override;

@@ -241,6 +241,10 @@ private:
     void DrawPicture(const std::vector<engine::TexturePtr>& pictures, HUDAnimation& anim, const engine::Rect& rect,
                      const char* name);
     void InitializeAnimations();
+    // The menu button: Pranko's menu toggle, or the menus' own without him.
+    void ToggleMenu();
+    // The end panel's buttons leave through the level's loader.
+    void LoadScene(const std::string& scene);
     void LoadFaces();
     void SetFontSizes();
     void PlayFace(HUDAnimation*& active, HUDAnimation& anim, void (HUD::*idle)());

@@ -12,8 +12,30 @@
 #include "game/items/InventoryManager.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLoader.h"
+#include "game/characters/IPrankoMenus.h"
+#include "engine/core/Log.h"
 
 namespace zdr {
+
+void HUD::ToggleMenu() {
+    if (Pranko) {
+        Pranko->ToggleMenu();
+    } else if (IPrankoMenus* menus = IPrankoMenus::Current()) {
+        menus->ToggleInGameMenu();  // a level without Pranko still has its pause menu
+    }
+}
+
+void HUD::LoadScene(const std::string& scene) {
+    // Through the level's loader, so the way back to the menu passes the
+    // transition scene and its loading picture; a scene without one still leaves.
+    if (zdr::LevelLoader* loader = Level::CurrentLevel ? Level::CurrentLevel->LevelLoader.get() : nullptr) {
+        loader->LoadLevel(scene);
+        return;
+    }
+    engine::Log::Warning(gameObject().path(), ": HUD: the level has no LevelLoader; loading \"", scene, "\" directly");
+    engine::SceneManager::LoadScene(scene);
+}
 
 bool HUD::CheckClick() {
     if (ExitConfirmationShown()) return false;
@@ -24,19 +46,22 @@ bool HUD::CheckClick() {
     const float now = static_cast<float>(engine::Time::realtimeSinceStartup);
 
     if (GameIsEnding()) {
-        if (referee && referee->GameEnded && referee->GameMode == GameMode::Classic) {
+        // The pause menu drawn over the end panel has the taps to itself.
+        const IPrankoMenus* menus = IPrankoMenus::Current();
+        const bool menuOpen = menus && menus->IsInGameMenuOn();
+        if (referee && referee->GameEnded && referee->GameMode == GameMode::Classic && !menuOpen) {
             if (PointerIn(RestartButtonRect)) {
-                engine::SceneManager::LoadScene(gameObject().scene().name());
+                LoadScene(gameObject().scene().name());
                 return true;
             }
             if (PointerIn(OkButtonRect)) {
                 Level::OpenLevelSelection = true;
-                engine::SceneManager::LoadScene(referee->EntryLevel);
+                LoadScene(referee->EntryLevel);
                 return true;
             }
         }
         if (PointerIn(PowerRect)) {
-            if (Pranko) Pranko->ToggleMenu();
+            ToggleMenu();
             return true;
         }
         return false;
@@ -74,7 +99,7 @@ bool HUD::CheckClick() {
         return true;
     }
     if (PointerIn(PowerRect)) {
-        if (Pranko) Pranko->ToggleMenu();
+        ToggleMenu();
         return true;
     }
     if (referee && referee->CompletedTricksCount >= referee->WinningTricksCount && PointerIn(CompleteRect)) {

@@ -79,6 +79,12 @@ void MusicPlayer::PlayEntranceMusic() {
     source.Play();
 }
 
+void MusicPlayer::PlayClickSound() {
+    if (!ClickSound || !ClickSound->clip) return;
+    ClickSound->SetVolume(Level::AudioLevel);
+    ClickSound->Play();
+}
+
 void MusicPlayer::StopEntranceMusic() {
     if (EntranceSoundSource) EntranceSoundSource->Stop();
 }

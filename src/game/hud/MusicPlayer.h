@@ -59,6 +59,8 @@ public:
     void PlayFailedMusic() override;
     void PlaySuccess(bool perfect) override;
     void PlayJokeMusic();
+    // A menu button pressed, at the effects level.
+    void PlayClickSound();
 
     // Sources not placed with the scene are the children of these names:
     // LevelMusic, Effects, Entrance, Volume, Hover, Click.
