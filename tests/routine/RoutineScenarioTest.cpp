@@ -367,6 +367,7 @@ TEST_F(RoutineScenarios, HisUsePicturesAreLoadedOnTheWayAndReleasedAfterwards) {
     for (const char* path : {"Zone01/Fridge", "Zone02/Fridge", "Zone03/Fridge"})
         if (!fridge) fridge = Find<Item>(path);
     ASSERT_TRUE(fridge);
+    runtime->Frame();  // the items' start has copied him by now
     fridge->Grumbold.reset();
     PawnAnimationController* pictures = Grumbold()->AnimController.get();
     ASSERT_TRUE(pictures);
