@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "engine/core/RunOutcome.h"
+#include "../support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,16 +21,13 @@ namespace {
 class HostileCommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_hostile_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = scratch_.path();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
     }
     // Exit code; what the program printed goes to `err`.
     int Run(std::vector<std::string> args, std::string* err = nullptr) {
@@ -55,6 +53,7 @@ protected:
         a.insert(a.end(), more.begin(), more.end());
         return a;
     }
+    testsupport::ScratchFolder scratch_{"pranko-hostile"};
     fs::path dir_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "engine/core/RunOutcome.h"
+#include "../support/ScratchFolder.h"
 
 namespace {
 
@@ -13,15 +14,13 @@ namespace {
 class ItemDataCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("pranko_items_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        dir_ = scratch_.path();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::RunOutcome::ClearProvider();
-        std::filesystem::remove_all(dir_);
     }
     int Run(std::vector<std::string> args, std::string& out) {
         args.insert(args.begin(), "pranko");
@@ -33,6 +32,7 @@ protected:
         out = testing::internal::GetCapturedStdout();
         return code;
     }
+    testsupport::ScratchFolder scratch_{"pranko-items"};
     std::filesystem::path dir_;
 };
 
@@ -48,6 +48,9 @@ TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedCont
     EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
 
     EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
+    // Both editions are checked, each on its own search path.
+    for (const char* edition : {"edition 1 (", "edition 2 ("})
+        EXPECT_NE(out.find(edition), std::string::npos) << edition << "\n" << out;
 }
 
 }  // namespace

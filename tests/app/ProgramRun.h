@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "engine/core/RunOutcome.h"
+#include "../support/ScratchFolder.h"
 
 namespace apptest {
 
@@ -20,16 +21,13 @@ namespace fs = std::filesystem;
 class PrankoProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_app_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = scratch_.path();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
     }
 
     int Run(std::vector<std::string> args) {
@@ -61,6 +59,7 @@ protected:
         return {};
     }
 
+    testsupport::ScratchFolder scratch_{"pranko-app"};
     fs::path dir_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "engine/core/RunOutcome.h"
+#include "../support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,16 +22,13 @@ const std::string kFixture = std::string(PRANKO_TEST_FIXTURES) + "/routine";
 class RoutineRuns : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_routine_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = scratch_.path();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
     }
 
     static std::string Read(const std::string& path) {
@@ -55,6 +53,7 @@ protected:
         return nlohmann::json::parse(Read(Path("report.json")));
     }
 
+    testsupport::ScratchFolder scratch_{"pranko-routine"};
     fs::path dir_;
 };
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +22,7 @@
 #include "game/frontend/SocialButtons.h"
 #include "game/level/GameInfo.h"
 #include "MenuWorld.h"
+#include "../support/ScratchFolder.h"
 
 using zdr::Credits;
 using zdr::IntroAnimation;
@@ -109,8 +108,8 @@ TEST_F(Intros, TheIntroShowsGrumboldThenGlidesToPrankoWithTheEntranceMusic) {
     level.insert(level.find(anchor) + anchor.size(),
                  "      - prefab: Audio/LevelMusic\n" + room.substr(from, to - from));
     level += "\n" + room.substr(room.find("  # The pause menu;"));
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("pranko_intro_camera_" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder scratch("pranko-intro-camera");
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::create_directories(dir / "Scenes");
     std::ofstream(dir / "Scenes/SampleHouse.yaml") << level;
     std::ofstream(dir / "BuildScenes.yaml") << "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n";
@@ -140,7 +139,6 @@ TEST_F(Intros, TheIntroShowsGrumboldThenGlidesToPrankoWithTheEntranceMusic) {
     EXPECT_EQ(camera->TargetPosition.x, pranko.x);
     EXPECT_EQ(camera->TargetPosition.y, pranko.y);
     EXPECT_TRUE(entrance->isPlaying());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Intros, TheHolidayPrankoWavesBeforeHisInputOpens) {

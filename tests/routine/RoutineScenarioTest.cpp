@@ -103,10 +103,13 @@ protected:
     // (it may hold more entries between the matches only where the expected
     // list allows: the match is of consecutive entries).
     void Run(const Scenario& s) {
-        bool acted = !s.act;
+        // A fresh copy each run: an act keeps what it saw in its own captures,
+        // and the table outlives the run (a repeated test would find them set).
+        std::function<bool(engine::Scene&, int)> act = s.act;
+        bool acted = !act;
         std::string last;
         for (int frame = 0; frame < s.frames; ++frame) {
-            if (!acted) acted = s.act(Scene(), frame);
+            if (!acted) acted = act(Scene(), frame);
             runtime->Frame();
             const std::string now = Now();
             if (now != last) trace.push_back(now);
@@ -206,17 +209,17 @@ const Scenario kScenarios[] = {
      6000,
      nullptr},
     {"FrozenAtTheSinkHeWaitsThenGoesOnToTheSofa",
-     [frozenAt = std::make_shared<int>(-1)](engine::Scene& s, int frame) {
+     [frozenAt = -1](engine::Scene& s, int frame) mutable {
          auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
-         if (*frozenAt < 0) {
+         if (frozenAt < 0) {
              if (m->ActiveAction && m->ActiveAction->Item && m->ActiveAction->Item->name() == "Sink" &&
                  m->ActiveAction.get() != m->MoveAction.get()) {
                  m->Freeze();
-                 *frozenAt = frame;
+                 frozenAt = frame;
              }
              return false;
          }
-         if (frame < *frozenAt + 100) {
+         if (frame < frozenAt + 100) {
              EXPECT_TRUE(m->Frozen);
              return false;
          }
