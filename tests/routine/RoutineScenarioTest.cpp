@@ -362,3 +362,30 @@ INSTANTIATE_TEST_SUITE_P(GrumboldsDay, RoutineScenarioTable, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<Scenario>& i) { return i.param.name; });
 
 }  // namespace
+
+// His use pictures for an item are loaded on his way there and let go when
+// he moves on, even for an item that started before the level knew him.
+TEST_F(RoutineScenarios, HisUsePicturesAreLoadedOnTheWayAndReleasedAfterwards) {
+    Item* fridge = nullptr;
+    for (const char* path : {"Zone01/Fridge", "Zone02/Fridge", "Zone03/Fridge"})
+        if (!fridge) fridge = Find<Item>(path);
+    ASSERT_TRUE(fridge);
+    runtime->Frame();  // the items' start has copied him by now
+    fridge->Grumbold.reset();
+    PawnAnimationController* pictures = Grumbold()->AnimController.get();
+    ASSERT_TRUE(pictures);
+    PawnAnimationInstance* takeLow = pictures->GetAnimation(AnimationState::TakeLow);
+    ASSERT_TRUE(takeLow);
+    bool loadedOnTheWay = false, used = false;
+    for (int frame = 0; frame < 6000; ++frame) {
+        runtime->Frame();
+        const std::string now = Now();
+        if (now == "walk Routine:Fridge" && takeLow->SheetTexture) loadedOnTheWay = true;
+        if (now == "Routine:Fridge") used = true;
+        if (used && now == "walk Routine:Sink") break;
+    }
+    ASSERT_TRUE(used);
+    EXPECT_TRUE(loadedOnTheWay);
+    for (int frame = 0; frame < 3; ++frame) runtime->Frame();  // a queued release runs one a frame
+    EXPECT_FALSE(takeLow->SheetTexture);
+}
