@@ -67,6 +67,14 @@ protected:
         return {};
     }
 
+    // Whether the object at `path` of a dump is active; a missing one fails the test.
+    static bool Active(const nlohmann::json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return o["active"];
+        ADD_FAILURE() << "no " << path << " in the dump";
+        return false;
+    }
+
     testsupport::ScratchFolder scratch_;
     fs::path dir_;
 };
