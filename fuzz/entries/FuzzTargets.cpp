@@ -1,5 +1,6 @@
 #include "entries/FuzzTargets.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/Registration.h"
 #include "game/core/LocalizationManager.h"
+#include "game/frontend/CreditsDocument.h"
 #include "game/level/BuildSettings.h"
 #include "tools/artgen/DescriptionReader.h"
 
@@ -72,13 +74,23 @@ void ArtDescription(const uint8_t* data, std::size_t size) {
     reader.check();
 }
 
+// The same bytes as names and as entries: both texts are the one XML grammar.
+void Credits(const uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::map<std::string, std::string> names;
+    zdr::CreditsDocument::ReadNames(text, "Credits/Names.xml", names);
+    std::vector<zdr::CreditsDocument::Line> lines;
+    if (!zdr::CreditsDocument::ReadLines(text, "Credits/Entries.xml", lines)) return;
+    for (const zdr::CreditsDocument::Line& line : lines) (void)names.count(line.value);
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& Targets() {
     static const std::vector<FuzzTarget> targets = {
         {"scene", Scene},          {"string_table", StringTable}, {"build_settings", BuildSettings},
         {"preferences", Preferences}, {"script", Script},         {"build_scenes", BuildScenes},
-        {"art_description", ArtDescription},
+        {"art_description", ArtDescription}, {"credits", Credits},
     };
     return targets;
 }

@@ -28,13 +28,13 @@ void OpenLogFile() {
     if (!Log::OpenFile(file)) Log::Warning("cannot open the log file ", file, "; logging to stderr only");
 }
 
-// The author's folder first, so it wins over the shipped content.
-bool MountContent(const AppOptions& o, const char* argv0) {
-    if (!engine::Vfs::Init(argv0)) return false;
+// The author's folder first, so it wins over the shipped content; then the
+// edition's own files (its build settings, say), which shadow the shared ones.
+bool MountSearchPath(const AppOptions& o, int edition) {
+    for (const std::string& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
     bool ok = true;
     if (!o.content.empty()) ok = engine::Vfs::Mount(o.content) && ok;
-    // An edition's own files (its build settings, say) shadow the shared ones.
-    std::string editionDir = engine::Paths::content() + "/Editions/" + std::to_string(o.edition);
+    std::string editionDir = engine::Paths::content() + "/Editions/" + std::to_string(edition);
     std::error_code edEc;
     if (std::filesystem::is_directory(editionDir, edEc)) ok = engine::Vfs::Mount(editionDir) && ok;
     for (const std::string& dir : {engine::Paths::content(), engine::Paths::generated()}) {
@@ -45,6 +45,10 @@ bool MountContent(const AppOptions& o, const char* argv0) {
             Log::Warning("content folder ", dir, " is missing");
     }
     return ok;
+}
+
+bool MountContent(const AppOptions& o, const char* argv0) {
+    return engine::Vfs::Init(argv0) && MountSearchPath(o, o.edition);
 }
 
 }  // namespace
@@ -66,10 +70,12 @@ int App::Main(int argc, char** argv) {
     if (MountContent(o, argc > 0 ? argv[0] : "pranko")) {
         engine::RegisterEngineComponents();
         zdr::RegisterGameComponents();
-        if (o.checkData)
-            code = DataCheck::Run(std::cout) == 0 ? 0 : 1;
-        else
+        if (o.checkData) {
+            auto mount = [&o](int edition) { return MountSearchPath(o, edition); };
+            code = DataCheck::Run(std::cout, mount) == 0 ? 0 : 1;
+        } else {
             code = GameSession::Run(o);
+        }
     }
     engine::Vfs::Deinit();
     Log::CloseFile();

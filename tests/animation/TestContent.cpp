@@ -1,10 +1,7 @@
 #include "TestContent.h"
 
-#include <atomic>
 #include <cstdint>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/Vfs.h"
@@ -41,10 +38,7 @@ void Chunk(std::string& b, const std::string& type, const std::string& data) {
 }  // namespace
 
 TestContent::TestContent() {
-    static std::atomic<int> n{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pranko_anim_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    std::filesystem::create_directories(dir_);
+    dir_ = scratch_.path();
     engine::Vfs::Init(nullptr);
     engine::Resources::Reset();
     engine::Vfs::Mount(dir_.string());
@@ -53,8 +47,6 @@ TestContent::TestContent() {
 TestContent::~TestContent() {
     engine::Resources::Reset();
     for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void TestContent::Write(const std::string& rel, const std::string& bytes) const {

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/ScratchFolder.h"
+
 namespace animtest {
 
 // A content folder made in code and mounted alone for one test: sheets are
@@ -19,6 +21,7 @@ public:
 
 private:
     void Write(const std::string& rel, const std::string& bytes) const;
+    testsupport::ScratchFolder scratch_{"pranko-anim"};
     std::filesystem::path dir_;
 };
 

@@ -31,13 +31,8 @@ TEST_F(WonRound, OkOnTheEndPanelReturnsToTheMenuWithTheLevelPassed) {
               0);
     const auto d = nlohmann::json::parse(Read(dump));
     EXPECT_EQ(d["scene"], "Entry");
-    bool selection = false, menu = true;
-    for (auto& o : d["objects"]) {
-        if (o["path"] == "LevelSelection") selection = o["active"];
-        if (o["path"] == "MainMenu") menu = o["active"];
-    }
-    EXPECT_TRUE(selection) << "OK opens the level selection";
-    EXPECT_FALSE(menu);
+    EXPECT_TRUE(Active(d, "LevelSelection")) << "OK opens the level selection";
+    EXPECT_FALSE(Active(d, "MainMenu"));
     const auto card = Fields(d, "LevelSelection/Cards/Card1", "ControlRadioButton");
     EXPECT_EQ(card["TextString"], "60%") << "the best rating on the card";
     const std::string stored = nlohmann::json::parse(Read(prefs)).dump();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "app/App.h"
-#include "engine/core/RunOutcome.h"
 
 namespace fs = std::filesystem;
 
@@ -17,45 +17,25 @@ namespace {
 
 // The whole program, run in this process with what an attacker or a broken
 // disk would hand it.
-class HostileCommandLine : public ::testing::Test {
+class HostileCommandLine : public apptest::PrankoProgram {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_hostile_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
-    }
+    HostileCommandLine() : PrankoProgram("pranko-hostile") {}
+
     // Exit code; what the program printed goes to `err`.
     int Run(std::vector<std::string> args, std::string* err = nullptr) {
-        args.insert(args.begin(), "pranko");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        int code = app::App::Main(static_cast<int>(argv.size()), argv.data());
+        int code = Main(std::move(args));
         testing::internal::GetCapturedStdout();
         std::string e = testing::internal::GetCapturedStderr();
         if (err) *err = e;
         return code;
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        fs::create_directories((dir_ / name).parent_path());
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return Path(name);
     }
     std::vector<std::string> Demo(std::vector<std::string> more) const {
         std::vector<std::string> a = {"--headless", "--scene", "Demo", "--frames", "2", "--prefs", Path("prefs.json")};
         a.insert(a.end(), more.begin(), more.end());
         return a;
     }
-    fs::path dir_;
 };
 
 TEST_F(HostileCommandLine, NumbersOutOfRangeOrNotFiniteAreRefused) {

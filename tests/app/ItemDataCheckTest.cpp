@@ -4,36 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "engine/core/RunOutcome.h"
+#include "ProgramRun.h"
 
 namespace {
 
 // `pranko --check-data` over the shipped content and one broken level.
-class ItemDataCheck : public ::testing::Test {
+class ItemDataCheck : public apptest::PrankoProgram {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("pranko_items_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        engine::RunOutcome::ClearProvider();
-        std::filesystem::remove_all(dir_);
-    }
+    ItemDataCheck() : PrankoProgram("pranko-items") {}
+
     int Run(std::vector<std::string> args, std::string& out) {
-        args.insert(args.begin(), "pranko");
-        args.insert(args.end(), {"--log-level", "error"});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
         testing::internal::CaptureStdout();
-        const int code = app::App::Main(static_cast<int>(argv.size()), argv.data());
+        const int code = PrankoProgram::Run(std::move(args));
         out = testing::internal::GetCapturedStdout();
         return code;
     }
-    std::filesystem::path dir_;
 };
 
 TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedContent) {
@@ -48,6 +33,9 @@ TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedCont
     EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
 
     EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
+    // Both editions are checked, each on its own search path.
+    for (const char* edition : {"edition 1 (", "edition 2 ("})
+        EXPECT_NE(out.find(edition), std::string::npos) << edition << "\n" << out;
 }
 
 }  // namespace

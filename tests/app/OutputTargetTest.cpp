@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/OutputTarget.h"
+#include "../support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,8 +17,8 @@ namespace {
 // A file size limit fails writes the way a full disk does; the child reports
 // 0 when the write failed and left nothing behind.
 TEST(OutputTargetTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
-    const fs::path dir = fs::temp_directory_path() / ("pranko_output_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testsupport::ScratchFolder scratch("pranko-output");
+    const fs::path& dir = scratch.path();
     std::ofstream(dir / "old.json") << "old\n";
     for (const char* name : {"new.json", "old.json"}) {
         const std::string target = (dir / name).string();
@@ -39,7 +40,6 @@ TEST(OutputTargetTest, AFailedWriteLeavesNoFileAndKeepsTheOldOne) {
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "old");
-    fs::remove_all(dir);
 }
 
 }  // namespace

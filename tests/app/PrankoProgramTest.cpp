@@ -278,13 +278,8 @@ TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
               0);
     const auto d = nlohmann::json::parse(Read(dump));
     EXPECT_EQ(d["scene"], "Entry");
-    bool selection = false, menu = true;
-    for (auto& o : d["objects"]) {
-        if (o["path"] == "LevelSelection") selection = o["active"];
-        if (o["path"] == "MainMenu") menu = o["active"];
-    }
-    EXPECT_TRUE(selection) << "back from the level the selection is open";
-    EXPECT_FALSE(menu);
+    EXPECT_TRUE(Active(d, "LevelSelection")) << "back from the level the selection is open";
+    EXPECT_FALSE(Active(d, "MainMenu"));
     EXPECT_NE(Read(prefs).find("\"LastLoadedLevel\": 0"), std::string::npos) << Read(prefs);
 }
 
@@ -316,10 +311,7 @@ TEST_F(WonRound, AWonFirstLevelShowsAsPassedBackInTheMenu) {
     EXPECT_EQ(stored.dump().find("\"LevelCompleted0\":1") != std::string::npos, true) << stored.dump();
     const auto card = Fields(d, "LevelSelection/Cards/Card1", "ControlRadioButton");
     EXPECT_EQ(card["TextString"], "60%") << "the best rating on the card";
-    bool selection = false;
-    for (auto& o : d["objects"])
-        if (o["path"] == "LevelSelection") selection = o["active"];
-    EXPECT_TRUE(selection);
+    EXPECT_TRUE(Active(d, "LevelSelection"));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
 #include "engine/core/RunOutcome.h"
+#include "../support/ScratchFolder.h"
 
 namespace apptest {
 
@@ -19,31 +21,35 @@ namespace fs = std::filesystem;
 // Runs the whole program in this process with a private prefs file.
 class PrankoProgram : public ::testing::Test {
 protected:
+    // `scratch` names the private folder, so a leftover one tells which test made it.
+    explicit PrankoProgram(const std::string& scratch = "pranko-app") : scratch_(scratch) {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_app_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = scratch_.path();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
     }
 
-    int Run(std::vector<std::string> args) {
+    // The program with exactly these arguments; its exit code.
+    static int Main(std::vector<std::string> args) {
         args.insert(args.begin(), "pranko");
-        args.push_back("--log-level");
-        args.push_back("error");
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         return app::App::Main(static_cast<int>(argv.size()), argv.data());
     }
+    // Quiet but for errors.
+    static int Run(std::vector<std::string> args) {
+        args.insert(args.end(), {"--log-level", "error"});
+        return Main(std::move(args));
+    }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     std::string Write(const std::string& name, const std::string& text) const {
         fs::create_directories((dir_ / name).parent_path());
-        std::ofstream(dir_ / name) << text;
+        std::ofstream(dir_ / name, std::ios::binary) << text;
         return Path(name);
     }
     static std::string Read(const std::string& path) {
@@ -61,6 +67,15 @@ protected:
         return {};
     }
 
+    // Whether the object at `path` of a dump is active; a missing one fails the test.
+    static bool Active(const nlohmann::json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return o["active"];
+        ADD_FAILURE() << "no " << path << " in the dump";
+        return false;
+    }
+
+    testsupport::ScratchFolder scratch_;
     fs::path dir_;
 };
 

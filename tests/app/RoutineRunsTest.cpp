@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "ProgramRun.h"
 #include "engine/core/RunOutcome.h"
 
 namespace fs = std::filesystem;
@@ -18,44 +18,21 @@ const std::string kFixture = std::string(PRANKO_TEST_FIXTURES) + "/routine";
 
 // Whole runs of Grumbold's day in the routine house, as a player would
 // make them: scripted taps, a seed, and the report and dump at the end.
-class RoutineRuns : public ::testing::Test {
+class RoutineRuns : public apptest::PrankoProgram {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("pranko_routine_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-    }
-    void TearDown() override {
-        engine::RunOutcome::ClearProvider();
-        fs::remove_all(dir_);
-    }
-
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    RoutineRuns() : PrankoProgram("pranko-routine") {}
 
     nlohmann::json Run(const std::string& content, const std::string& script, double seconds,
                        const std::string& dump = "") {
-        std::vector<std::string> args = {"pranko", "--content", content, "--scene", "RoutineHouse", "--headless",
+        std::vector<std::string> args = {"--content", content, "--scene", "RoutineHouse", "--headless",
                                          "--seconds", std::to_string(seconds), "--seed", "7", "--prefs",
                                          Path("prefs.json"), "--report", Path("report.json"), "--log-level", "error"};
         if (!script.empty()) args.insert(args.end(), {"--script", kFixture + "/" + script});
         if (!dump.empty()) args.insert(args.end(), {"--dump", dump});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        app::App::Main(static_cast<int>(argv.size()), argv.data());
+        Main(std::move(args));
         engine::RunOutcome::ClearProvider();
         return nlohmann::json::parse(Read(Path("report.json")));
     }
-
-    fs::path dir_;
 };
 
 TEST_F(RoutineRuns, PrankoPreparesTheSofaBeforeGrumboldSitsDownAndTheLevelIsWon) {

@@ -195,6 +195,8 @@ protected:
         door.AddComponent<BoxCollider>()->center = {0.5f, 0, 0};
         runtime_.SetScene(std::move(scene));
     }
+    // A tap leaves the button held; the next run in this process must start with it up.
+    void TearDown() override { Input::Reset(); }
     Vector2 TapAt(const std::string& yaml) {
         ScriptPlayer p;
         std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tools/artgen/ArtGenerator.h"
+#include "../support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using artgen::ArtGenerator;
@@ -13,13 +14,7 @@ namespace {
 
 class ArtGeneratorRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("artgen-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root / "content/art/items");
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { fs::create_directories(root / "content/art/items"); }
     void description(const std::string& rel, const std::string& text) {
         std::ofstream(root / "content/art" / rel) << text;
     }
@@ -27,7 +22,8 @@ protected:
         std::ostringstream log;
         return ArtGenerator::Run({(root / "content/art").string(), (root / "out").string(), preview}, d, log);
     }
-    fs::path root;
+    testsupport::ScratchFolder scratch{"artgen-run"};
+    const fs::path root = scratch.path();
 };
 
 const char* kPot = R"(kind: item

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "tools/artgen/OutputTree.h"
+#include "../support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -12,13 +12,9 @@ namespace {
 
 class OutputTreeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("artgen-out-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testsupport::ScratchFolder scratch{"artgen-out"};
+    // A folder the tree has to make itself, as the build's first run does.
+    const fs::path dir = scratch / "out";
 };
 
 TEST_F(OutputTreeTest, RewritesOnlyChangedFiles) {

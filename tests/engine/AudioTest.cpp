@@ -14,6 +14,28 @@ namespace {
 
 AudioClipPtr Clip(double length) { return std::make_shared<AudioClip>("Sounds/Test", length); }
 
+TEST(HeadlessAudio, TheHistoryOfPlayedSoundsStaysBoundedAndInOrder) {
+    HeadlessAudioDevice audio;
+    auto clip = Clip(0.1);
+    int last = 0;
+    for (int i = 0; i < 10000; ++i) {
+        last = audio.Play(*clip, 0.25f, false);
+        audio.Advance(0.2);  // each one-shot ends before the next
+    }
+    auto played = audio.played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_LE(played.size(), 4096u);
+    EXPECT_EQ(played.back().voice, last);
+    EXPECT_EQ(played.back().clip, "Sounds/Test");
+    for (std::size_t i = 1; i < played.size(); ++i) EXPECT_EQ(played[i].voice, played[i - 1].voice + 1);
+    EXPECT_EQ(audio.playingCount(), 0u);
+    audio.ClearPlayed();
+    EXPECT_TRUE(audio.played().empty());
+    audio.Play(*clip, 1, false);
+    ASSERT_EQ(audio.played().size(), 1u);
+    EXPECT_EQ(audio.played()[0].voice, last + 1);
+}
+
 TEST(HeadlessAudio, ClipTimeAdvancesAndAVoiceStopsAtTheEnd) {
     HeadlessAudioDevice audio;
     int v = audio.Play(*Clip(2.0), 0.5f, false);

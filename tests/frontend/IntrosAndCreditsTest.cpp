@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,11 +19,13 @@
 #include "game/characters/Pranko.h"
 #include "game/frontend/ControlWindow.h"
 #include "game/frontend/Credits.h"
+#include "game/frontend/CreditsDocument.h"
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/frontend/IntroAnimation.h"
 #include "game/frontend/SocialButtons.h"
 #include "game/level/GameInfo.h"
 #include "MenuWorld.h"
+#include "../support/ScratchFolder.h"
 
 using zdr::Credits;
 using zdr::IntroAnimation;
@@ -109,8 +111,8 @@ TEST_F(Intros, TheIntroShowsGrumboldThenGlidesToPrankoWithTheEntranceMusic) {
     level.insert(level.find(anchor) + anchor.size(),
                  "      - prefab: Audio/LevelMusic\n" + room.substr(from, to - from));
     level += "\n" + room.substr(room.find("  # The pause menu;"));
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("pranko_intro_camera_" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder scratch("pranko-intro-camera");
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::create_directories(dir / "Scenes");
     std::ofstream(dir / "Scenes/SampleHouse.yaml") << level;
     std::ofstream(dir / "BuildScenes.yaml") << "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n";
@@ -140,7 +142,6 @@ TEST_F(Intros, TheIntroShowsGrumboldThenGlidesToPrankoWithTheEntranceMusic) {
     EXPECT_EQ(camera->TargetPosition.x, pranko.x);
     EXPECT_EQ(camera->TargetPosition.y, pranko.y);
     EXPECT_TRUE(entrance->isPlaying());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Intros, TheHolidayPrankoWavesBeforeHisInputOpens) {
@@ -216,6 +217,36 @@ TEST_F(CreditsRoll, LaysOutImagesAndStringsSkippingTheRest) {
     EXPECT_FLOAT_EQ(c.Entries[3].Rect.y, c.Entries[2].Rect.y + 420) << "the next-to-last line is followed by the long gap";
     EXPECT_FLOAT_EQ(c.Entries[0].TextOffset, static_cast<float>(static_cast<int>(600 * 0.8f)));
     EXPECT_EQ(c.EntriesOriginalY.size(), 4u);
+}
+
+// The reader alone: lines in document order at any depth, each knowing how
+// many elements follow it (the long gap hangs on that), other elements skipped.
+TEST(CreditsDocument, ReadsLinesAndNamesWithoutARoll) {
+    std::vector<zdr::CreditsDocument::Line> lines;
+    ASSERT_TRUE(zdr::CreditsDocument::ReadLines(R"(<credits>
+        <image format="logo" file="Menu/Logo"/>
+        <group><string format="name" text="A"/></group>
+        <string text="B"/>
+        <pause/>
+      </credits>)",
+                                                "entries.xml", lines));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].kind, "image");
+    EXPECT_EQ(lines[0].value, "Menu/Logo");
+    EXPECT_EQ(lines[1].format, "name");
+    EXPECT_EQ(lines[1].value, "A");
+    EXPECT_EQ(lines[2].format, "") << "a missing attribute reads as empty";
+    EXPECT_EQ(lines[0].elementsAfter, 4);
+    EXPECT_EQ(lines[1].elementsAfter, 2);
+    EXPECT_EQ(lines[2].elementsAfter, 1);
+
+    std::map<std::string, std::string> names;
+    ASSERT_TRUE(zdr::CreditsDocument::ReadNames(R"(<n><string name="A" text="one"/><string name="A" text="two"/></n>)",
+                                                "names.xml", names));
+    EXPECT_EQ(names.at("A"), "one") << "the first text of a repeated key holds";
+    engine::LogCapture log;
+    EXPECT_FALSE(zdr::CreditsDocument::ReadNames("<n><string", "names.xml", names));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names.xml: credits: not readable as XML"));
 }
 
 TEST_F(CreditsRoll, AMissingOrBrokenFileGivesAnEmptyRollThatClosesItsPanel) {

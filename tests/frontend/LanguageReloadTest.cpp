@@ -11,6 +11,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "MenuWorld.h"
+#include "../support/ScratchFolder.h"
 
 using zdr::Level;
 using zdr::LocalizationManager;
@@ -34,15 +35,15 @@ protected:
             else
                 marked << line.substr(0, sep + 2) << kMark << line.substr(sep + 2) << "\n";
         }
-        dir_ = std::filesystem::temp_directory_path() / ("pranko-de-" + std::to_string(std::random_device{}()));
+        dir_ = scratch_.path();
         std::filesystem::create_directories(dir_ / "Localization/Final");
         std::ofstream(dir_ / "Localization/Final/NEW_LANG_DE.txt") << marked.str();
         MountFirst(dir_.string());
     }
     void TearDown() override {
         MenuWorld::TearDown();
-        std::filesystem::remove_all(dir_);
     }
+    testsupport::ScratchFolder scratch_{"pranko-de"};
     std::filesystem::path dir_;
 };
 

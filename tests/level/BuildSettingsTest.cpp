@@ -6,6 +6,7 @@
 #include "engine/resources/Vfs.h"
 #include "game/level/BuildSettings.h"
 #include "LevelFixture.h"
+#include "../support/ScratchFolder.h"
 
 using zdr::AppName;
 using zdr::BuildSettings;
@@ -94,9 +95,8 @@ TEST_F(BuildSettingsTest, TheSecondEditionFolderMountedFirstMakesTheSecondEditio
 
 TEST_F(BuildSettingsTest, AMissingFileKeepsTheInitialValues) {
     for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    const auto empty = std::filesystem::temp_directory_path() / "pranko-no-content";
-    std::filesystem::create_directories(empty);
-    ASSERT_TRUE(engine::Vfs::Mount(empty.string()));
+    const testsupport::ScratchFolder empty("pranko-no-content");
+    ASSERT_TRUE(engine::Vfs::Mount(empty.path().string()));
     engine::LogCapture log;
     EXPECT_EQ(BuildSettings::GetCurrentAppName(), AppName::ZDR1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BuildSettings file doesn't exist!"));

@@ -1,7 +1,5 @@
 #include "RefereeWorld.h"
 
-#include <random>
-
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,8 +18,7 @@ RefereeWorld::RefereeWorld(double frameSeconds)
     // The cast has no sheets; their load warnings say nothing here.
     quietFrom_ = engine::Log::StderrLevel();
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    std::random_device rd;
-    prefs_ = std::filesystem::temp_directory_path() / ("pranko-referee-" + std::to_string(rd()) + ".json");
+    prefs_ = scratch_ / "prefs.json";
     engine::PlayerPrefs::Reset();
     engine::PlayerPrefs::Open(prefs_.string());
     scene_ = pending_.get();
@@ -35,7 +32,6 @@ RefereeWorld::RefereeWorld(double frameSeconds)
 RefereeWorld::~RefereeWorld() {
     runtime.SetScene(nullptr);
     engine::PlayerPrefs::Reset();
-    std::filesystem::remove(prefs_);
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     engine::Log::SetStderrLevel(quietFrom_);

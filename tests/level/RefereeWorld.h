@@ -10,6 +10,7 @@
 #include "game/world/Pawn.h"
 #include "game/level/GameInfo.h"
 #include "game/world/Zone.h"
+#include "../support/ScratchFolder.h"
 
 namespace leveltest {
 
@@ -72,6 +73,7 @@ public:
 private:
     std::unique_ptr<engine::Scene> pending_;
     engine::Scene* scene_ = nullptr;
+    testsupport::ScratchFolder scratch_{"pranko-referee"};
     std::filesystem::path prefs_;
     engine::LogLevel quietFrom_{};
 };

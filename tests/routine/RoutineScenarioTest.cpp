@@ -103,10 +103,13 @@ protected:
     // (it may hold more entries between the matches only where the expected
     // list allows: the match is of consecutive entries).
     void Run(const Scenario& s) {
-        bool acted = !s.act;
+        // A fresh copy each run: an act keeps what it saw in its own captures,
+        // and the table outlives the run (a repeated test would find them set).
+        std::function<bool(engine::Scene&, int)> act = s.act;
+        bool acted = !act;
         std::string last;
         for (int frame = 0; frame < s.frames; ++frame) {
-            if (!acted) acted = s.act(Scene(), frame);
+            if (!acted) acted = act(Scene(), frame);
             runtime->Frame();
             const std::string now = Now();
             if (now != last) trace.push_back(now);
@@ -206,17 +209,17 @@ const Scenario kScenarios[] = {
      6000,
      nullptr},
     {"FrozenAtTheSinkHeWaitsThenGoesOnToTheSofa",
-     [frozenAt = std::make_shared<int>(-1)](engine::Scene& s, int frame) {
+     [frozenAt = -1](engine::Scene& s, int frame) mutable {
          auto* m = s.Find("Grumbold")->GetComponent<ActionManager>();
-         if (*frozenAt < 0) {
+         if (frozenAt < 0) {
              if (m->ActiveAction && m->ActiveAction->Item && m->ActiveAction->Item->name() == "Sink" &&
                  m->ActiveAction.get() != m->MoveAction.get()) {
                  m->Freeze();
-                 *frozenAt = frame;
+                 frozenAt = frame;
              }
              return false;
          }
-         if (frame < *frozenAt + 100) {
+         if (frame < frozenAt + 100) {
              EXPECT_TRUE(m->Frozen);
              return false;
          }
@@ -359,3 +362,30 @@ INSTANTIATE_TEST_SUITE_P(GrumboldsDay, RoutineScenarioTable, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<Scenario>& i) { return i.param.name; });
 
 }  // namespace
+
+// His use pictures for an item are loaded on his way there and let go when
+// he moves on, even for an item that started before the level knew him.
+TEST_F(RoutineScenarios, HisUsePicturesAreLoadedOnTheWayAndReleasedAfterwards) {
+    Item* fridge = nullptr;
+    for (const char* path : {"Zone01/Fridge", "Zone02/Fridge", "Zone03/Fridge"})
+        if (!fridge) fridge = Find<Item>(path);
+    ASSERT_TRUE(fridge);
+    runtime->Frame();  // the items' start has copied him by now
+    fridge->Grumbold.reset();
+    PawnAnimationController* pictures = Grumbold()->AnimController.get();
+    ASSERT_TRUE(pictures);
+    PawnAnimationInstance* takeLow = pictures->GetAnimation(AnimationState::TakeLow);
+    ASSERT_TRUE(takeLow);
+    bool loadedOnTheWay = false, used = false;
+    for (int frame = 0; frame < 6000; ++frame) {
+        runtime->Frame();
+        const std::string now = Now();
+        if (now == "walk Routine:Fridge" && takeLow->SheetTexture) loadedOnTheWay = true;
+        if (now == "Routine:Fridge") used = true;
+        if (used && now == "walk Routine:Sink") break;
+    }
+    ASSERT_TRUE(used);
+    EXPECT_TRUE(loadedOnTheWay);
+    for (int frame = 0; frame < 3; ++frame) runtime->Frame();  // a queued release runs one a frame
+    EXPECT_FALSE(takeLow->SheetTexture);
+}

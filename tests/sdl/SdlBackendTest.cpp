@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlGraphics.h"
 #include "engine/sdl/SdlTextCache.h"
+#include "../support/ScratchFolder.h"
 
 using namespace engine;
 
@@ -82,14 +83,10 @@ class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pranko_sdl_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = scratch_.path();
     }
     void TearDown() override {
         backend_.reset();
-        std::filesystem::remove_all(dir_);
     }
 
     SdlGraphics& Open(int w = 320, int h = 200) {
@@ -130,6 +127,7 @@ protected:
         return d;
     }
 
+    testsupport::ScratchFolder scratch_{"pranko-sdl"};
     std::filesystem::path dir_;
     std::unique_ptr<SdlBackend> backend_;
 };

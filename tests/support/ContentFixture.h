@@ -20,6 +20,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelComponents.h"
 #include "game/world/WorldComponents.h"
+#include "ScratchFolder.h"
 
 namespace testsupport {
 
@@ -38,8 +39,7 @@ protected:
         for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
-        std::random_device rd;
-        prefsFile_ = std::filesystem::temp_directory_path() / ("pranko-test-" + std::to_string(rd()) + ".json");
+        prefsFile_ = scratch_ / "prefs.json";
         engine::PlayerPrefs::Reset();
         engine::PlayerPrefs::Open(prefsFile_.string());
         engine::PlayerPrefs::SetInt(zdr::LocalizationManager::HasCustomLanguageKey, 1);
@@ -47,7 +47,6 @@ protected:
     void TearDown() override {
         scene_.reset();
         engine::PlayerPrefs::Reset();
-        std::filesystem::remove(prefsFile_);
         engine::Resources::Reset();
         for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
         engine::ClassState::ResetAll();
@@ -78,6 +77,7 @@ protected:
         return go.AddComponent<zdr::Level>();
     }
 
+    testsupport::ScratchFolder scratch_{"pranko-prefs"};
     std::filesystem::path prefsFile_;
     std::unique_ptr<engine::Scene> scene_;
 };

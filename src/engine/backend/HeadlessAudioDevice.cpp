@@ -1,5 +1,6 @@
 #include "engine/backend/HeadlessAudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources/AudioClip.h"
@@ -22,49 +23,74 @@ bool HeadlessAudioDevice::CreateClip(const std::string&, const std::vector<uint8
 int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     int id = next_++;
     if (next_ <= 0) next_ = 1;  // 0 means "no voice"; never hand it out after wrapping
-    voices_[id] = Voice{clip.length(), 0, volume, loop, SoundPlacement::Flat()};
-    if (played_.size() >= kHistory) played_.erase(played_.begin(), played_.begin() + kHistory / 2);
-    played_.push_back({id, clip.path(), volume, SoundPlacement::Flat()});
+    Voice v{clip.length(), 0, volume, loop, SoundPlacement::Flat()};
+    if (Voice* old = Find(id))
+        *old = v;  // only after the ids wrapped round
+    else
+        voices_.emplace_back(id, v);
+    if (playedCount_ >= kHistory) {
+        // Keep the newer half; rotating swaps the slots, so their strings keep their room.
+        std::rotate(played_.begin(), played_.begin() + kHistory / 2, played_.begin() + playedCount_);
+        playedCount_ = kHistory / 2;
+    }
+    if (playedCount_ == played_.size()) played_.emplace_back();
+    Played& p = played_[playedCount_++];
+    p.voice = id;
+    p.clip.assign(clip.path());
+    p.volume = volume;
+    p.placement = SoundPlacement::Flat();
     return id;
 }
 
-void HeadlessAudioDevice::Stop(int voice) { voices_.erase(voice); }
+HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) {
+    for (auto& [id, v] : voices_)
+        if (id == voice) return &v;
+    return nullptr;
+}
 
-bool HeadlessAudioDevice::IsPlaying(int voice) const { return voices_.count(voice) != 0; }
+const HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) const {
+    return const_cast<HeadlessAudioDevice*>(this)->Find(voice);
+}
+
+void HeadlessAudioDevice::Stop(int voice) {
+    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
+}
+
+bool HeadlessAudioDevice::IsPlaying(int voice) const { return Find(voice) != nullptr; }
 
 double HeadlessAudioDevice::Position(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0 : it->second.position;
+    const Voice* v = Find(voice);
+    return v ? v->position : 0;
 }
 
 void HeadlessAudioDevice::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) {
-        it->second.volume = volume;
+    if (Voice* v = Find(voice)) {
+        v->volume = volume;
         if (Played* p = History(voice)) p->volume = volume;
     }
 }
 
 void HeadlessAudioDevice::Place(int voice, const SoundPlacement& placement) {
-    if (auto it = voices_.find(voice); it != voices_.end()) {
-        it->second.placement = placement;
+    if (Voice* v = Find(voice)) {
+        v->placement = placement;
         if (Played* p = History(voice)) p->placement = placement;
     }
 }
 
 HeadlessAudioDevice::Played* HeadlessAudioDevice::History(int voice) {
-    for (auto it = played_.rbegin(); it != played_.rend(); ++it)
-        if (it->voice == voice) return &*it;
+    for (std::size_t i = playedCount_; i-- > 0;)
+        if (played_[i].voice == voice) return &played_[i];
     return nullptr;
 }
 
 SoundPlacement HeadlessAudioDevice::Placement(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? SoundPlacement::Flat() : it->second.placement;
+    const Voice* v = Find(voice);
+    return v ? v->placement : SoundPlacement::Flat();
 }
 
 float HeadlessAudioDevice::Volume(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0 : it->second.volume;
+    const Voice* v = Find(voice);
+    return v ? v->volume : 0;
 }
 
 void HeadlessAudioDevice::Advance(double seconds) {

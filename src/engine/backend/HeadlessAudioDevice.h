@@ -1,6 +1,7 @@
 #pragma once
-#include <map>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -31,15 +32,16 @@ public:
     SoundPlacement Placement(int voice) const;  // flat for an unknown voice
     // The voices started lately (the last few thousand), in order, with
     // their latest volume and placement: one-shots end at once, so tests
-    // read here what they were given.
+    // read here what they were given. A bounded history whose slots are
+    // reused, so a long run neither grows nor allocates for it.
     struct Played {
         int voice;
         std::string clip;
         float volume;
         SoundPlacement placement;
     };
-    const std::vector<Played>& played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
+    std::span<const Played> played() const { return {played_.data(), playedCount_}; }
+    void ClearPlayed() { playedCount_ = 0; }
 
 private:
     struct Voice {
@@ -50,8 +52,13 @@ private:
         SoundPlacement placement;
     };
     Played* History(int voice);
-    std::map<int, Voice> voices_;  // playing voices only
-    std::vector<Played> played_;
+    Voice* Find(int voice);
+    const Voice* Find(int voice) const;
+    // Playing voices only, in start order; few at a time, so a flat list
+    // that keeps its room beats a tree that allocates a node per sound.
+    std::vector<std::pair<int, Voice>> voices_;
+    std::vector<Played> played_;  // slots [0, playedCount_) are live
+    std::size_t playedCount_ = 0;
     int next_ = 1;
     bool muted_ = false;
 };

@@ -8,6 +8,7 @@
 #include "game/characters/Grumbold.h"
 #include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
+#include "game/characters/PrankoCatch.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
@@ -84,27 +85,17 @@ void Grumbold::OnCaughtPranko() {
 }
 
 void Grumbold::HitPranko() {
-    if (!ActionManager || !HitPrankoAction) {
+    if (!PrankoCatch::StartHit(ActionManager.get(), HitPrankoAction.get(), Pranko.get())) {
         engine::Log::Warning(gameObject().path(), ": Grumbold: no HitPrankoAction; the catch ends at once");
         IsPlayingPrankoHit = true;
         OnAnimationSequenceEnded();
         return;
     }
-    ActionManager->Unfreeze(true);
-    ActionManager->StopCurrentAction(false);
-    Pawn* pranko = Pranko.get();
-    if (!pranko)
-        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
-    HitPrankoAction->Target = pranko;
-    HitPrankoAction->Urgent = false;
-    ActionManager->StartUrgentAction(HitPrankoAction.get(), nullptr);
     MovingToHitPranko = true;
 }
 
 void Grumbold::MoveToEmptySpace() {
-    Pawn* pranko = Pranko.get();
-    if (!pranko)
-        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
+    Pawn* pranko = PrankoCatch::Target(Pranko.get());
     zdr::Zone* z = Zone.get();
     if (!pranko || !z) return;
     Door* nearest = nullptr;

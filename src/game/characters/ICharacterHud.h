@@ -1,21 +1,14 @@
 #pragma once
+#include "engine/core/ServiceSlot.h"
 #include "game/characters/Grumbold.h"
-
-namespace engine {
-class Component;
-}
 
 namespace zdr {
 
 // What Grumbold, Mother and the referee ask of the level's HUD: their faces,
 // the whistle, the statue and the episode button. The HUD (hud/) implements
 // it and registers itself with SetCurrent; without one the level plays on.
-class ICharacterHud {
+class ICharacterHud : public engine::ServiceSlot<ICharacterHud> {
 public:
-    static ICharacterHud* Current();
-    // `hud` must also derive from ICharacterHud; none clears it.
-    static void SetCurrent(engine::Component* hud);
-
     virtual void PlayStatueAchieved() = 0;
     virtual void PlayCompleteEpisodeEnabled() = 0;
     virtual void PlayWhistle() = 0;

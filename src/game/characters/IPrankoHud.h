@@ -1,20 +1,13 @@
 #pragma once
-
-namespace engine {
-class Component;
-}
+#include "engine/core/ServiceSlot.h"
 
 namespace zdr {
 
 // What Pranko asks of the level's HUD beyond the items' tooltips
 // (`IItemHud`): whether a tap was its own, the description, the trick cues. The HUD (hud/) implements it
 // and registers itself with SetCurrent; without one Pranko plays on.
-class IPrankoHud {
+class IPrankoHud : public engine::ServiceSlot<IPrankoHud> {
 public:
-    static IPrankoHud* Current();
-    // `hud` must also derive from IPrankoHud; none clears it.
-    static void SetCurrent(engine::Component* hud);
-
     // True when the tap of this frame was on the HUD.
     virtual bool CheckClick() = 0;
     // Stops the item description that is shown.

@@ -2,20 +2,15 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Component;
-}
+#include "engine/core/ServiceSlot.h"
 
 namespace zdr {
 
 // What Pranko asks of the menus: the in-game menu (found by the tag
 // "InGameMenu") and the level's exit question. The front end implements it
 // and registers itself with SetCurrent.
-class IPrankoMenus {
+class IPrankoMenus : public engine::ServiceSlot<IPrankoMenus> {
 public:
-    static IPrankoMenus* Current();
-    static void SetCurrent(engine::Component* menus);
-
     virtual void ToggleInGameMenu() = 0;
     virtual bool IsInGameMenuOn() const = 0;
     // Shows the question; `dismissed(accept)` answers it.

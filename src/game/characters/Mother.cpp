@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
+#include "game/characters/PrankoCatch.h"
 #include "game/core/IGameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionMotherHitPranko.h"
@@ -42,20 +43,10 @@ void Mother::OnCaughtPranko() {
 }
 
 void Mother::HitPranko() {
-    if (!ActionManager || !HitPrankoAction) {
-        engine::Log::Warning(gameObject().path(), ": Mother: no ActionManager or HitPrankoAction; the catch ends at once");
-        IsPlayingPrankoHit = true;
-        OnAnimationSequenceEnded();
-        return;
-    }
-    ActionManager->Unfreeze(true, false, 0);
-    ActionManager->StopCurrentAction(false);
-    Pawn* pranko = Pranko.get();
-    if (!pranko)
-        if (IGameInfo* game = IGameInfo::Current()) pranko = game->GetPranko();
-    HitPrankoAction->Target = pranko;
-    HitPrankoAction->Urgent = false;
-    ActionManager->StartUrgentAction(HitPrankoAction.get(), nullptr);
+    if (PrankoCatch::StartHit(ActionManager.get(), HitPrankoAction.get(), Pranko.get())) return;
+    engine::Log::Warning(gameObject().path(), ": Mother: no ActionManager or HitPrankoAction; the catch ends at once");
+    IsPlayingPrankoHit = true;
+    OnAnimationSequenceEnded();
 }
 
 void Mother::Freeze() {

@@ -1,9 +1,6 @@
 #pragma once
+#include "engine/core/ServiceSlot.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Component;
-}
 
 namespace zdr {
 
@@ -16,13 +13,8 @@ class Zone;
 // game and the trick count. The referee (`GameInfo`, level/) implements it and
 // registers itself with SetCurrent, so the lower folders do not depend on the
 // level rules; tests that need no level use a small double.
-class IGameInfo {
+class IGameInfo : public engine::ServiceSlot<IGameInfo> {
 public:
-    // The registered referee while it lives, else none.
-    static IGameInfo* Current();
-    // `referee` must also derive from IGameInfo; none clears it.
-    static void SetCurrent(engine::Component* referee);
-
     virtual Pawn* GetPranko() const = 0;
     virtual Pawn* GetGrumbold() const = 0;
     virtual Pawn* GetMother() const = 0;

@@ -1,7 +1,5 @@
 #include "game/frontend/Credits.h"
 
-#include <pugixml.hpp>
-
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -9,20 +7,13 @@
 #include "engine/gui/Gui.h"
 #include "engine/resources/Resources.h"
 #include "game/frontend/ControlWindow.h"
+#include "game/frontend/CreditsDocument.h"
 
 namespace zdr {
 namespace {
 
 float W() { return static_cast<float>(engine::Screen::width); }
 float H() { return static_cast<float>(engine::Screen::height); }
-
-bool Parse(pugi::xml_document& doc, std::string_view xml, const std::string& file) {
-    const pugi::xml_parse_result ok = doc.load_buffer(xml.data(), xml.size());
-    if (ok) return true;
-    engine::Log::Error(file, ": credits: not readable as XML at byte ", ok.offset, " (", ok.description(),
-                       "); the roll stays empty");
-    return false;
-}
 
 }  // namespace
 
@@ -42,47 +33,30 @@ const engine::GuiStyle* Credits::GetStyle(const std::string& styleName) const {
 }
 
 bool Credits::LoadNames(std::string_view xml, const std::string& file) {
-    pugi::xml_document doc;
-    if (!Parse(doc, xml, file)) return false;
-    for (const pugi::xpath_node& n : doc.select_nodes("//string"))
-        Names.emplace(n.node().attribute("name").value(), n.node().attribute("text").value());
-    return true;
+    return CreditsDocument::ReadNames(xml, file, Names);
 }
 
 bool Credits::LoadEntries(std::string_view xml, const std::string& file) {
-    pugi::xml_document doc;
-    if (!Parse(doc, xml, file)) return false;
-    std::vector<pugi::xml_node> elements;
-    struct Walker : pugi::xml_tree_walker {
-        std::vector<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element) out->push_back(n);
-            return true;
-        }
-    } walker;
-    walker.out = &elements;
-    doc.traverse(walker);
+    std::vector<CreditsDocument::Line> lines;
+    if (!CreditsDocument::ReadLines(xml, file, lines)) return false;
 
     Entries.clear();
     EntriesOriginalY.clear();
     LastY = 0;
-    LinesCont = static_cast<int>(elements.size());
-    for (const pugi::xml_node& e : elements) {
-        --LinesCont;
-        const std::string kind = e.name();
-        if (kind != "image" && kind != "string") continue;
-        const std::string format = e.attribute("format").value();
-        const engine::GuiStyle* named = GetStyle(format);
+    for (const CreditsDocument::Line& line : lines) {
+        LinesCont = line.elementsAfter;
+        const bool image = line.kind == "image";
+        const engine::GuiStyle* named = GetStyle(line.format);
         if (!named) {
-            engine::Log::Error(file, ": credits: <", kind, "> at byte ", e.offset_debug(), " names the style \"",
-                               format, "\", which Credits.Styles does not hold; left out");
+            engine::Log::Error(file, ": credits: <", line.kind, "> at byte ", line.offset, " names the style \"",
+                               line.format, "\", which Credits.Styles does not hold; left out");
             continue;
         }
         Entry entry;
         entry.Style = *named;
         engine::GuiStyle& style = entry.Style;
         LastY += H() / 600 * static_cast<float>(style.margin.top);
-        if (kind == "image") {
+        if (image) {
             style.padding.top = 0;
         } else {
             style.padding.top = Padding;
@@ -90,17 +64,17 @@ bool Credits::LoadEntries(std::string_view xml, const std::string& file) {
         }
         if (style.padding.top > 0) style.padding.top = static_cast<int>(static_cast<float>(style.padding.top) * 0.8f);
         const float left = BaseX + static_cast<float>(style.margin.left) * W() / 800;
-        if (kind == "image") {
+        if (image) {
             LastYLogo = 0.25f * H();
             entry.Type = EntryType::Image;
-            entry.Texture = engine::Resources::LoadTexture(GetTextureFilename(e.attribute("file").value()));
+            entry.Texture = engine::Resources::LoadTexture(GetTextureFilename(line.value));
             const float tw = entry.Texture ? static_cast<float>(entry.Texture->width()) : 0;
             const float th = entry.Texture ? static_cast<float>(entry.Texture->height()) : 0;
             entry.Rect = {left, 0.25f * H(), W() / 800 * tw, th * H() / 600};
         } else {
             if (LinesCont == 1) style.margin.bottom = static_cast<int>(LastLineSpace);
             style.fontSize = static_cast<int>(CalculateFontSize(0));
-            const std::string key = e.attribute("text").value();
+            const std::string& key = line.value;
             auto it = Names.find(key);
             if (it == Names.end())
                 engine::Log::Warning(file, ": credits: the text key \"", key, "\" is not in the names file");
@@ -115,6 +89,7 @@ bool Credits::LoadEntries(std::string_view xml, const std::string& file) {
         LastY += H() / 600 * static_cast<float>(style.margin.bottom);
         Entries.push_back(std::move(entry));
     }
+    LinesCont = 0;  // every element counted down
     return true;
 }
 

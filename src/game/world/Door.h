@@ -49,6 +49,7 @@ public:
     // Without a controller (or without that animation) the pawn is handed
     // over before this returns.
     void PlayAnimation(ItemAnimationState anim, Pawn* pawn);
+    using Item::PlayAnimation;  // a door is still used like any item
     // Always false: the end is handled here, never by the controller.
     bool OnAnimationEnded(ItemAnimationState anim);
     void ReturnToIdleAnimation();

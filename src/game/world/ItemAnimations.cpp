@@ -1,9 +1,22 @@
 // Which sequence a pawn plays at the item, and the pictures loaded ahead.
 #include "game/animation/PawnAnimationController.h"
+#include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 
 namespace zdr {
+namespace {
+
+// The item's copy of Grumbold is taken at its start, which may come before
+// the level knows him; his pictures are then still his, so ask the level.
+PawnAnimationController* GrumboldController(Pawn* copy) {
+    Pawn* grumbold = copy;
+    if (!grumbold)
+        if (IGameInfo* info = IGameInfo::Current()) grumbold = info->GetGrumbold();
+    return grumbold ? grumbold->AnimController.get() : nullptr;
+}
+
+}  // namespace
 
 PawnSequence Item::GetUseAnimation(const Pawn* pawn) {
     switch (pawn ? pawn->Role() : PawnRole::Other) {
@@ -98,7 +111,7 @@ PawnSequence Item::GetMotherGrumboldAngryAnimation() {
 void Item::LoadGrumboldAnimations() {
     if (grumboldAnimationsLoaded_) return;
     grumboldAnimationsLoaded_ = true;
-    PawnAnimationController* controller = Grumbold ? Grumbold->AnimController.get() : nullptr;
+    PawnAnimationController* controller = GrumboldController(Grumbold.get());
     if (!controller) return;
     for (const PawnSequence* seq : {&GrumboldPrimeAnimation, IsTricked() ? &GrumboldUseTrickedAnimation : &GrumboldUseAnimation})
         if (*seq)
@@ -107,7 +120,7 @@ void Item::LoadGrumboldAnimations() {
 
 void Item::UnloadGrumboldAnimations() {
     grumboldAnimationsLoaded_ = false;
-    PawnAnimationController* controller = Grumbold ? Grumbold->AnimController.get() : nullptr;
+    PawnAnimationController* controller = GrumboldController(Grumbold.get());
     if (!controller) return;
     for (const PawnSequence* seq : {&GrumboldUseAnimation, &GrumboldUseTrickedAnimation, &GrumboldPrimeAnimation})
         if (*seq)

@@ -1,7 +1,6 @@
 #include "game/world/ZoneSearch.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "common/Helpers.h"
@@ -51,19 +50,31 @@ std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* 
                                                              const ZoneWalker& walker) {
     if (!start) return std::nullopt;
     const auto& zones = ZoneController::Zones;
-    std::unordered_map<const Zone*, std::size_t> registered;
-    registered.reserve(zones.size());
+    // Scratch kept between searches (per thread, never re-entered), so
+    // a walk order costs no allocation once the lists have grown. The
+    // registry is sorted by address for lookup only; order comes from the index.
+    thread_local std::vector<std::pair<const Zone*, std::size_t>> registered;
+    thread_local std::vector<Zone*> open;  // reached, not yet visited, cheapest first
+    thread_local std::vector<std::pair<std::size_t, Zone*>> reached;
+    registered.clear();
     for (std::size_t i = 0; i < zones.size(); ++i) {
         if (Zone* z = zones[i].get()) {
             z->Cost = Helpers::PathCostInfinity;
             z->Previous.reset();
-            registered.emplace(z, i);
+            registered.emplace_back(z, i);
         }
     }
+    std::sort(registered.begin(), registered.end());
+    const auto indexOf = [](const Zone* z) -> std::optional<std::size_t> {
+        auto it = std::lower_bound(registered.begin(), registered.end(), z,
+                                   [](const auto& entry, const Zone* key) { return entry.first < key; });
+        if (it == registered.end() || it->first != z) return std::nullopt;
+        return it->second;  // a zone listed twice is found at its first registration
+    };
     start->Cost = 0;
 
-    std::vector<Zone*> open{start};  // reached, not yet visited, cheapest first
-    std::vector<std::pair<std::size_t, Zone*>> reached;
+    open.clear();
+    open.push_back(start);
     for (std::size_t head = 0; head < open.size(); ++head) {
         Zone* current = open[head];
         if (current->Cost >= Helpers::PathCostInfinity) break;
@@ -75,7 +86,7 @@ std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* 
                 n->Previous = current;
                 n->Cost = current->Cost + 1;
                 // A zone outside the registry keeps its scratch but is never visited.
-                if (auto it = registered.find(n); it != registered.end()) reached.emplace_back(it->second, n);
+                if (auto index = indexOf(n)) reached.emplace_back(*index, n);
             }
         }
         if (current == end) return BuildPath(start, end, walker);

@@ -101,7 +101,8 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
     for (const auto& p : reader.pictures()) {
         if (p.kind == PictureEntry::Kind::Hud) {
             auto hud = [&p](HudPainter::State state) {
-                const double scale = 2;
+                // Drawn at their reference size like the sheets: the same cap.
+                const double scale = SheetLayout::kMaxScale;
                 Canvas c(static_cast<int>(std::ceil(p.width * scale)), static_cast<int>(std::ceil(p.height * scale)));
                 cairo_scale(c.cr(), scale, scale);
                 HudPainter::Paint(c.cr(), p.drawing, p.width, p.height, state);
