@@ -110,9 +110,8 @@ TEST(DeferredSheetLoad, AReleaseLeavesTheSheetOnShow) {
     EXPECT_TRUE(a.SheetTexture) << "the sheet on show is kept";
 
     controller.CurrentAnimation = nullptr;
-    a.UnloadTexture(&controller);
     queue.RunNextTask();
-    EXPECT_FALSE(a.SheetTexture) << "once off show a release goes through";
+    EXPECT_FALSE(a.SheetTexture) << "once off show the release goes through";
     controller.CurrentAnimation = nullptr;
 }
 

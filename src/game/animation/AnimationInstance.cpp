@@ -208,7 +208,8 @@ void AnimationInstance<T>::UnloadTexture(const AnimationControllerBase<T>* shown
     scheduler->ScheduleTask([life = std::weak_ptr<Life>(life_), request = sheetRequests_, shownBy] {
         auto l = life.lock();
         if (!l || !l->self || l->self->sheetRequests_ != request) return;
-        if (shownBy && shownBy->CurrentAnimation == l->self) return;
+        // Still on show: ask again on a later frame.
+        if (shownBy && shownBy->CurrentAnimation == l->self) return l->self->UnloadTexture(shownBy);
         l->self->ReleaseSheetNow();
     });
 }

@@ -45,7 +45,7 @@ public:
     void SetDimensions();
     // Queues the release of the sheet; a later load cancels it.
     // A release asked for while `shownBy` still shows this animation stands down:
-    // the sheet stays until a later release finds it no longer on show.
+    // it is asked again each queue turn until the animation is off show.
     void UnloadTexture(const AnimationControllerBase<T>* shownBy = nullptr);
 
     void SetStartFrame();
