@@ -129,7 +129,7 @@ bool AnimationControllerBase<T>::Accept(Instance* found) {
         }
         return false;
     }
-    CurrentAnimation = found;
+    Show(found);
     return true;
 }
 
@@ -139,7 +139,7 @@ void AnimationControllerBase<T>::SetAnimation(T animationState, AnimationType an
     endPending_ = false;
     Instance* found = GetAnimation(animationState, animationType);
     if (!found) {
-        CurrentAnimation = nullptr;
+        Show(nullptr);
         engine::Log::Error("No animation found !!! \tState: ", StateName(animationState),
                            ", Type: ", StateName(animationType), ", Owner: ", GetOwnerNameSafe());
         if (animationType == AnimationType::Single) EndOnNextUpdate(animationState);
@@ -156,7 +156,7 @@ void AnimationControllerBase<T>::SetAnimation(T animationState) {
     endPending_ = false;
     Instance* found = GetAnimation(animationState);
     if (!found) {
-        CurrentAnimation = nullptr;
+        Show(nullptr);
         engine::Log::Error("No direct animation found !!! \tState: ", StateName(animationState), " \tItem: ",
                            Owner ? Owner->name() : std::string("None"));
         return;
@@ -299,7 +299,7 @@ void AnimationControllerBase<T>::ApplySequenceRules(T state) {
         // Zorna sleeps on her towel for good once she lies down.
         if (RoleOf(Owner) == PawnRole::Zorna && state == AnimationState::TowelSleep) {
             if (Instance* towel = GetAnimation(state); towel && towel->ContentError().empty()) {
-                CurrentAnimation = towel;
+                Show(towel);
                 towel->InfiniteLoop = true;
             }
         }

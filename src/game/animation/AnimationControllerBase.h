@@ -96,6 +96,13 @@ public:
     void DrawAnimation();
     void PlaySound(int frameNumber);
     void InitializeCurrentAnimation();
+    // Every change of the animation on show goes through here, so a sheet
+    // whose release waited for it to leave the screen is let go then.
+    void Show(Instance* next) {
+        Instance* previous = CurrentAnimation;
+        CurrentAnimation = next;
+        if (previous && previous != next) previous->ReleaseIfWaiting();
+    }
     void PlayNextSequenceAnimation();
 
     // Ends, on its next step, a single animation that was asked for but

@@ -200,7 +200,10 @@ template <class T>
 void AnimationInstance<T>::UnloadTexture(const AnimationControllerBase<T>* shownBy) {
     TaskScheduler* scheduler = TaskScheduler::Current();
     if (!scheduler) {
-        if (!shownBy || shownBy->CurrentAnimation != this) ReleaseSheetNow();
+        if (shownBy && shownBy->CurrentAnimation == this)
+            releaseWaiting_ = sheetRequests_;
+        else
+            ReleaseSheetNow();
         return;
     }
     if (!life_) life_ = std::make_shared<Life>(Life{this});

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     // A release asked for while `shownBy` still shows this animation stands down:
     // it is asked again each queue turn until the animation is off show.
     void UnloadTexture(const AnimationControllerBase<T>* shownBy = nullptr);
+    // Without a task queue a release asked for on show waits here until the
+    // controller shows another animation; a later load cancels it.
+    void ReleaseIfWaiting() {
+        if (releaseWaiting_ && *releaseWaiting_ == sheetRequests_) ReleaseSheetNow();
+        releaseWaiting_.reset();
+    }
 
     void SetStartFrame();
     void LoopToStartFrame() { SetStartFrame(); }
@@ -77,6 +84,8 @@ private:
     std::shared_ptr<Life> life_;
     // Bumped by every load request; a queued release made before it stands down.
     unsigned sheetRequests_ = 0;
+    // The load count a waiting release was asked at, if one waits.
+    std::optional<unsigned> releaseWaiting_;
 };
 
 using PawnAnimationInstance = AnimationInstance<AnimationState>;
