@@ -14,6 +14,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "OffscreenSdl.h"
 
 namespace {
 
@@ -55,15 +56,7 @@ void BM_FrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMicrosecond);
 
-std::unique_ptr<SdlBackend> OffscreenSoftware() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlOptions o;
-    o.offscreen = true;
-    o.software = true;
-    o.audio = false;
-    o.fixedStep = 1.0 / 60;
-    return SdlBackend::Create(o);
-}
+std::unique_ptr<SdlBackend> OffscreenSoftware() { return bench::OffscreenSoftware(1.0 / 60); }
 
 void BM_FrameSdlSoftware(benchmark::State& state) {
     auto backend = OffscreenSoftware();

@@ -33,6 +33,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "OffscreenSdl.h"
 #include "game/Registration.h"
 
 // Every heap allocation of the process, counted (the frames run on this
@@ -239,15 +240,7 @@ void HeldPictures(G& g, std::size_t& most, std::size_t& bytes) {
     }
 }
 
-std::unique_ptr<SdlBackend> OffscreenSoftware() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlOptions o;
-    o.offscreen = true;
-    o.software = true;
-    o.audio = false;
-    o.fixedStep = kStep;
-    return SdlBackend::Create(o);
-}
+std::unique_ptr<SdlBackend> OffscreenSoftware() { return bench::OffscreenSoftware(kStep); }
 
 void BM_SampleHouseSdlSoftware(benchmark::State& state) {
     Game::Get();

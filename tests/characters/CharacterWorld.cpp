@@ -1,5 +1,7 @@
 #include "CharacterWorld.h"
 
+#include "../support/TestAnimation.h"
+
 #include "engine/core/ClassState.h"
 #include "engine/core/Time.h"
 
@@ -37,17 +39,9 @@ TestPawn& CharacterWorld::AddPawn(const std::string& name, zdr::PawnRole role, z
     pawn->Zone = zone;
     auto* controller = go.AddComponent<zdr::PawnAnimationController>();
     pawn->AnimController = controller;
-    for (int s = 0; s <= 11; ++s) {
-        zdr::PawnAnimationInstance a;
-        a.Name = static_cast<AnimationState>(s);
-        a.Type = AnimationType::Looping;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 3;
-        a.SheetColumns = 4;
-        a.SheetRows = 1;
-        controller->Animations.push_back(a);
-    }
+    for (int s = 0; s <= 11; ++s)
+        controller->Animations.push_back(
+            testsupport::FourFrameAnimation(static_cast<AnimationState>(s), AnimationType::Looping));
     for (AnimationState s : {AnimationState::FearLeft, AnimationState::FearRight, AnimationState::MakeTrick}) {
         zdr::PawnAnimationInstance a = controller->Animations.front();
         a.Name = s;

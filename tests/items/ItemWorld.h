@@ -1,5 +1,6 @@
 #pragma once
 #include "../support/FakeReferee.h"
+#include "../support/TestAnimation.h"
 
 #include <memory>
 #include <string>
@@ -103,15 +104,7 @@ T* ItemWorld::AddCharacter(const std::string& name, engine::Vector3 at) {
     auto* controller = go.AddComponent<zdr::PawnAnimationController>();
     pawn->AnimController = controller;
     auto add = [&](zdr::AnimationState s, zdr::AnimationType type) {
-        zdr::PawnAnimationInstance a;
-        a.Name = s;
-        a.Type = type;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 3;
-        a.SheetColumns = 4;
-        a.SheetRows = 1;
-        controller->Animations.push_back(a);
+        controller->Animations.push_back(testsupport::FourFrameAnimation(s, type));
     };
     for (int s = 0; s <= 11; ++s) add(static_cast<zdr::AnimationState>(s), zdr::AnimationType::Looping);
     for (zdr::AnimationState s : {zdr::AnimationState::NoNo, zdr::AnimationState::WhatsUp, zdr::AnimationState::TakeInventory,

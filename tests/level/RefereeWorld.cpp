@@ -1,5 +1,7 @@
 #include "RefereeWorld.h"
 
+#include "../support/TestAnimation.h"
+
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -53,15 +55,9 @@ CastPawn& RefereeWorld::AddPawn(const std::string& name, zdr::PawnRole role, zdr
     pawn->AnimController = controller;
     for (zdr::AnimationState s : {zdr::AnimationState::Stand_Down, zdr::AnimationState::FearLeft,
                                   zdr::AnimationState::FearRight, zdr::AnimationState::MakeTrick}) {
-        zdr::PawnAnimationInstance a;
-        a.Name = s;
-        a.Type = s == zdr::AnimationState::Stand_Down ? zdr::AnimationType::Looping : zdr::AnimationType::Single;
+        zdr::PawnAnimationInstance a = testsupport::FourFrameAnimation(
+            s, s == zdr::AnimationState::Stand_Down ? zdr::AnimationType::Looping : zdr::AnimationType::Single);
         a.Blocking = s == zdr::AnimationState::MakeTrick;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 3;
-        a.SheetColumns = 4;
-        a.SheetRows = 1;
         controller->Animations.push_back(a);
     }
     if (role == zdr::PawnRole::Grumbold || role == zdr::PawnRole::Mother)

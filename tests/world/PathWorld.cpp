@@ -1,5 +1,7 @@
 #include "PathWorld.h"
 
+#include "../support/TestAnimation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -156,14 +158,7 @@ zdr::PathDebugPawn& MakeWalker(engine::Scene& scene, const std::string& name, zd
     auto* controller = go.AddComponent<zdr::PawnAnimationController>();
     pawn->AnimController = controller;
     auto add = [&](AnimationState s, AnimationType type) {
-        zdr::PawnAnimationInstance a;
-        a.Name = s;
-        a.Type = type;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 3;
-        a.SheetColumns = 4;
-        a.SheetRows = 1;
+        zdr::PawnAnimationInstance a = testsupport::FourFrameAnimation(s, type);
         a.SheetTexture = Sheet();
         controller->Animations.push_back(a);
     };
