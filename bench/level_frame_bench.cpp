@@ -79,7 +79,11 @@ namespace {
 using namespace engine;
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kWarmupFrames = 300;  // past the first sheet loads and the opening walk
+// Headless runs measure the second minute of play: by then every sheet and
+// sound of the tour has had its first use, so what is left is steady state.
+constexpr int kHeadlessWarmup = 3600;
+// Under SDL a frame costs milliseconds: past the opening walk only.
+constexpr int kSdlWarmup = 300;
 constexpr const char* kSampleHouse = "SampleHouse";
 // Every run covers the same stretch of play, so runs (and builds) compare.
 constexpr int kMinuteOfPlay = 3600;
@@ -142,14 +146,14 @@ void LikeTheHeadlessApp(R& rt) {
 // A level started as the game starts it, warmed up.
 struct Level {
     std::unique_ptr<Runtime> rt;
-    Level(Backend& backend, const std::string& scene) {
+    Level(Backend& backend, const std::string& scene, int warmup) {
         Random::InitState(42);
         Time::Reset();
         Resources::SetDevices(&backend.graphics(), &backend.audio());
         rt = std::make_unique<Runtime>(backend);
         rt->SetSceneFactory(SceneLoader().Factory());
         if (!rt->LoadSceneNow(scene)) return;
-        for (int i = 0; i < kWarmupFrames; ++i) rt->Frame();
+        for (int i = 0; i < warmup; ++i) rt->Frame();
     }
     ~Level() {
         rt.reset();
@@ -161,7 +165,7 @@ struct Level {
 };
 
 // Frames run, counting the allocations and the frames that made any (a
-// sheet loaded, a sound started, a path planned: events, not steady state).
+// sheet loaded, a delayed call scheduled: events, not steady state).
 struct Counted {
     unsigned long long allocations = 0;
     unsigned long long allocatingFrames = 0;
@@ -193,7 +197,7 @@ void FrameCounters(benchmark::State& state, const Counted& n, std::size_t compon
 
 void HeadlessFrames(benchmark::State& state, const std::string& scene) {
     HeadlessBackend backend(800, 600, kStep);
-    Level level(backend, scene);
+    Level level(backend, scene, kHeadlessWarmup);
     if (!level.ok()) {
         state.SkipWithError("scene did not load");
         return;
@@ -220,7 +224,7 @@ BENCHMARK(BM_LargestLevelHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kM
 void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
     Game::Get();
     HeadlessBackend backend(800, 600, kStep);
-    Level level(backend, kSampleHouse);
+    Level level(backend, kSampleHouse, kHeadlessWarmup);
     if (!level.ok()) {
         state.SkipWithError("scene did not load");
         return;
@@ -249,7 +253,7 @@ void BM_SampleHouseSdlSoftware(benchmark::State& state) {
         state.SkipWithError("no offscreen SDL backend");
         return;
     }
-    Level level(*backend, kSampleHouse);
+    Level level(*backend, kSampleHouse, kSdlWarmup);
     if (!level.ok()) {
         state.SkipWithError("scene did not load");
         return;
@@ -406,7 +410,7 @@ void BM_SampleHouseSdlFloor(benchmark::State& state) {
         state.SkipWithError("no offscreen SDL backend");
         return;
     }
-    Level level(*backend, kSampleHouse);
+    Level level(*backend, kSampleHouse, kSdlWarmup);
     if (!level.ok()) {
         state.SkipWithError("scene did not load");
         return;

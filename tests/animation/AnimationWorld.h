@@ -19,7 +19,7 @@ class Recorder : public zdr::ActorBehavior {
 public:
     std::vector<std::string> played;
     std::vector<int> frames;
-    void PlayAnimation(const std::string& name) override { played.push_back(name); }
+    void PlayAnimation(std::string_view name) override { played.emplace_back(name); }
     void OnAdvanceFrame(int frameIndex) override { frames.push_back(frameIndex); }
 };
 

@@ -16,9 +16,9 @@ class Listener : public ActorBehavior {
 public:
     std::vector<std::string>* log = nullptr;
     std::string tag;
-    void PlayAnimation(const std::string& name) override {
+    void PlayAnimation(std::string_view name) override {
         ActorBehavior::PlayAnimation(name);
-        log->push_back(tag + " plays " + name);
+        log->push_back(tag + " plays " + std::string(name));
     }
     void OnAdvanceFrame(int i) override { log->push_back(tag + " frame " + std::to_string(i)); }
 };

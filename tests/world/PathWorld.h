@@ -25,7 +25,7 @@ using FakeReferee = testsupport::FakeReferee;
 class AnimationLog : public zdr::ActorBehavior {
 public:
     std::vector<std::string> played;
-    void PlayAnimation(const std::string& name) override { played.push_back(name); }
+    void PlayAnimation(std::string_view name) override { played.emplace_back(name); }
     bool Played(const std::string& name) const;
 };
 

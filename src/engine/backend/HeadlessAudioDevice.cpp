@@ -29,14 +29,17 @@ int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     else
         voices_.emplace_back(id, v);
     if (playedCount_ >= kHistory) {
-        // Keep the newer half; rotating swaps the slots, so their strings keep their room.
+        // Keep the newer half.
         std::rotate(played_.begin(), played_.begin() + kHistory / 2, played_.begin() + playedCount_);
         playedCount_ = kHistory / 2;
     }
+    if (played_.empty()) played_.reserve(kHistory);
     if (playedCount_ == played_.size()) played_.emplace_back();
     Played& p = played_[playedCount_++];
     p.voice = id;
-    p.clip.assign(clip.path());
+    auto path = clipPaths_.find(std::string_view(clip.path()));
+    if (path == clipPaths_.end()) path = clipPaths_.emplace(clip.path()).first;
+    p.clip = *path;
     p.volume = volume;
     p.placement = SoundPlacement::Flat();
     return id;

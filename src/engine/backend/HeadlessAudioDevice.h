@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +39,7 @@ public:
     // reused, so a long run neither grows nor allocates for it.
     struct Played {
         int voice;
-        std::string clip;
+        std::string_view clip;  // the clip's path, kept by the device
         float volume;
         SoundPlacement placement;
     };
@@ -58,6 +61,8 @@ private:
     // that keeps its room beats a tree that allocates a node per sound.
     std::vector<std::pair<int, Voice>> voices_;
     std::vector<Played> played_;  // slots [0, playedCount_) are live
+    // Each clip path once: a sound played again costs no allocation.
+    std::set<std::string, std::less<>> clipPaths_;
     std::size_t playedCount_ = 0;
     int next_ = 1;
     bool muted_ = false;

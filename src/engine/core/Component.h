@@ -81,8 +81,9 @@ public:
     virtual void Reflect(Reflector&) {}
 
 protected:
-    // Set by components whose OnGUI acts only in the Repaint pass (scenery
-    // sprites): the GUI then skips their layout and input passes.
+    // Set by components whose OnGUI only draws in the Repaint pass (scenery
+    // sprites): the GUI skips their layout and input passes, and their
+    // repaint too when nobody records the frame's draw list.
     bool guiRepaintOnly_ = false;
 
 private:

@@ -67,8 +67,12 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 void Scheduler::Tick(double scaledDelta, double unscaledDelta) {
-    // Delayed calls due by now, earliest first; calls added meanwhile wait a frame.
+    // Delayed calls due by now, earliest first; calls added meanwhile wait a
+    // frame. The list's room is kept between frames (taken, so a call that
+    // ticks a scheduler itself gets a list of its own).
     std::vector<InvokeEntry*> due;
+    due.swap(dueScratch_);
+    due.clear();
     for (auto& e : invokes_)
         if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) due.push_back(e.get());
     std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) {
@@ -83,6 +87,8 @@ void Scheduler::Tick(double scaledDelta, double unscaledDelta) {
             Log::Error("delayed call '", e->name, "' of ", e->owner->typeName(), " failed: ", ex.what());
         }
     }
+    due.clear();
+    dueScratch_.swap(due);
 
     std::size_t count = routines_.size();  // routines started now take their first wait next frame
     for (std::size_t i = 0; i < count; ++i) {

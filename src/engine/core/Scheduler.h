@@ -48,6 +48,7 @@ private:
     };
     void Collect();
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<InvokeEntry*> dueScratch_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     unsigned long long seq_ = 0;
     unsigned long long nextRoutine_ = 0;

@@ -76,6 +76,7 @@ struct GuiSystem::Frame {
     struct Live {
         Component* component;
         std::size_t handle;
+        bool paintOnly;  // draws and does nothing else: sits out a frame nobody records
     };
     std::vector<Live> live;  // started, active and enabled at the frame's start
     struct Input {
@@ -107,7 +108,7 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
             if (i == f.handles.size()) f.handles.emplace_back(c);
             else if (f.handles[i].get() != c) f.handles[i] = Ref<Component>(c);
             if (c->type().hooks.onGUI && c->alive() && c->started_ && c->isActiveAndEnabled())
-                f.live.push_back({c, i});
+                f.live.push_back({c, i, c->guiRepaintOnly_});
         }
         f.last.assign(components.begin(), components.end());
         f.madeAt = detail::SceneChangeCount();
@@ -129,7 +130,7 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     f.byDepth.clear();
     for (std::size_t i = 0; i < f.live.size(); ++i) {
         Component* c = usable(f.live[i]);
-        if (!c || c->guiRepaintOnly_) continue;
+        if (f.live[i].paintOnly || !c) continue;
         float d = Pass(c, layout, nullptr);
         f.byDepth.push_back({c->guiRepainted_ ? c->guiDepth_ : d, i});
     }
@@ -156,6 +157,7 @@ void GuiSystem::RunFrame(const std::vector<Component*>& components, DrawList* ou
     repaint.type = EventType::Repaint;
     repaint.mousePosition = {Input::mousePosition().x, static_cast<float>(Screen::height) - Input::mousePosition().y};
     for (const Frame::Live& l : f.live) {
+        if (l.paintOnly && !out) continue;
         Component* c = usable(l);
         if (!c) continue;
         c->guiDepth_ = Pass(c, repaint, out);

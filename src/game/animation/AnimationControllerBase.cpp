@@ -112,7 +112,13 @@ template <class T>
 void AnimationControllerBase<T>::InitializeCurrentAnimation() {
     animationTime = 0;
     CurrentAnimation->SetStartFrame();
-    if (Owner) Owner->BehaviorPlayAnimation(StateName(CurrentAnimation->Name));
+    if (Owner) {
+        const std::string_view known = StateNameView(CurrentAnimation->Name);
+        if (!known.empty())
+            Owner->BehaviorPlayAnimation(known);
+        else
+            Owner->BehaviorPlayAnimation(StateName(CurrentAnimation->Name));
+    }
 }
 
 template <class T>

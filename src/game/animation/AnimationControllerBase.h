@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "game/animation/AnimationInstance.h"
+#include "game/animation/SharedCallback.h"
 
 namespace zdr {
 
@@ -27,10 +28,10 @@ public:
     Instance* CurrentAnimation = nullptr;  // an entry of the form's Animations
     T PrevAnimState{};
     float animationTime = 0;
-    std::function<bool(T)> OnAnimationEnded;
-    std::function<bool()> OnAnimationSequenceEnded;
-    std::function<bool(T)> OnBlockingAnimationEnded;
-    std::function<bool()> OnLastSequenceElementPlaying;
+    SharedCallback<bool(T)> OnAnimationEnded;
+    SharedCallback<bool()> OnAnimationSequenceEnded;
+    SharedCallback<bool(T)> OnBlockingAnimationEnded;
+    SharedCallback<bool()> OnLastSequenceElementPlaying;
     bool IgnoreAnimationType = false;
     bool IgnoreInfiniteLoop = false;
     bool IgnoreInfiniteLoopOnce = false;
@@ -42,7 +43,7 @@ public:
     engine::Vector2 DeltaLocation;
     int AnimationGUIDepth = 32;
     bool ShouldStopAction = false;
-    std::function<bool()> AlternateOnSequenceEnded;
+    SharedCallback<bool()> AlternateOnSequenceEnded;
     int SequenceOverride = -1;
     bool Hidden = false;
     engine::Ref<Actor> Owner;

@@ -275,13 +275,14 @@ std::string AnimationInstance<T>::ContentError() const {
     if (!(FrameRate > 0)) return "FrameRate " + std::to_string(FrameRate) + ": it must be above 0";
     const long long cells = static_cast<long long>(SheetColumns) * SheetRows;
     auto outside = [&](long long c) { return c < 0 || c >= cells; };
-    auto range = " outside the sheet's cells 0.." + std::to_string(cells - 1);
+    // Worked out only for a problem: this runs on every animation change.
+    auto range = [cells] { return " outside the sheet's cells 0.." + std::to_string(cells - 1); };
     if (UsePattern) {
         for (std::size_t i = 0; i < Pattern.size(); ++i)
-            if (outside(Pattern[i])) return "Pattern[" + std::to_string(i) + "] " + std::to_string(Pattern[i]) + range;
+            if (outside(Pattern[i])) return "Pattern[" + std::to_string(i) + "] " + std::to_string(Pattern[i]) + range();
     } else {
-        if (outside(StartFrame)) return "StartFrame " + std::to_string(StartFrame) + range;
-        if (outside(EndFrame)) return "EndFrame " + std::to_string(EndFrame) + range;
+        if (outside(StartFrame)) return "StartFrame " + std::to_string(StartFrame) + range();
+        if (outside(EndFrame)) return "EndFrame " + std::to_string(EndFrame) + range();
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/EnumInfo.h"
 
@@ -11,6 +12,14 @@ template <class E>
 std::string StateName(E value) {
     const char* n = engine::EnumTraits<E>::Info().NameOf(static_cast<int>(value));
     return n ? std::string(n) : std::to_string(static_cast<int>(value));
+}
+
+// The same without building a string (an animation starts many times a
+// second); empty for a value outside the enumeration.
+template <class E>
+std::string_view StateNameView(E value) {
+    const char* n = engine::EnumTraits<E>::Info().NameOf(static_cast<int>(value));
+    return n ? std::string_view(n) : std::string_view();
 }
 
 }  // namespace zdr

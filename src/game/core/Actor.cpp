@@ -29,7 +29,7 @@ void Actor::Start() {
     LoadLocalizationData();
 }
 
-void Actor::BehaviorPlayAnimation(const std::string& currentAnimation) {
+void Actor::BehaviorPlayAnimation(std::string_view currentAnimation) {
     if (Behavior) Behavior->PlayAnimation(currentAnimation);
     for (const auto& b : SecondaryBehaviors)
         if (b) b->PlayAnimation(currentAnimation);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,7 +61,7 @@ public:
     virtual void OnUserAnimationShowsParts() {}
 
     const std::string& GetBaseIconPath() const { return UseZDR2Bubbles ? BaseIconPath2 : BaseIconPath; }
-    void BehaviorPlayAnimation(const std::string& currentAnimation);
+    void BehaviorPlayAnimation(std::string_view currentAnimation);
     void BehaviorOnAdvanceFrame(int frameIndex);
 
     void Reflect(engine::Reflector& r) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -10,7 +11,7 @@ class ActorBehavior : public engine::Component {
 public:
     std::string CurrentAnimation;  // name of the animation the owner plays now
 
-    virtual void PlayAnimation(const std::string& currentAnimation) { CurrentAnimation = currentAnimation; }
+    virtual void PlayAnimation(std::string_view currentAnimation) { CurrentAnimation = currentAnimation; }
     virtual void OnAdvanceFrame(int /*frameIndex*/) {}
     // True when the behaviour takes over Grumbold's angry animation.
     virtual bool OnPlayAngryAnimation() { return false; }

@@ -11,6 +11,25 @@
 #include "game/world/ZoneController.h"
 
 namespace zdr {
+namespace {
+
+// A path nobody holds any more is handed out again with its room for
+// steps, so a walk order costs no allocation once a few paths exist. Held
+// per thread; the pool only keeps a path alive while it sits unused.
+std::shared_ptr<Path> FreshPath() {
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<std::shared_ptr<Path>> kept;
+    for (const std::shared_ptr<Path>& p : kept)
+        if (p.use_count() == 1) {
+            p->Steps.clear();
+            return p;
+        }
+    auto made = std::make_shared<Path>();
+    if (kept.size() < kKept) kept.push_back(made);
+    return made;
+}
+
+}  // namespace
 
 std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine::Vector3& to,
                                            bool donePassingToOtherZone, Zone* goZone,
@@ -19,22 +38,19 @@ std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine:
     if (GetDoorBetweenZones(walker.PrankoZone.get(), end)) stairs.DonePassingHelper = donePassingToOtherZone;
     stairs.OriginalStartZone = start;
 
-    auto path = std::make_shared<Path>();
+    auto path = FreshPath();
     bool done = false;
     if (start == end) {
         if (!donePassingToOtherZone || !goZone) {
             path->Steps.emplace_back(to);
             done = true;
-        } else if (auto steps = GetShortestPath(goZone, end, walker); steps && !steps->empty()) {
-            path->Steps = std::move(*steps);
+        } else if (GetShortestPath(goZone, end, walker, path->Steps) && !path->Steps.empty()) {
             path->Steps.emplace_back(to);
             done = true;
         }
     }
     if (!done) {
-        auto steps = GetShortestPath(start, end, walker);
-        if (!steps || steps->empty()) return nullptr;
-        path->Steps = std::move(*steps);
+        if (!GetShortestPath(start, end, walker, path->Steps) || path->Steps.empty()) return nullptr;
         path->Steps.emplace_back(to);
     }
     stairs.StepIndex = static_cast<int>(path->Steps.size());
@@ -48,7 +64,14 @@ std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine:
 // same zone in registration order. Same routes and ties, without the sorts.
 std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* end,
                                                              const ZoneWalker& walker) {
-    if (!start) return std::nullopt;
+    std::vector<Step> steps;
+    if (!GetShortestPath(start, end, walker, steps)) return std::nullopt;
+    return steps;
+}
+
+bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps) {
+    steps.clear();
+    if (!start) return false;
     const auto& zones = ZoneController::Zones;
     // Scratch kept between searches (per thread, never re-entered), so
     // a walk order costs no allocation once the lists have grown. The
@@ -89,11 +112,11 @@ std::optional<std::vector<Step>> ZoneSearch::GetShortestPath(Zone* start, Zone* 
                 if (auto index = indexOf(n)) reached.emplace_back(*index, n);
             }
         }
-        if (current == end) return BuildPath(start, end, walker);
+        if (current == end) return BuildPath(start, end, walker, steps);
         std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& r : reached) open.push_back(r.second);
     }
-    return std::nullopt;
+    return false;
 }
 
 Door* ZoneSearch::GetDoorBetweenZones(Zone* x, Zone* y) {
@@ -107,17 +130,17 @@ Door* ZoneSearch::GetDoorBetweenZones(Zone* x, Zone* y) {
     return nullptr;
 }
 
-std::optional<std::vector<Step>> ZoneSearch::BuildPath(Zone* start, Zone* end, const ZoneWalker& walker) {
-    std::vector<Step> steps;
+bool ZoneSearch::BuildPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps) {
+    steps.clear();
     Zone* z = end;
     // The chain is a tree of the search; the bound only guards stale scratch.
     for (std::size_t guard = 0; z && guard <= ZoneController::Zones.size(); ++guard) {
         Zone* previous = z->Previous.get();
-        if (!LinkNodes(steps, z, previous, walker)) return std::nullopt;
-        if (previous == start) return steps;
+        if (!LinkNodes(steps, z, previous, walker)) return false;
+        if (previous == start) return true;
         z = previous;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker) {

@@ -27,10 +27,13 @@ public:
     // or a door on the route is locked.
     static std::optional<std::vector<Step>> GetShortestPath(Zone* start, Zone* end,
                                                             const ZoneWalker& walker);
+    // The same into `steps` (replacing what it held, keeping its room);
+    // false when there is no route.
+    static bool GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps);
     // The door of zone `y` that leads into zone `x`, or none.
     static Door* GetDoorBetweenZones(Zone* x, Zone* y);
     // The steps along the Previous chain from `end` back to `start`.
-    static std::optional<std::vector<Step>> BuildPath(Zone* start, Zone* end, const ZoneWalker& walker);
+    static bool BuildPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps);
     // Puts the steps of the passage from `zone2` into `zone1` in front of `path`.
     static bool LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker);
     // Puts one stair step in front of `path`: `flag` makes it a leg on the
