@@ -244,7 +244,9 @@ void HeldPictures(G& g, std::size_t& most, std::size_t& bytes) {
     }
 }
 
-std::unique_ptr<SdlBackend> OffscreenSoftware() { return bench::OffscreenSoftware(kStep); }
+std::unique_ptr<SdlBackend> OffscreenSoftware(bool keepPictures = false) {
+    return bench::OffscreenSoftware(kStep, keepPictures);
+}
 
 void BM_SampleHouseSdlSoftware(benchmark::State& state) {
     Game::Get();
@@ -297,7 +299,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fm
 // sheet cells and text lines as plain SDL calls (text rendered beforehand).
 class BareFrames {
 public:
-    BareFrames(SDL_Renderer* renderer) : renderer_(renderer) { TTF_Init(); }
+    explicit BareFrames(SdlGraphics& graphics) : graphics_(graphics), renderer_(graphics.renderer()) { TTF_Init(); }
     ~BareFrames() {
         for (auto& [key, t] : lines_) SDL_DestroyTexture(t);
         for (auto& [size, f] : fonts_) TTF_CloseFont(f);
@@ -323,7 +325,8 @@ public:
                           static_cast<int>(std::ceil(c.clip.y + c.clip.height)) - y0};
             }
             if (c.kind == DrawCommand::Kind::Texture) {
-                auto* t = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
+                // Decoded now: the bare loop keeps every picture it draws.
+                SDL_Texture* t = c.texture ? graphics_.PictureOf(*c.texture) : nullptr;
                 if (!t) continue;
                 keep_.push_back(c.texture);
                 int tw = 0, th = 0;
@@ -393,6 +396,7 @@ private:
         return t;
     }
 
+    SdlGraphics& graphics_;
     SDL_Renderer* renderer_;
     std::vector<std::vector<BareDraw>> frames_;
     std::vector<TexturePtr> keep_;  // the sheets stay loaded while the floor draws them
@@ -405,7 +409,7 @@ private:
 // straight to the window, with nothing of ours in between.
 void BM_SampleHouseSdlFloor(benchmark::State& state) {
     Game::Get();
-    auto backend = OffscreenSoftware();
+    auto backend = OffscreenSoftware(true);  // the floor draws its captured textures itself
     if (!backend) {
         state.SkipWithError("no offscreen SDL backend");
         return;
@@ -415,7 +419,7 @@ void BM_SampleHouseSdlFloor(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    BareFrames frames(backend->sdlGraphics().renderer());
+    BareFrames frames(backend->sdlGraphics());
     for (int i = 0; i < kSdlFrames; ++i) {
         level.rt->Frame();
         frames.Capture(level.rt->lastDrawList());

@@ -15,6 +15,7 @@
 #include "engine/gui/DrawList.h"
 #include "engine/input/Input.h"
 #include "engine/resources/AudioClip.h"
+#include "engine/resources/Vfs.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventPump.h"
@@ -89,10 +90,11 @@ protected:
         backend_.reset();
     }
 
-    SdlGraphics& Open(int w = 320, int h = 200) {
+    SdlGraphics& Open(int w = 320, int h = 200, std::size_t pictureBudget = SdlOptions{}.pictureBudgetBytes) {
         SdlOptions o;
         o.width = w;
         o.height = h;
+        o.pictureBudgetBytes = pictureBudget;
         o.software = true;
         o.audio = false;
         o.fixedStep = 1.0 / 60;
@@ -365,6 +367,75 @@ TEST_F(SdlBackendTest, PicturesAreHeldUntilTheirLastHolderLetsGo) {
     }
     EXPECT_EQ(g.liveTextures(), 0u) << "the device kept a frame's picture";
     EXPECT_EQ(g.liveTextureBytes(), 0u);
+}
+
+// Content pictures: decoded on their first draw; over the budget the least
+// recently drawn go (never one on show) and come back when drawn again.
+TEST_F(SdlBackendTest, ContentPicturesDecodeWhenDrawnAndTheLeastRecentlyDrawnGoOverBudget) {
+    constexpr std::size_t kOnePicture = 320 * 200 * 4;
+    SdlGraphics& g = Open(320, 200, kOnePicture);
+    auto png = [&](Color c, const char* name) {
+        DrawList list;
+        list.Add(Fill({0, 0, 320, 200}, c));
+        std::ifstream in(Shot(list, name), std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+    };
+    testsupport::ScratchFolder content{"pranko-sdl-content"};
+    const std::vector<uint8_t> red = png({1, 0, 0, 1}, "red.png"), green = png({0, 1, 0, 1}, "green.png");
+    std::vector<uint8_t> broken(red.begin(), red.begin() + 33);  // a whole header, no pixels
+    broken.insert(broken.end(), 64, 'x');
+    std::filesystem::create_directories(content / "Sprites");
+    auto write = [&](const char* file, const std::vector<uint8_t>& bytes) {
+        std::ofstream(content / file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+    };
+    write("Sprites/Red.png", red);
+    write("Sprites/Green.png", green);
+    write("Sprites/Broken.png", broken);
+    ASSERT_TRUE(Vfs::Init(nullptr));
+    ASSERT_TRUE(Vfs::Mount(content.path().string()));
+    auto load = [&](const char* file, const std::vector<uint8_t>& bytes) {
+        int w = 0, h = 0;
+        std::shared_ptr<void> native;
+        EXPECT_TRUE(g.CreateTexture(file, bytes, w, h, native)) << file;
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 200);
+        return std::make_shared<Texture>(file, w, h, std::move(native));
+    };
+    auto redTex = load("Sprites/Red.png", red), greenTex = load("Sprites/Green.png", green);
+    auto brokenTex = load("Sprites/Broken.png", broken);
+    EXPECT_EQ(g.liveTextures(), 0u) << "loaded pictures hold no pixels until drawn";
+
+    auto frame = [&](std::initializer_list<TexturePtr> shown) {
+        DrawList list;
+        for (const TexturePtr& t : shown) {
+            DrawCommand d;
+            d.kind = DrawCommand::Kind::Texture;
+            d.rect = {0, 0, 320, 200};
+            d.texture = t;
+            list.Add(std::move(d));
+        }
+        return Picture(Shot(list));
+    };
+    EXPECT_TRUE(Near(frame({redTex}).At(10, 10), {255, 0, 0}));
+    EXPECT_EQ(g.liveTextures(), 1u);
+    EXPECT_TRUE(Near(frame({greenTex}).At(10, 10), {0, 255, 0}));
+    EXPECT_EQ(g.liveTextures(), 1u) << "red, drawn least lately, went over the budget";
+    frame({redTex, greenTex});
+    EXPECT_EQ(g.liveTextures(), 2u) << "pictures on show stay, whatever the budget";
+    EXPECT_TRUE(Near(frame({redTex}).At(10, 10), {255, 0, 0}));
+    EXPECT_EQ(g.liveTextures(), 1u);
+    EXPECT_EQ(g.redecodedPictures(), 1u);
+
+    LogCapture log;
+    EXPECT_TRUE(Near(frame({brokenTex}).At(10, 10), {0, 0, 0}));
+    frame({brokenTex});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "a picture that cannot be decoded is told once";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprites/Broken.png"));
+
+    backend_.reset();
+    redTex.reset();  // the renderer is gone: the handle frees only itself
+    for (const auto& p : Vfs::SearchPath()) Vfs::Unmount(p);
 }
 
 TEST_F(SdlBackendTest, ScreenshotShowsTheLastFramePresented) {

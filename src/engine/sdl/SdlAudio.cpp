@@ -134,19 +134,27 @@ int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
             v.channel = -1;  // every channel busy: the voice still counts, silently
         }
     }
-    voices_[id] = v;
+    voices_.emplace_back(id, v);
     return id;
 }
 
+SdlAudio::Voice* SdlAudio::Find(int voice) {
+    for (auto& [id, v] : voices_)
+        if (id == voice) return &v;
+    return nullptr;
+}
+
+const SdlAudio::Voice* SdlAudio::Find(int voice) const { return const_cast<SdlAudio*>(this)->Find(voice); }
+
 void SdlAudio::Stop(int voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    int ch = it->second.channel;
+    const Voice* v = Find(voice);
+    if (!v) return;
+    int ch = v->channel;
     if (ch >= 0 && channelVoice_[ch] == voice) {
         Mix_HaltChannel(ch);
         channelVoice_[ch] = 0;
     }
-    voices_.erase(it);
+    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
 }
 
 bool SdlAudio::Finished(int id, const Voice& v) const {
@@ -155,14 +163,14 @@ bool SdlAudio::Finished(int id, const Voice& v) const {
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && !Finished(voice, it->second);
+    const Voice* v = Find(voice);
+    return v && !Finished(voice, *v);
 }
 
 double SdlAudio::Position(int voice) const {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return 0;
-    const Voice& v = it->second;
+    const Voice* found = Find(voice);
+    if (!found) return 0;
+    const Voice& v = *found;
     if (v.length <= 0) return 0;
     return v.loop ? std::fmod(v.position, v.length) : std::min(v.position, v.length);
 }
@@ -172,17 +180,17 @@ void SdlAudio::ApplyVolume(const Voice& v) const {
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    it->second.volume = std::clamp(volume, 0.f, 1.f);
-    int ch = it->second.channel;
-    if (ch >= 0 && channelVoice_[ch] == voice) ApplyVolume(it->second);
+    Voice* v = Find(voice);
+    if (!v) return;
+    v->volume = std::clamp(volume, 0.f, 1.f);
+    int ch = v->channel;
+    if (ch >= 0 && channelVoice_[ch] == voice) ApplyVolume(*v);
 }
 
 void SdlAudio::Place(int voice, const SoundPlacement& placement) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    const int ch = it->second.channel;
+    const Voice* v = Find(voice);
+    if (!v) return;
+    const int ch = v->channel;
     if (ch < 0 || channelVoice_[ch] != voice) return;
     if (placement.flat()) {
         Mix_UnregisterAllEffects(ch);

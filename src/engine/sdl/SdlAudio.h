@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -39,6 +39,8 @@ private:
         bool loop = false;
     };
     bool Finished(int id, const Voice& v) const;
+    Voice* Find(int voice);
+    const Voice* Find(int voice) const;
     void ApplyVolume(const Voice& v) const;
 
     bool open_ = false;
@@ -48,7 +50,9 @@ private:
     int channels_ = 0;
     int bytesPerSample_ = 0;
     int nextVoice_ = 1;
-    std::map<int, Voice> voices_;
+    // Voices in start order: a handful at a time, so a flat list that keeps
+    // its room (a sound played costs no allocation) beats a tree.
+    std::vector<std::pair<int, Voice>> voices_;
     std::vector<int> channelVoice_;  // which voice a mixer channel plays
 };
 

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileWriter.h"
 #include "engine/gui/GuiStyle.h"
+#include "engine/resources/ImageHeader.h"
+#include "engine/resources/Vfs.h"
 #include "engine/sdl/SdlTextCache.h"
 
 namespace engine {
@@ -83,10 +85,11 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_ && !direct_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
     text_ = std::make_unique<SdlTextCache>(renderer_, o.fontDir);
+    pictures_ = std::make_shared<SdlPictures>(renderer_, o.pictureBudgetBytes);
 }
 
 SdlGraphics::~SdlGraphics() {
-    alive_.reset();
+    pictures_.reset();  // every texture goes while the renderer is still there
     text_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -95,21 +98,18 @@ SdlGraphics::~SdlGraphics() {
 
 std::size_t SdlGraphics::cachedTextLines() const { return text_ ? text_->cachedLines() : 0; }
 
-std::shared_ptr<void> SdlGraphics::Own(SDL_Texture* texture, int width, int height) const {
-    std::weak_ptr<bool> alive = alive_;
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    ++held_->textures;
-    held_->bytes += bytes;
-    return std::shared_ptr<void>(texture, [alive, held = held_, bytes](void* t) {
-        --held->textures;
-        held->bytes -= bytes;
-        if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
-    });
+SDL_Texture* SdlGraphics::PictureOf(const Texture& texture) const {
+    return pictures_ ? pictures_->Texture(texture.native()) : nullptr;
 }
 
 bool SdlGraphics::CreateTexture(const std::string& path, const std::vector<uint8_t>& bytes, int& width, int& height,
                                 std::shared_ptr<void>& native) {
     if (!renderer_ || bytes.empty()) return false;
+    // A content file whose header reads is decoded when first drawn.
+    if (ImageHeader::ReadSize(bytes, width, height) && width > 0 && height > 0 && Vfs::IsFile(path)) {
+        native = SdlPictures::FromFile(pictures_, path, width, height);
+        return true;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) {
@@ -125,7 +125,7 @@ bool SdlGraphics::CreateTexture(const std::string& path, const std::vector<uint8
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    native = Own(texture, width, height);
+    native = SdlPictures::Decoded(pictures_, texture, path, width, height);
     return true;
 }
 
@@ -140,7 +140,7 @@ bool SdlGraphics::CreateTextureRGBA(int width, int height, const std::vector<uin
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    native = Own(texture, width, height);
+    native = SdlPictures::Decoded(pictures_, texture, "(made in memory)", width, height);
     return true;
 }
 
@@ -167,6 +167,7 @@ void SdlGraphics::Present(const DrawList& list) {
         if (!direct_) lastList_ = list;
     }
     SDL_RenderPresent(renderer_);
+    pictures_->EndFrame();
 }
 
 void SdlGraphics::Render(const DrawList& list) {
@@ -244,7 +245,7 @@ void SdlGraphics::Blit(SDL_Texture* texture, const SDL_Rect* src, Rect r, const 
 }
 
 void SdlGraphics::DrawTextureCommand(const DrawCommand& c) {
-    auto* texture = static_cast<SDL_Texture*>(c.texture ? c.texture->native() : nullptr);
+    SDL_Texture* texture = c.texture ? pictures_->Texture(c.texture->native()) : nullptr;
     if (!texture) return;  // made without this renderer (or not a picture)
     SDL_Color col = ToSdl(c.color);
     if (col.a == 0) return;

@@ -5,7 +5,9 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/gui/DrawList.h"
+#include "engine/resources/Texture.h"
 #include "engine/sdl/SdlOptions.h"
+#include "engine/sdl/SdlPictures.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,10 +34,13 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     std::size_t cachedTextLines() const;
-    // Pictures made through this device and not yet released, and their
-    // pixel bytes (4 a pixel): what the loaded sheets hold.
-    std::size_t liveTextures() const { return held_->textures; }
-    std::size_t liveTextureBytes() const { return held_->bytes; }
+    // Pictures decoded now, and their pixel bytes (4 a pixel): what the
+    // loaded sheets hold (a picture not drawn yet, or let go, holds none).
+    std::size_t liveTextures() const { return pictures_ ? pictures_->decodedCount() : 0; }
+    std::size_t liveTextureBytes() const { return pictures_ ? pictures_->decodedBytes() : 0; }
+    std::size_t redecodedPictures() const { return pictures_ ? pictures_->redecodes() : 0; }
+    // The renderer's texture of a picture made here, decoded if need be.
+    SDL_Texture* PictureOf(const Texture& texture) const;
 
     bool CreateTexture(const std::string& path, const std::vector<uint8_t>& bytes, int& width, int& height,
                        std::shared_ptr<void>& native) override;
@@ -49,7 +54,6 @@ public:
     int height() const override { return height_; }
 
 private:
-    std::shared_ptr<void> Own(SDL_Texture* texture, int width, int height) const;
     void Render(const DrawList& list);
     void DrawTextureCommand(const DrawCommand& c);
     void DrawTextCommand(const DrawCommand& c);
@@ -65,14 +69,9 @@ private:
     bool software_ = false;
     std::unique_ptr<SdlTextCache> text_;
     std::optional<DrawList> lastList_;  // only without a frame texture, to redraw for screenshots
-    // Textures handed to Resources may outlive the renderer; they free
-    // themselves only while this lives.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    struct Held {
-        std::size_t textures = 0;
-        std::size_t bytes = 0;
-    };
-    std::shared_ptr<Held> held_ = std::make_shared<Held>();
+    // Pictures handed to Resources may outlive the renderer; only this holds
+    // the store, so they free their pixels only while it lives.
+    std::shared_ptr<SdlPictures> pictures_;
 };
 
 }  // namespace engine

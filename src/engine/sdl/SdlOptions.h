@@ -1,11 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
-// How the SDL backend opens its window, renderer and sound device.
 // Why the SDL backend could not start.
 enum class SdlFailure { None, NoDisplay, Other };
+
+// How the SDL backend opens its window, renderer and sound device.
 
 struct SdlOptions {
     int width = 800;  // logical surface; the window scales and letterboxes it
@@ -17,6 +19,9 @@ struct SdlOptions {
     double fixedStep = 0;    // > 0: every frame lasts exactly this long (repeatable runs)
     std::string title;  // the program names its window
     std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+    // Decoded pixels kept beyond what is on show: about what one room of a
+    // level shows and its characters play, so walking about seldom decodes again.
+    std::size_t pictureBudgetBytes = std::size_t{40} << 20;
 };
 
 }  // namespace engine
