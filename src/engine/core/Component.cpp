@@ -28,8 +28,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 Vector3 Component::position() const { return owner_->position(); }
 void Component::SetPosition(const Vector3& p) { owner_->SetPosition(p); }
 
-void Component::Invoke(std::string name, double seconds, std::function<void()> fn) {
-    owner_->scene().scheduler().Invoke(*this, std::move(name), seconds, std::move(fn));
+void Component::Invoke(std::string_view name, double seconds, std::function<void()> fn) {
+    owner_->scene().scheduler().Invoke(*this, name, seconds, std::move(fn));
 }
 void Component::CancelInvoke() { owner_->scene().scheduler().CancelInvoke(*this, nullptr); }
 void Component::CancelInvoke(std::string_view name) { owner_->scene().scheduler().CancelInvoke(*this, &name); }

@@ -57,7 +57,7 @@ public:
 
     // Delayed calls in scaled game time; several pending calls of one name
     // are allowed. Dropped with the component.
-    void Invoke(std::string name, double seconds, std::function<void()> fn);
+    void Invoke(std::string_view name, double seconds, std::function<void()> fn);
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;

@@ -22,9 +22,22 @@ constexpr double kTimeEpsilon = 1e-7;
 
 }  // namespace
 
-void Scheduler::Invoke(Component& owner, std::string name, double seconds, std::function<void()> fn) {
-    invokes_.push_back(std::make_unique<InvokeEntry>(
-        InvokeEntry{&owner, owner.anchor(), std::move(name), Time::time + seconds, ++seq_, std::move(fn)}));
+void Scheduler::Invoke(Component& owner, std::string_view name, double seconds, std::function<void()> fn) {
+    std::unique_ptr<InvokeEntry> e;
+    if (!spare_.empty()) {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    } else {
+        e = std::make_unique<InvokeEntry>();
+    }
+    e->owner = &owner;
+    e->anchor = owner.anchor();
+    e->name.assign(name);
+    e->due = Time::time + seconds;
+    e->seq = ++seq_;
+    e->fn = std::move(fn);
+    e->cancelled = false;
+    invokes_.push_back(std::move(e));
 }
 
 void Scheduler::CancelInvoke(const Component& owner, const std::string_view* name) {
@@ -75,7 +88,8 @@ void Scheduler::Tick(double scaledDelta, double unscaledDelta) {
     due.clear();
     for (auto& e : invokes_)
         if (!e->cancelled && e->due <= Time::time + kTimeEpsilon) due.push_back(e.get());
-    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) {
+    // (due, seq) orders them fully; a plain sort needs no buffer, a stable one would.
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) {
         return a->due != b->due ? a->due < b->due : a->seq < b->seq;
     });
     for (InvokeEntry* e : due) {
@@ -110,12 +124,25 @@ void Scheduler::Tick(double scaledDelta, double unscaledDelta) {
 }
 
 void Scheduler::Collect() {
-    std::erase_if(invokes_, [](auto& e) { return e->cancelled || !Alive(e->anchor); });
+    constexpr std::size_t kSpare = 32;
+    std::size_t kept = 0;
+    for (std::unique_ptr<InvokeEntry>& e : invokes_) {
+        if (!e->cancelled && Alive(e->anchor)) {
+            invokes_[kept++] = std::move(e);
+            continue;
+        }
+        if (spare_.size() >= kSpare) continue;  // dropped with the rest below
+        e->fn = nullptr;  // what the call held goes now, not when the entry is reused
+        e->anchor.reset();
+        spare_.push_back(std::move(e));
+    }
+    invokes_.resize(kept);
     std::erase_if(routines_, [](auto& r) { return !r->running && (r->stopped || !Alive(r->anchor)); });
 }
 
 void Scheduler::Clear() {
     invokes_.clear();
+    spare_.clear();
     routines_.clear();
 }
 

@@ -14,7 +14,7 @@ class Component;
 // Delayed calls and routines of one scene's components.
 class Scheduler {
 public:
-    void Invoke(Component& owner, std::string name, double seconds, std::function<void()> fn);
+    void Invoke(Component& owner, std::string_view name, double seconds, std::function<void()> fn);
     void CancelInvoke(const Component& owner, const std::string_view* name);
     bool IsInvoking(const Component& owner, const std::string_view* name) const;
 
@@ -30,11 +30,11 @@ public:
 
 private:
     struct InvokeEntry {
-        const Component* owner;
+        const Component* owner = nullptr;
         std::shared_ptr<void> anchor;
         std::string name;
-        double due;
-        unsigned long long seq;
+        double due = 0;
+        unsigned long long seq = 0;
         std::function<void()> fn;
         bool cancelled = false;
     };
@@ -49,6 +49,8 @@ private:
     void Collect();
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     std::vector<InvokeEntry*> dueScratch_;
+    // Spent entries with their name's room, handed out again by Invoke.
+    std::vector<std::unique_ptr<InvokeEntry>> spare_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     unsigned long long seq_ = 0;
     unsigned long long nextRoutine_ = 0;

@@ -25,6 +25,7 @@ std::shared_ptr<Path> FreshPath() {
             return p;
         }
     auto made = std::make_shared<Path>();
+    made->Steps.reserve(16);  // a walk through a whole house, stairs and all
     if (kept.size() < kKept) kept.push_back(made);
     return made;
 }
