@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -179,6 +182,32 @@ TEST(Invoke, SeveralPendingCallsOfOneNameAndCancel) {
     clock.FramesUntil(0.05, [&] { return calls.size() == 2; }, 20);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_FALSE(clock.host->IsInvoking());
+}
+
+// Spent calls are kept for reuse: what they captured must go when they are
+// spent, and a reused one is a new call in every respect.
+TEST(Invoke, SpentCallsLetGoOfWhatTheyHeldAndComeBackAsNewCalls) {
+    Clock clock;
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    int seen = 0;
+    clock.host->Invoke("a call with a long enough name", 0.05, [held, &seen] { seen = *held; });
+    held.reset();
+    clock.Frame(0.05);
+    EXPECT_EQ(seen, 7);
+    EXPECT_TRUE(watch.expired()) << "a spent call kept its captures";
+
+    clock.host->Invoke("cancelled before it was due", 0.05, [&seen] { seen = -1; });
+    clock.host->CancelInvoke("cancelled before it was due");
+    clock.Frame(0.05);
+    std::vector<std::string> order;
+    clock.host->Invoke("second", 0.1, [&] { order.push_back("second"); });
+    clock.host->Invoke("first", 0.05, [&] { order.push_back("first"); });
+    EXPECT_FALSE(clock.host->IsInvoking("cancelled before it was due")) << "a reused entry kept its old name";
+    EXPECT_TRUE(clock.host->IsInvoking("second"));
+    clock.FramesUntil(0.05, [&] { return order.size() == 2; }, 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(seen, 7) << "a cancelled call ran";
 }
 
 TEST(Invoke, CallsAndRoutinesDieWithTheirComponent) {

@@ -147,6 +147,33 @@ TEST_F(ZoneSearchTest, FindPathEndsAtTheGoalClampedIntoThePlayLimits) {
     EXPECT_LE(kitchen->PlayLeft, kitchen->PlayRight);
 }
 
+// Paths nobody holds are handed out again; one still held never is, and a
+// failed search leaves nothing of a reused path behind.
+TEST_F(ZoneSearchTest, APathStillHeldIsNeverPlannedOver) {
+    auto first = ZoneSearch::FindPath(zone["Porch"], zone["Kitchen"], {29, 5, 0}, false, nullptr, nullptr);
+    ASSERT_TRUE(first);
+    const std::vector<Step> walked = first->Steps;
+    std::vector<std::shared_ptr<zdr::Path>> others;
+    for (int i = 0; i < 40; ++i)  // more than the paths kept for reuse
+        others.push_back(ZoneSearch::FindPath(zone["Kitchen"], zone["Kitchen"], {31, 5, 0}, false, nullptr, nullptr));
+    ASSERT_EQ(first->Steps.size(), walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        EXPECT_EQ(first->Steps[i].TargetDoor.get(), walked[i].TargetDoor.get()) << "step " << i;
+        EXPECT_FLOAT_EQ(first->Steps[i].TargetLocation.x, walked[i].TargetLocation.x) << "step " << i;
+    }
+    for (const auto& p : others) {
+        ASSERT_TRUE(p);
+        EXPECT_NE(p, first);
+        EXPECT_EQ(p->Steps.size(), 1u);
+    }
+    others.clear();
+    first.reset();
+    EXPECT_FALSE(ZoneSearch::FindPath(zone["Porch"], zone["Shed"], {50, 0, 0}, false, nullptr, nullptr));
+    auto again = ZoneSearch::FindPath(zone["Porch"], zone["Hall"], {20, 5, 0}, false, nullptr, nullptr);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(DoorsOf(again->Steps), (Names{"PorchHall", "(no door)"}));
+}
+
 TEST_F(ZoneSearchTest, OnTheStairsTheSameZoneIsPlannedFromTheZoneHeadedFor) {
     // Pranko off his floor line, heading for Hall, picks a point in his own zone Porch.
     auto path = ZoneSearch::FindPath(zone["Porch"], zone["Porch"], {1, 0, 0}, true, zone["Hall"], nullptr);
