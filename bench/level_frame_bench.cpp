@@ -177,6 +177,18 @@ struct Level {
     bool ok() const { return rt->activeScene() != nullptr; }
 };
 
+// False, with the benchmark skipped, when its level or backend did not come up.
+bool Ready(benchmark::State& state, const Level& level) {
+    if (level.ok()) return true;
+    state.SkipWithError("scene did not load");
+    return false;
+}
+bool Ready(benchmark::State& state, const std::unique_ptr<SdlBackend>& backend) {
+    if (backend) return true;
+    state.SkipWithError("no offscreen SDL backend");
+    return false;
+}
+
 // Frames run, counting the allocations and the frames that made any (a
 // sheet loaded, a delayed call scheduled: events, not steady state).
 struct Counted {
@@ -211,10 +223,7 @@ void FrameCounters(benchmark::State& state, const Counted& n, std::size_t compon
 void HeadlessFrames(benchmark::State& state, const std::string& scene) {
     HeadlessBackend backend(800, 600, kStep);
     Level level(backend, scene, kHeadlessWarmup);
-    if (!level.ok()) {
-        state.SkipWithError("scene did not load");
-        return;
-    }
+    if (!Ready(state, level)) return;
     LikeTheHeadlessApp(*level.rt);
     level.rt->Frame();
     gTrace = std::getenv("PRANKO_TRACE_ALLOCS") != nullptr;
@@ -238,10 +247,7 @@ void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {
     Game::Get();
     HeadlessBackend backend(800, 600, kStep);
     Level level(backend, kSampleHouse, kHeadlessWarmup);
-    if (!level.ok()) {
-        state.SkipWithError("scene did not load");
-        return;
-    }
+    if (!Ready(state, level)) return;
     Counted n = RunFrames(state, *level.rt);
     FrameCounters(state, n, level.rt->activeScene()->ordered().size());
     state.counters["draws"] = static_cast<double>(level.rt->lastDrawList().size());
@@ -264,15 +270,9 @@ std::unique_ptr<SdlBackend> OffscreenSoftware(bool keepPictures = false) {
 void BM_SampleHouseSdlSoftware(benchmark::State& state) {
     Game::Get();
     auto backend = OffscreenSoftware();
-    if (!backend) {
-        state.SkipWithError("no offscreen SDL backend");
-        return;
-    }
+    if (!Ready(state, backend)) return;
     Level level(*backend, kSampleHouse, kSdlWarmup);
-    if (!level.ok()) {
-        state.SkipWithError("scene did not load");
-        return;
-    }
+    if (!Ready(state, level)) return;
     std::size_t peakBytes = 0, peakSheets = 0, draws = 0;
     Counted n;
     const unsigned long long start = gAllocations.load();
@@ -423,15 +423,9 @@ private:
 void BM_SampleHouseSdlFloor(benchmark::State& state) {
     Game::Get();
     auto backend = OffscreenSoftware(true);  // the floor draws its captured textures itself
-    if (!backend) {
-        state.SkipWithError("no offscreen SDL backend");
-        return;
-    }
+    if (!Ready(state, backend)) return;
     Level level(*backend, kSampleHouse, kSdlWarmup);
-    if (!level.ok()) {
-        state.SkipWithError("scene did not load");
-        return;
-    }
+    if (!Ready(state, level)) return;
     BareFrames frames(backend->sdlGraphics());
     for (int i = 0; i < kSdlFrames; ++i) {
         level.rt->Frame();
