@@ -27,7 +27,7 @@ int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     if (Voice* old = Find(id))
         *old = v;  // only after the ids wrapped round
     else
-        voices_.emplace_back(id, v);
+        voices_.Add(id, v);
     if (playedCount_ >= kHistory) {
         // Keep the newer half.
         std::rotate(played_.begin(), played_.begin() + kHistory / 2, played_.begin() + playedCount_);
@@ -45,18 +45,8 @@ int HeadlessAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     return id;
 }
 
-HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) {
-    for (auto& [id, v] : voices_)
-        if (id == voice) return &v;
-    return nullptr;
-}
-
-const HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(int voice) const {
-    return const_cast<HeadlessAudioDevice*>(this)->Find(voice);
-}
-
 void HeadlessAudioDevice::Stop(int voice) {
-    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
+    voices_.Remove(voice);
 }
 
 bool HeadlessAudioDevice::IsPlaying(int voice) const { return Find(voice) != nullptr; }
@@ -98,20 +88,15 @@ float HeadlessAudioDevice::Volume(int voice) const {
 
 void HeadlessAudioDevice::Advance(double seconds) {
     if (!(seconds > 0)) return;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
+    voices_.RemoveIf([seconds](int, Voice& v) {
         v.position += seconds;
-        if (v.position + kEndSlack >= v.length) {
-            if (!v.loop) {
-                it = voices_.erase(it);
-                continue;
-            }
-            // An empty looping clip would wrap forever; it just stays at its start.
-            v.position = v.length > 0 ? std::fmod(v.position, v.length) : 0;
-            if (v.length - v.position <= kEndSlack) v.position = 0;
-        }
-        ++it;
-    }
+        if (v.position + kEndSlack < v.length) return false;
+        if (!v.loop) return true;
+        // An empty looping clip would wrap forever; it just stays at its start.
+        v.position = v.length > 0 ? std::fmod(v.position, v.length) : 0;
+        if (v.length - v.position <= kEndSlack) v.position = 0;
+        return false;
+    });
 }
 
 }  // namespace engine

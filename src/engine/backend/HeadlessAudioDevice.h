@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/VoiceList.h"
 
 namespace engine {
 
@@ -55,11 +56,9 @@ private:
         SoundPlacement placement;
     };
     Played* History(int voice);
-    Voice* Find(int voice);
-    const Voice* Find(int voice) const;
-    // Playing voices only, in start order; few at a time, so a flat list
-    // that keeps its room beats a tree that allocates a node per sound.
-    std::vector<std::pair<int, Voice>> voices_;
+    Voice* Find(int voice) { return voices_.Find(voice); }
+    const Voice* Find(int voice) const { return voices_.Find(voice); }
+    VoiceList<Voice> voices_;
     std::vector<Played> played_;  // slots [0, playedCount_) are live
     // Each clip path once: a sound played again costs no allocation.
     std::set<std::string, std::less<>> clipPaths_;

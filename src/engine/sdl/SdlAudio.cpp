@@ -134,17 +134,9 @@ int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
             v.channel = -1;  // every channel busy: the voice still counts, silently
         }
     }
-    voices_.emplace_back(id, v);
+    voices_.Add(id, v);
     return id;
 }
-
-SdlAudio::Voice* SdlAudio::Find(int voice) {
-    for (auto& [id, v] : voices_)
-        if (id == voice) return &v;
-    return nullptr;
-}
-
-const SdlAudio::Voice* SdlAudio::Find(int voice) const { return const_cast<SdlAudio*>(this)->Find(voice); }
 
 void SdlAudio::Stop(int voice) {
     const Voice* v = Find(voice);
@@ -154,7 +146,7 @@ void SdlAudio::Stop(int voice) {
         Mix_HaltChannel(ch);
         channelVoice_[ch] = 0;
     }
-    std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
+    voices_.Remove(voice);
 }
 
 bool SdlAudio::Finished(int id, const Voice& v) const {
@@ -215,16 +207,12 @@ void SdlAudio::SetMuted(bool muted) {
 }
 
 void SdlAudio::Advance(double seconds) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        it->second.position += seconds;
-        if (Finished(it->first, it->second)) {
-            if (it->second.channel >= 0 && channelVoice_[it->second.channel] == it->first)
-                channelVoice_[it->second.channel] = 0;
-            it = voices_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    voices_.RemoveIf([this, seconds](int id, Voice& v) {
+        v.position += seconds;
+        if (!Finished(id, v)) return false;
+        if (v.channel >= 0 && channelVoice_[v.channel] == id) channelVoice_[v.channel] = 0;
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/VoiceList.h"
 
 namespace engine {
 
@@ -39,8 +40,8 @@ private:
         bool loop = false;
     };
     bool Finished(int id, const Voice& v) const;
-    Voice* Find(int voice);
-    const Voice* Find(int voice) const;
+    Voice* Find(int voice) { return voices_.Find(voice); }
+    const Voice* Find(int voice) const { return voices_.Find(voice); }
     void ApplyVolume(const Voice& v) const;
 
     bool open_ = false;
@@ -50,9 +51,7 @@ private:
     int channels_ = 0;
     int bytesPerSample_ = 0;
     int nextVoice_ = 1;
-    // Voices in start order: a handful at a time, so a flat list that keeps
-    // its room (a sound played costs no allocation) beats a tree.
-    std::vector<std::pair<int, Voice>> voices_;
+    VoiceList<Voice> voices_;
     std::vector<int> channelVoice_;  // which voice a mixer channel plays
 };
 
