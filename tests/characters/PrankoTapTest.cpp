@@ -289,6 +289,30 @@ TEST(PrankoTaps, AHeldPressIsStillATapAndRunsUnlessHeSneaks) {
     }
 }
 
+// A touchpad tap or a quick click: press and release reach the engine in one frame.
+TEST(PrankoTaps, AClickDownAndUpInOneFrameIsATap) {
+    struct Case {
+        const char* what;
+        bool dragBefore;
+    };
+    for (const Case& c : {Case{"first touch", false}, Case{"right after a camera drag", true}}) {
+        PrankoWorld w;
+        w.Frame();
+        if (c.dragBefore) w.pranko->SetClickCanceled(true);
+        const engine::Vector2 at = PrankoWorld::Screen(kFloorPoint);
+        w.runtime.SetInputHook([at] {
+            engine::Input::InjectMouseMove(at);
+            engine::Input::InjectMouseButton(0, true, at);
+            engine::Input::InjectMouseButton(0, false, at);
+        });
+        w.Frame();
+        w.runtime.SetInputHook(nullptr);
+        EXPECT_TRUE(w.Walking()) << c.what;
+        w.Frame(10);
+        EXPECT_GT(w.pranko->position().x, -1.9f) << c.what << ": he is on his way";
+    }
+}
+
 TEST(PrankoTaps, TheSecondEditionNeverSneaks) {
     PrankoWorld w;
     w.pranko->ZDR2Path = true;
