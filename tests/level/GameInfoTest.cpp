@@ -209,7 +209,7 @@ TEST(GameInfoRules, ATrickAfterTheEndBeganCountsNothing) {
         c.end(*w.game);
         w.game->TrickDone(30);
         w.Frame(10);
-        const engine::RunOutcome o = engine::RunOutcome::Current();
+        const zdr::RunOutcome o = zdr::RunOutcome::Current();
         EXPECT_EQ(o.result, c.result) << c.ending;
         EXPECT_EQ(o.tricksDone, 1) << c.ending;
         EXPECT_EQ(zdr::Level::GetTricksPlayed(0), 1) << c.ending;
