@@ -380,13 +380,20 @@ TEST_F(SdlBackendTest, PicturesDecodeFromBytesAndBadBytesAreRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprites/Junk"));
 }
 
+// A picture let go after the backend has gone reaches for nothing of it: SDL
+// reports no invalid texture or renderer on the way. The test holds SDL up
+// itself, so that what SDL reports is still there to read.
 TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreSafe) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SdlGraphics& g = Open();
     std::shared_ptr<void> native;
     ASSERT_TRUE(g.CreateTextureRGBA(1, 1, {1, 2, 3, 4}, native));
+    SDL_ClearError();
     backend_.reset();
+    EXPECT_STREQ(SDL_GetError(), "") << "the backend's shutdown";
     native.reset();  // must not touch the destroyed renderer
-    SUCCEED();
+    EXPECT_STREQ(SDL_GetError(), "") << "letting go of the picture";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(SdlBackendTest, PicturesAreHeldUntilTheirLastHolderLetsGo) {

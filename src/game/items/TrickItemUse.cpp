@@ -1,5 +1,7 @@
 // A trick item in use: Pranko prepares it, a pawn falls for it (the
 // sequence ladder), and the trick is counted once.
+#include <utility>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
@@ -47,9 +49,17 @@ bool TrickItem::CanPrankoUse(Pawn* pawn) {
     if (IsAway()) return false;
     if (IsBed && IsGrumboldSleeping) {
         ShowItemTooltip(ItemInUseString);
+        if (pranko) pranko->PlayCantUseAnimation();
         return false;
     }
     return Item::CanPrankoUse(pawn);
+}
+
+// Each of the two objects keeps its own tricked look.
+void TrickItem::DoubleRequiredItemsBehavior() {
+    if (SecondRequiredInventory == InventoryType::IT_NONE) return;
+    Item::DoubleRequiredItemsBehavior();
+    std::swap(IdleTricked, SecondIdleTricked);
 }
 
 void TrickItem::OnUseAnimationCompleted() {

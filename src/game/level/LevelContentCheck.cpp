@@ -1,16 +1,21 @@
 #include "game/level/LevelContentCheck.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/core/Scene.h"
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
+#include "game/characters/Zorna.h"
 #include "game/items/SearchItem.h"
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLimits.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -18,6 +23,25 @@ namespace {
 
 std::string FileOf(const engine::Scene& scene) {
     return scene.sourcePath().empty() ? scene.name() : scene.sourcePath();
+}
+
+// "Scenes/L1.yaml:40: Grumbold: Grumbold.Field: "
+std::string Where(const engine::Scene& scene, const engine::Component& c, const char* field) {
+    std::string file = c.sourceFile().empty() ? FileOf(scene) : c.sourceFile();
+    if (c.sourceLine() > 0) file += ":" + std::to_string(c.sourceLine());
+    return file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field + ": ";
+}
+
+struct Needed {
+    const char* field;
+    bool set;
+    const char* why;
+};
+
+void Require(const engine::Scene& scene, const engine::Component& c, std::initializer_list<Needed> needs,
+             std::vector<std::string>& problems) {
+    for (const Needed& n : needs)
+        if (!n.set) problems.push_back(Where(scene, c, n.field) + "not set; " + n.why);
 }
 
 }  // namespace
@@ -158,6 +182,53 @@ void LevelContentCheck::Referee(const engine::Scene& scene, std::vector<std::str
         else if (game->WinningTricksCount > game->TotalTricksCount)
             problems.push_back(where + "WinningTricksCount " + std::to_string(game->WinningTricksCount) +
                                " is more than TotalTricksCount " + std::to_string(game->TotalTricksCount));
+    }
+}
+
+void LevelContentCheck::Cast(const engine::Scene& scene, std::vector<std::string>& problems) {
+    // A scene without a referee is a showcase: nobody is caught there.
+    if (!scene.FindObjectOfType<GameInfo>(true)) return;
+    for (const Grumbold* g : scene.FindObjectsOfType<Grumbold>(true))
+        Require(scene, *g,
+                {{"Pranko", static_cast<bool>(g->Pranko), "he catches and hits him"},
+                 {"ActionManager", static_cast<bool>(g->ActionManager), "his routine never starts"},
+                 {"HitPrankoAction", static_cast<bool>(g->HitPrankoAction), "a catch would have no hit"}},
+                problems);
+    // Mother takes the referee's Pranko when she has none.
+    for (const Mother* m : scene.FindObjectsOfType<Mother>(true))
+        Require(scene, *m,
+                {{"ActionManager", static_cast<bool>(m->ActionManager), "her routine never starts"},
+                 {"HitPrankoAction", static_cast<bool>(m->HitPrankoAction), "a catch would have no hit"}},
+                problems);
+    for (const Zorna* z : scene.FindObjectsOfType<Zorna>(true))
+        Require(scene, *z, {{"ActionManager", static_cast<bool>(z->ActionManager), "her routine never starts"}},
+                problems);
+}
+
+void LevelContentCheck::Limits(const engine::Scene& scene, std::vector<std::string>& problems) {
+    auto number = [](float v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    };
+    for (const GameInfo* game : scene.FindObjectsOfType<GameInfo>(true)) {
+        if (game->TotalTricksCount > LevelLimits::kMostTricks)
+            problems.push_back(Where(scene, *game, "TotalTricksCount") + std::to_string(game->TotalTricksCount) +
+                               " is more than the " + std::to_string(LevelLimits::kMostTricks) + " a level holds");
+        if (!LevelLimits::TimeLimitInRange(game->TimeMinutes))
+            problems.push_back(Where(scene, *game, "TimeMinutes") + number(game->TimeMinutes) +
+                               " is no time limit: 0 or less for none, else at most " +
+                               number(LevelLimits::kLongestMinutes));
+    }
+    for (const Level* level : scene.FindObjectsOfType<Level>(true)) {
+        auto table = [&](const char* field, const std::vector<int>& values, int most) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (values[i] < 0 || values[i] > most)
+                    problems.push_back(Where(scene, *level, field) + "entry " + std::to_string(i) + " is " +
+                                       std::to_string(values[i]) + ", outside 0.." + std::to_string(most));
+        };
+        table("Durations", level->Durations, static_cast<int>(LevelLimits::kLongestMinutes));
+        table("TricksTotal", level->TricksTotal, LevelLimits::kMostTricks);
     }
 }
 
