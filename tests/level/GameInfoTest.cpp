@@ -317,6 +317,28 @@ TEST(GameInfoClock, TheSceneSetsTheLimitAndAnUntimedOrUnlimitedGameCountsUp) {
     }
 }
 
+// Numbers no level holds: reported on waking, and played as the nearest sound
+// value, so the HUD lays out a column it can hold and the clock neither
+// overflows nor runs out on the first frame.
+TEST(GameInfoClock, ALimitOrATrickCountPastWhatALevelHoldsIsReportedAndKeptInRange) {
+    RefereeWorld w(0.25);
+    w.AddCast(true);
+    w.game->TimeMinutes = 2147483647.0f;
+    w.game->TotalTricksCount = 2147483647;
+    zdr::Level::TimedGame = true;
+    engine::LogCapture log;
+    w.Frame();
+    w.game->InitializeTime();
+    w.Frame(8);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TimeMinutes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TotalTricksCount"));
+    EXPECT_EQ(w.game->TotalTricksCount, 99);
+    EXPECT_FALSE(w.game->IsTimedGame());
+    EXPECT_FALSE(w.game->TimeUp);
+    EXPECT_FALSE(w.game->GameEnding);
+    EXPECT_FLOAT_EQ(w.game->TimeSeconds, 2) << "an untimed game counts up";
+}
+
 class DoubleTap : public ::testing::Test {
 protected:
     void Tap(RefereeWorld& w) {

@@ -161,6 +161,7 @@ private:
     void Caught(Pawn* watcher, const char* who);
     void RunClock();
     void CheckSkip();
+    void KeepLimitsInRange();
     // Marks the intro over and lets the cast start; once.
     void StartCast();
     bool SecondEdition() const;
