@@ -14,9 +14,11 @@ namespace {
 // to him and plays the hit, and the end panel follows without a tap.
 class CatchHouseRun : public PrankoProgram {
 protected:
-    void Play(const std::string& script, double seconds) {
-        const std::string fixture = std::string(PRANKO_TEST_FIXTURES) + "/catches";
-        ASSERT_EQ(Run({"--headless", "--content", fixture, "--scene", "CatchHouse", "--seconds",
+    static std::string Fixture() { return std::string(PRANKO_TEST_FIXTURES) + "/catches"; }
+    // `content` holds the scene (the fixture's unless a test writes its own).
+    void Play(const std::string& script, double seconds, const std::string& content = Fixture()) {
+        const std::string fixture = Fixture();
+        ASSERT_EQ(Run({"--headless", "--content", content, "--scene", "CatchHouse", "--seconds",
                        std::to_string(seconds), "--seed", "3", "--script", fixture + "/" + script, "--prefs",
                        Path("prefs.json"), "--report", Path("report.json"), "--dump", Path("dump.json")}),
                   0);
@@ -60,6 +62,29 @@ TEST_F(CatchHouseRun, CaughtOnHisWayPrankoStaysAndTheHitAndThePanelFollow) {
         EXPECT_EQ(game["GameEnded"], true) << c.how;
         EXPECT_EQ(Fields(dump, "HUD", "HUD")["EndPanelShown"], true) << c.how;
     }
+}
+
+// The time runs out while Pranko is inside the first door on his way to the
+// kitchen: he comes out, plays his finish where he came out and goes no
+// further; the panel says the time is up.
+TEST_F(CatchHouseRun, TimeUpInsideADoorEndsWherePrankoComesOut) {
+    std::string scene = Read(Fixture() + "/Scenes/CatchHouse.yaml");
+    const std::string referee = "      - type: GameInfo\n";
+    ASSERT_NE(scene.find(referee), std::string::npos);
+    // 4.8 s on the clock: less than a second is left 3.8 s in, while he is in the door.
+    scene.insert(scene.find(referee) + referee.size(), "        TimeMinutes: 0.08\n");
+    Write("timed/Scenes/CatchHouse.yaml", scene);
+    Write("timed/BuildScenes.yaml", Read(Fixture() + "/BuildScenes.yaml"));
+    Play("door.yaml", 40, Path("timed"));
+    EXPECT_EQ(report["result"], "time-up");
+    EXPECT_EQ(report["message_key"], "TIMEUPMSG");
+    EXPECT_TRUE(report["caught_by"].is_null()) << "nobody walks on into Grumbold's kitchen";
+    EXPECT_EQ(Fields(dump, "Pranko", "Pranko")["Zone"], "@Zone02");
+    EXPECT_LT(PrankoX(), -0.5) << "he stays by the door he came out of";
+    EXPECT_EQ(Fields(dump, "GameInfo", "GameInfo")["GameEnded"], true);
+    const nlohmann::json hud = Fields(dump, "HUD", "HUD");
+    EXPECT_EQ(hud["EndPanelShown"], true);
+    EXPECT_EQ(hud["EndPanelStars"], 0);
 }
 
 }  // namespace
