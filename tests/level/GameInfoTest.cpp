@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
@@ -111,7 +111,7 @@ TEST(GameInfoRules, CaughtInTheSameZoneLosesOnceAndIsReportedAndStored) {
     EXPECT_GT(w.pranko->freezes, 0);
     EXPECT_TRUE(w.pranko->AnimController->IsPlaying(AnimationState::FearLeft) ||
                 w.pranko->AnimController->IsPlaying(AnimationState::FearRight));
-    const engine::RunOutcome o = engine::RunOutcome::Current();
+    const zdr::RunOutcome o = zdr::RunOutcome::Current();
     EXPECT_EQ(o.result, "lost");
     EXPECT_EQ(o.caughtBy, "Grumbold");
     EXPECT_EQ(o.messageKey, "FAIL2MSG");
@@ -209,7 +209,7 @@ TEST(GameInfoRules, ATrickAfterTheEndBeganCountsNothing) {
         c.end(*w.game);
         w.game->TrickDone(30);
         w.Frame(10);
-        const engine::RunOutcome o = engine::RunOutcome::Current();
+        const zdr::RunOutcome o = zdr::RunOutcome::Current();
         EXPECT_EQ(o.result, c.result) << c.ending;
         EXPECT_EQ(o.tricksDone, 1) << c.ending;
         EXPECT_EQ(zdr::Level::GetTricksPlayed(0), 1) << c.ending;

@@ -6,7 +6,7 @@
 #include "common/AppName.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -68,15 +68,15 @@ void GameInfo::Awake() {
     CompletedTricksCount = 0;
     TimeUp = false;
     KeepLimitsInRange();
-    engine::RunOutcome::SetProvider([] {
-        engine::RunOutcome o;
+    RunOutcome::SetProvider([] {
+        RunOutcome o;
         if (const GameInfo* g = Instance.get()) o = g->Outcome();
         return o;
     });
 }
 
-engine::RunOutcome GameInfo::Outcome() const {
-    engine::RunOutcome o;
+RunOutcome GameInfo::Outcome() const {
+    RunOutcome o;
     o.result = ResultName();
     o.tricksDone = CompletedTricksCount;
     o.tricksTotal = TotalTricksCount;
