@@ -33,7 +33,8 @@ protected:
 
 // Every card of the shipped level selections leads to a level that can be
 // won and lost: a referee counting tricks, a Pranko who carries objects and
-// a Grumbold who can catch him. A showcase without them gets no card.
+// can ask to leave, and a Grumbold who can catch him. A showcase without
+// them gets no card.
 TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
     int cards = 0;
     for (int edition : {1, 2}) {
@@ -56,6 +57,8 @@ TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
             const nlohmann::json* pranko = Component(d, "Pranko");
             ASSERT_NE(pranko, nullptr) << level;
             EXPECT_FALSE((*pranko)["InvManager"].is_null()) << level << ": Pranko carries nothing";
+            EXPECT_FALSE((*pranko)["ExitConfirmMessage"].get<std::string>().empty())
+                << level << ": the front door's question has no words";
             const nlohmann::json* grumbold = Component(d, "Grumbold");
             ASSERT_NE(grumbold, nullptr) << level;
             EXPECT_FALSE((*grumbold)["HitPrankoAction"].is_null()) << level << ": a catch would have no hit";
