@@ -6,6 +6,7 @@
 #include "game/animation/AnimationRoutineLink.h"
 #include "../support/FakeReferee.h"
 #include "game/core/IGameInfo.h"
+#include "game/items/named/NamedRooms.h"
 #include "game/world/Item.h"
 #include "game/world/Pawn.h"
 
@@ -278,6 +279,7 @@ public:
 }  // namespace
 
 TEST(SequenceRules, TheChairFallsApartOnItsSecondElementOnlyOnceItsBookWasTricked) {
+    zdr::RegisterNamedRooms();
     for (bool bookTricked : {false, true}) {
         SequenceSetup s;
         s.item->gameObject().SetName("ChairAssembly");

@@ -13,6 +13,7 @@
 #include "game/items/Television.h"
 #include "game/items/Toilet.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedRooms.h"
 
 namespace zdr {
 
@@ -22,6 +23,8 @@ void RegisterItemComponents() {
         engine::ReferenceCheck::AddRule("item objects", &ItemContentCheck::RequiredObjects);
         engine::ReferenceCheck::AddRule("priming items", &ItemContentCheck::PrimingItems);
         engine::ReferenceCheck::AddRule("locked item texts", &ItemContentCheck::LockedDescriptions);
+        engine::ReferenceCheck::AddRule("named objects", &ItemContentCheck::NamedObjects);
+        RegisterNamedRooms();
         return true;
     }();
     (void)once;
