@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ScriptPlayer.h"
+#include "app/ReplayPlayer.h"
 #include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -56,7 +56,7 @@ void Preferences(const uint8_t* data, std::size_t size) {
 }
 
 void Script(const uint8_t* data, std::size_t size) {
-    app::ScriptPlayer player;
+    app::ReplayPlayer player;
     std::vector<std::string> errors;
     player.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz-script.yaml", errors);
 }

@@ -7,8 +7,8 @@
 #include "app/InventoryPick.h"
 #include "app/OutputTarget.h"
 #include "app/RunReport.h"
-#include "app/ScriptPlayer.h"
-#include "app/ScriptRecorder.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,7 +53,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o, bool& noDispla
     engine::SdlFailure failure = engine::SdlFailure::None;
     auto backend = engine::CreateSdlBackend(so, &failure);
     noDisplay = failure == engine::SdlFailure::NoDisplay;
-    if (!backend && !noDisplay) Log::Error("no window could be opened; --headless runs without one");
+    // Without fonts the reason is already said; a window that shows no text is no game.
+    if (!backend && !noDisplay && failure != engine::SdlFailure::NoFonts)
+        Log::Error("no window could be opened; --headless runs without one");
     return backend;
 }
 
@@ -100,7 +102,7 @@ bool WriteResults(const AppOptions& o, engine::Runtime& runtime, const std::stri
     return ok;
 }
 
-int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, ScriptRecorder& recorder) {
+int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, ReplayRecorder& recorder) {
     std::vector<engine::SceneIssue> buildErrors;
     engine::BuildScenes build = engine::BuildScenes::Load(buildErrors);
     std::vector<std::string> scenes = build.Edition(o.edition, buildErrors);
@@ -134,7 +136,7 @@ int Play(const AppOptions& o, engine::Backend& backend, ScriptPlayer& script, Sc
 }  // namespace
 
 int GameSession::Run(const AppOptions& o) {
-    ScriptPlayer script;
+    ReplayPlayer script;
     script.SetSelectHandler(&InventoryPick::Select);
     if (!o.script.empty()) {
         std::vector<std::string> errors;
@@ -143,7 +145,7 @@ int GameSession::Run(const AppOptions& o) {
             return 1;
         }
     }
-    ScriptRecorder recorder;
+    ReplayRecorder recorder;
     // A recording replays headless, so it plays with the headless seed unless told otherwise.
     const uint64_t seed = o.seed ? *o.seed : (o.headless || !o.record.empty()) ? 0 : std::random_device{}();
     if (!o.record.empty()) {

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Too slow with the cactus: the radio is mended, not counted.
                       Replay{"Level03", "slow.yaml", 160, "lost", 2, 30, 59, "FAIL2MSG", nullptr},
-                      Replay{"Beach01", "best.yaml", 137, "won", 4, 100, 100, "EXCELLENTMSG", nullptr, 2},
+                      // Every trick, never a freak-out: 4 x 90 / 4, and no bonus.
+                      Replay{"Beach01", "best.yaml", 137, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {

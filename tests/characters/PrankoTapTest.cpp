@@ -33,10 +33,11 @@ class Hud : public engine::Component, public zdr::IPrankoHud {
 public:
     bool takesTaps = false;
     int trickCues = 0;
+    int laughs = 0;
     bool CheckClick() override { return takesTaps; }
     void ClearDescription() override {}
     void PlayTrickDone() override { ++trickCues; }
-    void PlayPrankoLaugh() override {}
+    void PlayPrankoLaugh() override { ++laughs; }
 };
 
 // One room seen by a camera, with Pranko standing on its floor line at
@@ -289,6 +290,30 @@ TEST(PrankoTaps, AHeldPressIsStillATapAndRunsUnlessHeSneaks) {
     }
 }
 
+// A touchpad tap or a quick click: press and release reach the engine in one frame.
+TEST(PrankoTaps, AClickDownAndUpInOneFrameIsATap) {
+    struct Case {
+        const char* what;
+        bool dragBefore;
+    };
+    for (const Case& c : {Case{"first touch", false}, Case{"right after a camera drag", true}}) {
+        PrankoWorld w;
+        w.Frame();
+        if (c.dragBefore) w.pranko->SetClickCanceled(true);
+        const engine::Vector2 at = PrankoWorld::Screen(kFloorPoint);
+        w.runtime.SetInputHook([at] {
+            engine::Input::InjectMouseMove(at);
+            engine::Input::InjectMouseButton(0, true, at);
+            engine::Input::InjectMouseButton(0, false, at);
+        });
+        w.Frame();
+        w.runtime.SetInputHook(nullptr);
+        EXPECT_TRUE(w.Walking()) << c.what;
+        w.Frame(10);
+        EXPECT_GT(w.pranko->position().x, -1.9f) << c.what << ": he is on his way";
+    }
+}
+
 TEST(PrankoTaps, TheSecondEditionNeverSneaks) {
     PrankoWorld w;
     w.pranko->ZDR2Path = true;
@@ -296,6 +321,17 @@ TEST(PrankoTaps, TheSecondEditionNeverSneaks) {
     w.pranko->ToggleSneak();
     EXPECT_TRUE(w.pranko->MbSneakToggle);
     EXPECT_FALSE(w.pranko->Sneaking);
+}
+
+// Each trick the referee counts is cued on the HUD, with Pranko's laugh.
+TEST(PrankoTricks, EachCountedTrickIsCuedOnTheHudWithHisLaugh) {
+    PrankoWorld w;
+    w.Frame();
+    for (int trick = 1; trick <= 2; ++trick) {
+        w.pranko->PlayTrickDone();
+        EXPECT_EQ(w.hud->trickCues, trick);
+        EXPECT_EQ(w.hud->laughs, trick);
+    }
 }
 
 TEST(PrankoFinish, TheFinishWaitsUntilHeIsOutOfHiding) {

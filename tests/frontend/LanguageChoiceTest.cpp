@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -17,19 +20,35 @@ using zdr::LocalizationManager;
 
 namespace {
 
+// Saves the device's locale variables and restores them afterwards; each
+// test sets only those it needs (the rest are unset).
+class DeviceLocale {
+public:
+    static constexpr const char* kVars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    DeviceLocale() {
+        for (const char* v : kVars) {
+            const char* old = std::getenv(v);
+            saved_.emplace_back(old ? std::optional<std::string>(old) : std::nullopt);
+            unsetenv(v);
+        }
+    }
+    ~DeviceLocale() {
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            if (saved_[i])
+                setenv(kVars[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(kVars[i]);
+    }
+
+private:
+    std::vector<std::optional<std::string>> saved_;
+};
+
 class LanguageChoiceTest : public frontendtest::FrontendFixture {
 protected:
     void SetUp() override {
         FrontendFixture::SetUp();
-        const char* old = std::getenv("LC_ALL");
-        savedLocale_ = old ? old : "";
-        hadLocale_ = old != nullptr;
         PlayerPrefs::DeleteKey(LocalizationManager::HasCustomLanguageKey);
-    }
-    void TearDown() override {
-        if (hadLocale_) setenv("LC_ALL", savedLocale_.c_str(), 1);
-        else unsetenv("LC_ALL");
-        FrontendFixture::TearDown();
     }
     // One scene start on a device set to `locale`.
     LocalizationManager& StartOn(const char* locale) {
@@ -40,8 +59,7 @@ protected:
         return *s.Find("Level/Localization")->GetComponent<LocalizationManager>();
     }
 
-    std::string savedLocale_;
-    bool hadLocale_ = false;
+    DeviceLocale device_;
 };
 
 TEST(LanguageFromLocale, MapsTheDeviceLanguages) {
@@ -91,14 +109,67 @@ TEST_F(LanguageChoiceTest, ThePlayersChoiceOutlivesADeviceChange) {
 }
 
 TEST_F(LanguageChoiceTest, UntilThePlayerChoosesTheDeviceIsFollowedBothWays) {
-    engine::LogCapture quiet;  // no French table ships
-    StartOn("fr_FR");
-    EXPECT_EQ(PlayerPrefs::GetInt("Language"), 2);
-    EXPECT_EQ(Level::GameLanguage, 2);
+    StartOn("de_DE");
+    EXPECT_EQ(PlayerPrefs::GetInt("Language"), 3);
+    EXPECT_EQ(Level::GameLanguage, 3);
     StartOn("en_GB");
     EXPECT_EQ(PlayerPrefs::GetInt("Language"), 0) << "back to English with the device";
     EXPECT_EQ(LocalizationManager::FileName, "Lang");
     EXPECT_EQ(Level::GameLanguage, 0);
+}
+
+TEST_F(LanguageChoiceTest, ADeviceLanguageWithoutATablePlaysInEnglishAndSaysSoOnce) {
+    engine::LogCapture log;
+    StartOn("pl_PL.UTF-8");
+    EXPECT_EQ(LocalizationManager::FileName, "Lang");
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), Language::Lang) << "the flags show English";
+    EXPECT_EQ(Level::GameLanguage, 0);
+    EXPECT_EQ(LocalizationManager::GetString("MENU_PLAY"), "Play");
+    StartOn("pl_PL.UTF-8");
+    int told = 0;
+    for (const engine::LogRecord& r : log.records())
+        told += r.text.find("no string table for the device language pl_PL.UTF-8") != std::string::npos;
+    EXPECT_EQ(told, 1) << "once per table, not per scene";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "playing in English is no fault";
+}
+
+TEST_F(LanguageChoiceTest, AStoredChoiceWhoseTableIsGonePlaysInEnglish) {
+    PlayerPrefs::SetInt("HasCustomLanguageKey", 1);
+    PlayerPrefs::SetInt("Language", static_cast<int>(Language::NEW_LANG_RU));
+    engine::LogCapture log;
+    StartOn("ru_RU");
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), Language::Lang);
+    EXPECT_EQ(Level::GameLanguage, 0);
+    EXPECT_EQ(LocalizationManager::GetString("MENU_PLAY"), "Play");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NEW_LANG_RU\" is missing; playing in English"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LanguageChoiceTest, TheDevicesPreferenceListIsReadInOrder) {
+    struct Case {
+        const char* language;  // LANGUAGE, or null for unset
+        const char* lang;      // LANG
+        Language expected;
+    };
+    const Case cases[] = {
+        {nullptr, "de_DE.UTF-8", Language::NEW_LANG_DE},
+        {"de", "en_US.UTF-8", Language::NEW_LANG_DE},
+        {"en_GB:de", "de_DE", Language::Lang},
+        {"pl:de", "en_US", Language::NEW_LANG_DE},     // no Polish table: the next preference
+        {"pt_BR:de_AT", "C", Language::NEW_LANG_DE},   // a language the game does not know is passed over
+        {"pl:fr", "de_DE", Language::NEW_LANG_DE},     // neither has a table: the locale
+        {"pl", "fr_FR", Language::Lang},               // nothing the game has: English
+        {"::de", nullptr, Language::NEW_LANG_DE},
+        {"", "de_CH", Language::NEW_LANG_DE},
+    };
+    engine::LogCapture quiet;
+    for (const Case& c : cases) {
+        DeviceLocale clean;
+        if (c.language) setenv("LANGUAGE", c.language, 1);
+        if (c.lang) setenv("LANG", c.lang, 1);
+        EXPECT_EQ(LocalizationManager::GetCurrentSystemLanguage(), c.expected)
+            << (c.language ? c.language : "(unset)") << " / " << (c.lang ? c.lang : "(unset)");
+    }
 }
 
 TEST_F(LanguageChoiceTest, ResetCustomLanguageFollowsTheDeviceAgain) {

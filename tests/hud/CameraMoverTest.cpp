@@ -108,6 +108,25 @@ TEST_F(CameraMoverTest, TheGlideAfterADragDecaysPerFrame) {
     EXPECT_FALSE(mover->Delay);
 }
 
+// A touchpad tap: press and release within one frame, never seen as Began.
+TEST_F(CameraMoverTest, AClickWithinOneFrameIsATapAndStopsTheGlide) {
+    Wide();
+    Drag({400, 300}, 12, 3);
+    Frames(static_cast<int>(script.size()));
+    ASSERT_TRUE(mover->Delay);
+    ASSERT_TRUE(pranko->ClickCanceled());
+    script.push_back([] {
+        engine::Input::InjectMouseButton(0, true, {100, 100});
+        engine::Input::InjectMouseButton(0, false, {100, 100});
+    });
+    Frames(1);
+    EXPECT_FALSE(pranko->ClickCanceled());
+    EXPECT_FALSE(mover->Delay);
+    const float stopped = View().x;
+    Frames(3);
+    EXPECT_FLOAT_EQ(View().x, stopped);
+}
+
 TEST_F(CameraMoverTest, GlidesToACharacterAndStopsAtTheLevelEdge) {
     Wide();
     auto& g = scene->CreateObject("Grumbold");

@@ -28,12 +28,20 @@ void Pranko::FindInput() {
         ToggleMenu();
         return;
     }
-    if (InputManager::GetMouseButtonDown(0)) {
+    // A quick click (a touchpad tap) goes down and up within one frame: both
+    // halves count, so it is a tap like any other.
+    const bool pressed = InputManager::GetMouseButtonDown(0);
+    const bool released = InputManager::GetMouseButtonUp(0);
+    if (pressed) {
         if (!TouchStarted && FinishedEntrance) {
             TouchStarted = true;
             TouchStartedTime = Now();
         }
-    } else if (InputManager::GetMouseButtonUp(0)) {
+    }
+    if (released) {
+        // The camera never sees such a click move, so it is no drag, whatever
+        // the touch before it was and whichever of him and the camera looks first.
+        if (pressed) SetClickCanceled(false);
         TouchStarted = false;
         if (TouchStartedTime > 0 && Now() - TouchStartedTime > MinSlowMoveTouchTime) {
             TouchStartedTime = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "common/SettingKey.h"
 #include "engine/core/Log.h"
@@ -86,15 +87,29 @@ void LocalizationManager::SetFileLocalization(bool /*onStart*/) {
 
 void LocalizationManager::LoadLocalizationFile() {
     Strings = Table{};
-    auto file = engine::Resources::LoadText(LocalizationFilePath);
+    FallbackStrings = Table{};
+    const std::string english = std::string(kBasePath) + LanguageName(Language::Lang);
+    std::string path = LocalizationFilePath;
+    auto file = engine::Resources::LoadText(path);
+    if (!file && path != english) {
+        if (FirstReport(path))
+            engine::Log::Warning("String table \"", path, "\" is missing; playing in English");
+        path = english;
+        file = engine::Resources::LoadText(path);
+    }
     if (!file) {
-        engine::Log::Error("String table \"", LocalizationFilePath, "\" is missing; every text is empty");
+        engine::Log::Error("String table \"", path, "\" is missing; every text is empty");
         return;
     }
     // `CheckDuplicates` only repeated a lookup whose result was never used;
     // duplicates are handled the same either way.
     ParseTable(file->text(), file->path(), LocalizationSeparator, CommentCharacter, Strings);
+    if (path == english) return;
+    if (auto en = engine::Resources::LoadText(english))
+        ParseTable(en->text(), en->path(), LocalizationSeparator, CommentCharacter, FallbackStrings);
 }
+
+bool LocalizationManager::FirstReport(const std::string& id) { return reported_.insert(id).second; }
 
 void LocalizationManager::ParseTable(std::string_view text, const std::string& file,
                                      const std::vector<std::string>& separators,
@@ -125,17 +140,34 @@ bool LocalizationManager::HasTable(Language lang) {
 
 std::string LocalizationManager::GetString(const std::string& key) {
     if (key.empty()) return {};
-    auto it = Strings.find(key);
-    return it == Strings.end() ? std::string() : it->second;
+    if (auto it = Strings.find(key); it != Strings.end()) return it->second;
+    auto en = FallbackStrings.find(key);
+    if (en == FallbackStrings.end()) return {};
+    if (FirstReport(LocalizationFilePath + "#keys"))
+        engine::Log::Warning("String table \"", LocalizationFilePath, "\" has no text for \"", key,
+                             "\"; showing the English text (further keys it lacks are not reported; --check-data "
+                             "lists them all)");
+    return en->second;
 }
 
-Language LocalizationManager::GetCurrentLanguage() { return LanguageFromInt(PlayerPrefs::GetInt(LanguageKeyName(), 0)); }
+Language LocalizationManager::GetCurrentLanguage() {
+    const Language stored = LanguageFromInt(PlayerPrefs::GetInt(LanguageKeyName(), 0));
+    if (stored == Language::Lang || HasTable(stored)) return stored;
+    // A chosen language whose table went away plays in English.
+    const std::string path = std::string(kBasePath) + LanguageName(stored);
+    if (FirstReport(path)) engine::Log::Warning("String table \"", path, "\" is missing; playing in English");
+    return Language::Lang;
+}
 
-Language LocalizationManager::LanguageFromLocale(std::string_view locale) {
+namespace {
+
+// The language a locale names, or none for one the game does not know.
+std::optional<Language> KnownLanguage(std::string_view locale) {
     std::string l(locale.substr(0, locale.find_first_of(".@")));
     std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::tolower(c); });
     std::replace(l.begin(), l.end(), '-', '_');
     const std::string lang = l.substr(0, l.find('_'));
+    if (lang == "en") return Language::Lang;
     if (lang == "fr") return Language::NEW_LANG_FR;
     if (lang == "de") return Language::NEW_LANG_DE;
     if (lang == "hu") return Language::NEW_LANG_HU;
@@ -143,15 +175,48 @@ Language LocalizationManager::LanguageFromLocale(std::string_view locale) {
     if (lang == "pl") return Language::NEW_LANG_PL;
     if (lang == "ru") return Language::NEW_LANG_RU;
     if (lang == "es") return Language::NEW_LANG_SP;
-    // Only simplified Chinese has a table; traditional and unspecified Chinese read English.
-    if (lang == "zh" && (l == "zh_cn" || l == "zh_sg" || l.starts_with("zh_hans"))) return Language::NEW_LANG_CH;
-    return Language::Lang;
+    if (lang == "zh") {
+        // Only simplified Chinese has a table; traditional and unspecified Chinese read English.
+        if (l == "zh_cn" || l == "zh_sg" || l.starts_with("zh_hans")) return Language::NEW_LANG_CH;
+        return Language::Lang;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Language LocalizationManager::LanguageFromLocale(std::string_view locale) {
+    return KnownLanguage(locale).value_or(Language::Lang);
+}
+
+std::vector<std::string> LocalizationManager::SystemLocales() {
+    std::vector<std::string> out;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            const std::size_t colon = rest.find(':');
+            if (colon != 0) out.emplace_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        out.emplace_back(v);
+        break;
+    }
+    return out;
 }
 
 Language LocalizationManager::GetCurrentSystemLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return LanguageFromLocale(v);
+    for (const std::string& locale : SystemLocales()) {
+        const std::optional<Language> lang = KnownLanguage(locale);
+        if (!lang) continue;  // a language the game does not know: ask the next preference
+        if (*lang == Language::Lang || HasTable(*lang)) return *lang;
+        // The device asks for a language without a table: the next preference, or English.
+        if (FirstReport(std::string(kBasePath) + LanguageName(*lang)))
+            engine::Log::Info("no string table for the device language ", locale, " (", LanguageName(*lang),
+                              "); trying the next preferred language, then English");
     }
     return Language::Lang;
 }
@@ -186,6 +251,8 @@ void LocalizationManager::ResetClassState() {
     LocalizationFilePath.clear();
     FileName.clear();
     Strings.clear();
+    FallbackStrings.clear();
+    reported_.clear();
     RestartIn = nullptr;
 }
 

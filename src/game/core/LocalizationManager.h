@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     static inline std::string LocalizationFilePath;
     static inline std::string FileName;
     static inline Table Strings;
+    // The English table, under a table of another language: a key the
+    // translation lacks shows its English text.
+    static inline Table FallbackStrings;
     // The language of the running game, as a `Language` number; the level
     // reads it from the settings (`Level::GameLanguage` names this value).
     static inline int GameLanguage = 0;
@@ -41,12 +45,20 @@ public:
     void SetFileLocalization(bool onStart);
     void LoadLocalizationFile();
 
-    // The empty text for an empty or unknown key; the key itself is never shown.
+    // A key the running table lacks shows the English text (reported once
+    // per table); the empty text for an empty key or one no table holds. The
+    // key itself is never shown.
     static std::string GetString(const std::string& key);
     static const Table& GetDictionary() { return Strings; }
-    // The stored setting; a value outside the enumeration reads as `Lang`.
+    // The stored setting; a value outside the enumeration, or a language
+    // whose table is missing, reads as `Lang` (the game plays in English).
     static Language GetCurrentLanguage();
+    // The first of the device's preferred languages (`SystemLocales`) that
+    // the game has a table for; `Lang` when none.
     static Language GetCurrentSystemLanguage();
+    // The device's locales, most preferred first: the LANGUAGE list, then
+    // the one of LC_ALL, LC_MESSAGES and LANG that is set first.
+    static std::vector<std::string> SystemLocales();
     // The device language from a locale name such as "fr_FR.UTF-8" or "zh-Hans".
     static Language LanguageFromLocale(std::string_view locale);
     static void SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer);
@@ -61,6 +73,12 @@ public:
     void Reflect(engine::Reflector& r) override;
 
     static void ResetClassState();
+
+private:
+    // Tables already reported missing or short, so a run names each once.
+    static inline std::set<std::string> reported_;
+    // Reports `what` under `id` once per run; false when it was reported before.
+    static bool FirstReport(const std::string& id);
 };
 
 }  // namespace zdr

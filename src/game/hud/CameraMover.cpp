@@ -173,6 +173,13 @@ void CameraMover::HandleTouch() {
             break;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Canceled:
+            // Down and up in one frame: a tap, which stops a glide as any new touch does.
+            if (engine::Input::GetMouseButtonDown(0)) {
+                if (Pranko) Pranko->SetClickCanceled(false);
+                Delay = false;
+                TouchStartLocation = touch.position;
+                break;
+            }
             Delay = true;
             break;
     }

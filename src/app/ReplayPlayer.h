@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ScriptEntry.h"
+#include "app/ReplayEntry.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -21,7 +21,7 @@ namespace app {
 // [seconds after the press, x, y] screen points), which is how recorded
 // long presses and camera drags come back; `hit:` names the object a
 // recording saw under the tap, and a replay that finds another one says so.
-class ScriptPlayer {
+class ReplayPlayer {
 public:
     // False with every problem in `errors`, each "file:line: message".
     bool Load(const std::string& path, std::vector<std::string>& errors);
@@ -31,7 +31,7 @@ public:
     void Step(double now);
     // Everything pressed has been released.
     bool finished() const;
-    const std::vector<ScriptEntry>& entries() const { return entries_; }
+    const std::vector<ReplayEntry>& entries() const { return entries_; }
     static std::optional<engine::KeyCode> KeyByName(std::string_view name);
     // The keys a script can press, by name.
     static const std::vector<std::pair<std::string, engine::KeyCode>>& KeyNames();
@@ -43,16 +43,16 @@ public:
 
 private:
     // Screen pixels (y down) for a tap; nullopt (after a warning) when it cannot be placed.
-    std::optional<engine::Vector2> Place(const ScriptEntry& e) const;
-    std::string Where(const ScriptEntry& e) const;
-    void CheckHit(const ScriptEntry& e, engine::Vector2 screen) const;
+    std::optional<engine::Vector2> Place(const ReplayEntry& e) const;
+    std::string Where(const ReplayEntry& e) const;
+    void CheckHit(const ReplayEntry& e, engine::Vector2 screen) const;
 
     std::string file_;
-    std::vector<ScriptEntry> entries_;
+    std::vector<ReplayEntry> entries_;
     std::size_t next_ = 0;
     bool mouseHeld_ = false;
     engine::Vector2 mouseAt_;
-    const ScriptEntry* held_ = nullptr;
+    const ReplayEntry* held_ = nullptr;
     double heldSince_ = 0;
     std::size_t pathNext_ = 0;
     std::vector<engine::KeyCode> keysHeld_;

@@ -8,7 +8,7 @@
 namespace app {
 
 // One line of a scripted-input file.
-struct ScriptEntry {
+struct ReplayEntry {
     enum class Kind { TapObject, TapWorld, TapScreen, Key, Select };
     Kind kind = Kind::TapScreen;
     double at = 0;                // run seconds

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ScriptPlayer.h"
+#include "app/ReplayPlayer.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -14,7 +14,7 @@
 #include "engine/physics/Camera.h"
 
 using namespace engine;
-using app::ScriptPlayer;
+using app::ReplayPlayer;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Timeline {
     std::string mouse, keys, touches;
 };
 
-Timeline Play(ScriptPlayer& p, int frames) {
+Timeline Play(ReplayPlayer& p, int frames) {
     Timeline t;
     Input::Reset();
     Input::SetScreenHeight(600);
@@ -45,7 +45,7 @@ Timeline Play(ScriptPlayer& p, int frames) {
     return t;
 }
 
-TEST(ScriptPlayer, PressesInTheDueFrameAndReleasesInTheNext) {
+TEST(ReplayPlayer, PressesInTheDueFrameAndReleasesInTheNext) {
     struct Case {
         const char* name;
         const char* yaml;
@@ -70,7 +70,7 @@ TEST(ScriptPlayer, PressesInTheDueFrameAndReleasesInTheNext) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptPlayer p;
+        ReplayPlayer p;
         std::vector<std::string> errors;
         ASSERT_TRUE(p.Parse(c.yaml, "s.yaml", errors)) << (errors.empty() ? "" : errors.front());
         Timeline t = Play(p, 8);
@@ -80,8 +80,8 @@ TEST(ScriptPlayer, PressesInTheDueFrameAndReleasesInTheNext) {
     }
 }
 
-TEST(ScriptPlayer, ATapIsATouchThatBeginsAndEnds) {
-    ScriptPlayer p;
+TEST(ReplayPlayer, ATapIsATouchThatBeginsAndEnds) {
+    ReplayPlayer p;
     std::vector<std::string> errors;
     ASSERT_TRUE(p.Parse("- at: 0.25\n  tap_screen: [400, 100]\n", "s.yaml", errors));
     Input::Reset();
@@ -103,7 +103,7 @@ TEST(ScriptPlayer, ATapIsATouchThatBeginsAndEnds) {
     EXPECT_TRUE(p.finished());
 }
 
-TEST(ScriptPlayer, BadEntriesAreReportedWithFileAndLine) {
+TEST(ReplayPlayer, BadEntriesAreReportedWithFileAndLine) {
     struct Case {
         const char* yaml;
         const char* where;
@@ -128,7 +128,7 @@ TEST(ScriptPlayer, BadEntriesAreReportedWithFileAndLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaml);
-        ScriptPlayer p;
+        ReplayPlayer p;
         std::vector<std::string> errors;
         EXPECT_FALSE(p.Parse(c.yaml, "s.yaml", errors));
         ASSERT_FALSE(errors.empty());
@@ -138,8 +138,8 @@ TEST(ScriptPlayer, BadEntriesAreReportedWithFileAndLine) {
     }
 }
 
-TEST(ScriptPlayer, ASelectionGoesToItsHandlerInItsFrameAndAFailureIsOnlyAWarning) {
-    ScriptPlayer p;
+TEST(ReplayPlayer, ASelectionGoesToItsHandlerInItsFrameAndAFailureIsOnlyAWarning) {
+    ReplayPlayer p;
     std::vector<std::string> errors;
     ASSERT_TRUE(p.Parse("- at: 0.5\n  select: IT_Pins\n- at: 0.5\n  select: IT_Glue\n- at: 0.5\n  key: Escape\n",
                         "s.yaml", errors));
@@ -154,8 +154,8 @@ TEST(ScriptPlayer, ASelectionGoesToItsHandlerInItsFrameAndAFailureIsOnlyAWarning
     EXPECT_EQ(t.keys, "..Kk") << "the entries after a selection still go in the same frame";
 }
 
-TEST(ScriptPlayer, EveryProblemOfAFileIsListed) {
-    ScriptPlayer p;
+TEST(ReplayPlayer, EveryProblemOfAFileIsListed) {
+    ReplayPlayer p;
     std::vector<std::string> errors;
     EXPECT_FALSE(p.Parse("- at: 1\n  key: Nope\n- at: x\n  key: Escape\n", "s.yaml", errors));
     ASSERT_EQ(errors.size(), 2u);
@@ -163,25 +163,25 @@ TEST(ScriptPlayer, EveryProblemOfAFileIsListed) {
     EXPECT_EQ(errors[1].rfind("s.yaml:3:", 0), 0u);
 }
 
-TEST(ScriptPlayer, MissingFileIsAnError) {
-    ScriptPlayer p;
+TEST(ReplayPlayer, MissingFileIsAnError) {
+    ReplayPlayer p;
     std::vector<std::string> errors;
     EXPECT_FALSE(p.Load("/nonexistent/script.yaml", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/nonexistent/script.yaml"), std::string::npos);
 }
 
-TEST(ScriptPlayer, KeyNamesCoverTheKeyboard) {
-    EXPECT_EQ(ScriptPlayer::KeyByName("Escape"), KeyCode::Escape);
-    EXPECT_EQ(ScriptPlayer::KeyByName("Q"), KeyCode::Q);
-    EXPECT_EQ(ScriptPlayer::KeyByName("Alpha3"), KeyCode::Alpha3);
-    EXPECT_EQ(ScriptPlayer::KeyByName("F10"), KeyCode::F10);
-    EXPECT_EQ(ScriptPlayer::KeyByName("escape"), std::nullopt);
+TEST(ReplayPlayer, KeyNamesCoverTheKeyboard) {
+    EXPECT_EQ(ReplayPlayer::KeyByName("Escape"), KeyCode::Escape);
+    EXPECT_EQ(ReplayPlayer::KeyByName("Q"), KeyCode::Q);
+    EXPECT_EQ(ReplayPlayer::KeyByName("Alpha3"), KeyCode::Alpha3);
+    EXPECT_EQ(ReplayPlayer::KeyByName("F10"), KeyCode::F10);
+    EXPECT_EQ(ReplayPlayer::KeyByName("escape"), std::nullopt);
 }
 
 // A scene seen by a camera at the origin, 3 units half-height on 800x600:
 // 100 pixels per unit, world (0,0) at the screen centre.
-class ScriptTapTest : public ::testing::Test {
+class ReplayTapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto scene = std::make_unique<Scene>("taps");
@@ -198,7 +198,7 @@ protected:
     // A tap leaves the button held; the next run in this process must start with it up.
     void TearDown() override { Input::Reset(); }
     Vector2 TapAt(const std::string& yaml) {
-        ScriptPlayer p;
+        ReplayPlayer p;
         std::vector<std::string> errors;
         EXPECT_TRUE(p.Parse(yaml, "taps.yaml", errors));
         Input::Reset();
@@ -213,21 +213,21 @@ protected:
     bool pressed_ = false;
 };
 
-TEST_F(ScriptTapTest, ObjectTapHitsTheCentreOfItsPickBox) {
+TEST_F(ReplayTapTest, ObjectTapHitsTheCentreOfItsPickBox) {
     Vector2 p = TapAt("- at: 1\n  tap: \"@Kitchen/Door\"\n");
     EXPECT_TRUE(pressed_);
     EXPECT_FLOAT_EQ(p.x, 650);  // 400 + 2.5 units
     EXPECT_FLOAT_EQ(p.y, 400);  // y up: 300 + 1 unit
 }
 
-TEST_F(ScriptTapTest, WorldPointTapGoesThroughTheCamera) {
+TEST_F(ReplayTapTest, WorldPointTapGoesThroughTheCamera) {
     Vector2 p = TapAt("- at: 1\n  tap: [-1, -0.5]\n");
     EXPECT_TRUE(pressed_);
     EXPECT_FLOAT_EQ(p.x, 300);
     EXPECT_FLOAT_EQ(p.y, 250);
 }
 
-TEST_F(ScriptTapTest, TapsThatCannotBePlacedAreSkippedWithTheirLine) {
+TEST_F(ReplayTapTest, TapsThatCannotBePlacedAreSkippedWithTheirLine) {
     struct Case {
         const char* yaml;
         const char* says;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptEntry.h"
+#include "app/ReplayEntry.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ namespace app {
 // leaves its steps behind. Under a fixed frame step the file replays the
 // session exactly; a real-time session replays with its taps on the frames
 // their times fall in.
-class ScriptRecorder {
+class ReplayRecorder {
 public:
     // False (with the reason in `error`) when the file cannot be written.
     bool Open(const std::string& path, std::string& error);
@@ -26,18 +26,18 @@ public:
     void Step(double now);
     // Writes a tap still held as it stands.
     void Close(double now);
-    const std::vector<ScriptEntry>& entries() const { return entries_; }
+    const std::vector<ReplayEntry>& entries() const { return entries_; }
 
     // One entry in the script format, ending in a newline.
-    static std::string Format(const ScriptEntry& e);
+    static std::string Format(const ReplayEntry& e);
 
 private:
-    void Write(const ScriptEntry& e);
+    void Write(const ReplayEntry& e);
 
     std::ofstream out_;
     std::string path_;
-    std::vector<ScriptEntry> entries_;
-    std::optional<ScriptEntry> press_;
+    std::vector<ReplayEntry> entries_;
+    std::optional<ReplayEntry> press_;
 };
 
 }  // namespace app

@@ -1,8 +1,8 @@
-#include "app/ScriptRecorder.h"
+#include "app/ReplayRecorder.h"
 
 #include <cstdio>
 
-#include "app/ScriptPlayer.h"
+#include "app/ReplayPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -34,7 +34,7 @@ engine::Vector2 PointerYDown() {
 
 }  // namespace
 
-bool ScriptRecorder::Open(const std::string& path, std::string& error) {
+bool ReplayRecorder::Open(const std::string& path, std::string& error) {
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) {
         error = path + ": cannot write the recording";
@@ -46,16 +46,16 @@ bool ScriptRecorder::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-void ScriptRecorder::Note(const std::string& replay) {
+void ReplayRecorder::Note(const std::string& replay) {
     if (!out_) return;
     out_ << "# Replay: " << replay << "\n";
     out_.flush();
 }
 
-std::string ScriptRecorder::Format(const ScriptEntry& e) {
+std::string ReplayRecorder::Format(const ReplayEntry& e) {
     std::string s = "- at: " + Num(e.at) + "\n";
-    if (e.kind == ScriptEntry::Kind::Key) {
-        for (const auto& [name, key] : ScriptPlayer::KeyNames())
+    if (e.kind == ReplayEntry::Kind::Key) {
+        for (const auto& [name, key] : ReplayPlayer::KeyNames())
             if (key == e.key) return s + "  key: " + name + "\n";
         return s + "  key: ?\n";
     }
@@ -64,13 +64,13 @@ std::string ScriptRecorder::Format(const ScriptEntry& e) {
     if (e.hold > 0) s += "  hold: " + Num(e.hold) + "\n";
     if (!e.path.empty()) {
         s += "  path:\n";
-        for (const ScriptEntry::Move& m : e.path)
+        for (const ReplayEntry::Move& m : e.path)
             s += "    - [" + Num(m.after) + ", " + Num(m.point.x) + ", " + Num(m.point.y) + "]\n";
     }
     return s;
 }
 
-void ScriptRecorder::Write(const ScriptEntry& e) {
+void ReplayRecorder::Write(const ReplayEntry& e) {
     entries_.push_back(e);
     if (!out_) return;
     out_ << Format(e);
@@ -78,14 +78,14 @@ void ScriptRecorder::Write(const ScriptEntry& e) {
     if (!out_) engine::Log::Error(path_, ": the recording could not be written on");
 }
 
-void ScriptRecorder::Step(double now) {
+void ReplayRecorder::Step(double now) {
     using engine::Input;
     if (Input::GetMouseButtonDown(0) && !press_) {
-        ScriptEntry e;
-        e.kind = ScriptEntry::Kind::TapScreen;
+        ReplayEntry e;
+        e.kind = ReplayEntry::Kind::TapScreen;
         e.at = now;
         e.point = PointerYDown();
-        e.hit = ScriptPlayer::ObjectAt(e.point);
+        e.hit = ReplayPlayer::ObjectAt(e.point);
         press_ = e;
     } else if (press_ && Input::GetMouseButton(0)) {
         const engine::Vector2 at = PointerYDown();
@@ -102,17 +102,17 @@ void ScriptRecorder::Step(double now) {
         Write(*press_);
         press_.reset();
     }
-    for (const auto& [name, key] : ScriptPlayer::KeyNames()) {
+    for (const auto& [name, key] : ReplayPlayer::KeyNames()) {
         if (!Input::GetKeyDown(key)) continue;
-        ScriptEntry e;
-        e.kind = ScriptEntry::Kind::Key;
+        ReplayEntry e;
+        e.kind = ReplayEntry::Kind::Key;
         e.at = now;
         e.key = key;
         Write(e);
     }
 }
 
-void ScriptRecorder::Close(double now) {
+void ReplayRecorder::Close(double now) {
     if (press_) {
         press_->hold = now - press_->at;
         Write(*press_);

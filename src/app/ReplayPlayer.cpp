@@ -1,4 +1,4 @@
-#include "app/ScriptPlayer.h"
+#include "app/ReplayPlayer.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -41,7 +41,7 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode k) { return std::find(ke
 
 }  // namespace
 
-const std::vector<std::pair<std::string, KeyCode>>& ScriptPlayer::KeyNames() {
+const std::vector<std::pair<std::string, KeyCode>>& ReplayPlayer::KeyNames() {
     static const std::vector<std::pair<std::string, KeyCode>> names = [] {
         std::vector<std::pair<std::string, KeyCode>> v = {
             {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
@@ -59,13 +59,13 @@ const std::vector<std::pair<std::string, KeyCode>>& ScriptPlayer::KeyNames() {
     return names;
 }
 
-std::optional<KeyCode> ScriptPlayer::KeyByName(std::string_view name) {
+std::optional<KeyCode> ReplayPlayer::KeyByName(std::string_view name) {
     for (auto& [n, k] : KeyNames())
         if (n == name) return k;
     return std::nullopt;
 }
 
-std::string ScriptPlayer::ObjectAt(engine::Vector2 screen) {
+std::string ReplayPlayer::ObjectAt(engine::Vector2 screen) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return {};
     const engine::Vector3 p{screen.x, static_cast<float>(engine::Screen::height) - screen.y, 0};
@@ -74,7 +74,7 @@ std::string ScriptPlayer::ObjectAt(engine::Vector2 screen) {
     return hit.gameObject()->path();
 }
 
-bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
+bool ReplayPlayer::Load(const std::string& path, std::vector<std::string>& errors) {
     // A script is a few lines per tap; /dev/zero or a runaway generator must not fill the memory.
     constexpr std::size_t kMaxScriptBytes = 1 << 20;
     engine::FileReader::Result file = engine::FileReader::Read(path, kMaxScriptBytes);
@@ -85,7 +85,7 @@ bool ScriptPlayer::Load(const std::string& path, std::vector<std::string>& error
     return Parse(file.bytes, path, errors);
 }
 
-bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
+bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std::vector<std::string>& errors) {
     file_ = fileName;
     entries_.clear();
     next_ = 0;
@@ -113,7 +113,7 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
             fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select");
             continue;
         }
-        ScriptEntry e;
+        ReplayEntry e;
         e.line = line;
         bool hasAt = false;
         int actions = 0;
@@ -132,16 +132,16 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
             } else if (key == "tap") {
                 ++actions;
                 if (v.IsScalar() && !v.Scalar().empty() && v.Scalar()[0] == '@' && v.Scalar().size() > 1) {
-                    e.kind = ScriptEntry::Kind::TapObject;
+                    e.kind = ReplayEntry::Kind::TapObject;
                     e.object = v.Scalar().substr(1);
                 } else if (ReadPair(v, e.point)) {
-                    e.kind = ScriptEntry::Kind::TapWorld;
+                    e.kind = ReplayEntry::Kind::TapWorld;
                 } else {
                     fail(vline, "`tap` takes \"@Object/Path\" or a world point [x, y]");
                 }
             } else if (key == "tap_screen") {
                 ++actions;
-                e.kind = ScriptEntry::Kind::TapScreen;
+                e.kind = ReplayEntry::Kind::TapScreen;
                 if (!ReadPair(v, e.point)) fail(vline, "`tap_screen` takes pixels [x, y] (y down)");
             } else if (key == "hold") {
                 try {
@@ -155,7 +155,7 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 for (std::size_t i = 0; ok && i < v.size(); ++i) {
                     const YAML::Node& m = v[i];
                     ok = m.IsSequence() && m.size() == 3;
-                    ScriptEntry::Move move;
+                    ReplayEntry::Move move;
                     try {
                         if (ok) move = {m[0].as<double>(), {m[1].as<float>(), m[2].as<float>()}};
                     } catch (const YAML::Exception&) {
@@ -171,13 +171,13 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else fail(vline, "`hit` takes \"@Object/Path\"");
             } else if (key == "key") {
                 ++actions;
-                e.kind = ScriptEntry::Kind::Key;
+                e.kind = ReplayEntry::Kind::Key;
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
             } else if (key == "select") {
                 ++actions;
-                e.kind = ScriptEntry::Kind::Select;
+                e.kind = ReplayEntry::Kind::Select;
                 if (v.IsScalar() && !v.Scalar().empty())
                     e.object = v.Scalar();
                 else
@@ -188,10 +188,10 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
         }
         if (!hasAt) fail(line, "entry without `at:`");
         if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
-        const bool tap = e.kind != ScriptEntry::Kind::Key && e.kind != ScriptEntry::Kind::Select;
+        const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select;
         if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty()))
             fail(line, "hold, path and hit belong to taps");
-        if (!e.path.empty() && e.kind != ScriptEntry::Kind::TapScreen)
+        if (!e.path.empty() && e.kind != ReplayEntry::Kind::TapScreen)
             fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
         entries_.push_back(std::move(e));
     }
@@ -201,17 +201,17 @@ bool ScriptPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     }
     // Time order; entries at the same time keep file order.
     std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const ScriptEntry& a, const ScriptEntry& b) { return a.at < b.at; });
+                     [](const ReplayEntry& a, const ReplayEntry& b) { return a.at < b.at; });
     return true;
 }
 
-std::string ScriptPlayer::Where(const ScriptEntry& e) const { return file_ + ":" + std::to_string(e.line); }
+std::string ReplayPlayer::Where(const ReplayEntry& e) const { return file_ + ":" + std::to_string(e.line); }
 
-std::optional<engine::Vector2> ScriptPlayer::Place(const ScriptEntry& e) const {
+std::optional<engine::Vector2> ReplayPlayer::Place(const ReplayEntry& e) const {
     using engine::Log;
-    if (e.kind == ScriptEntry::Kind::TapScreen) return e.point;
+    if (e.kind == ReplayEntry::Kind::TapScreen) return e.point;
     engine::Vector3 world{e.point.x, e.point.y, 0};
-    if (e.kind == ScriptEntry::Kind::TapObject) {
+    if (e.kind == ReplayEntry::Kind::TapObject) {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
         engine::GameObject* go = scene ? scene->Find(e.object) : nullptr;
         if (!go) {
@@ -234,7 +234,7 @@ std::optional<engine::Vector2> ScriptPlayer::Place(const ScriptEntry& e) const {
     return engine::Vector2{s.x, static_cast<float>(engine::Screen::height) - s.y};
 }
 
-void ScriptPlayer::CheckHit(const ScriptEntry& e, engine::Vector2 screen) const {
+void ReplayPlayer::CheckHit(const ReplayEntry& e, engine::Vector2 screen) const {
     if (e.hit.empty()) return;
     const std::string found = ObjectAt(screen);
     if (found != e.hit)
@@ -243,11 +243,11 @@ void ScriptPlayer::CheckHit(const ScriptEntry& e, engine::Vector2 screen) const 
                              "; the run has gone another way");
 }
 
-void ScriptPlayer::Step(double now) {
+void ReplayPlayer::Step(double now) {
     using engine::Input;
     bool mouseFreed = false;
     if (mouseHeld_) {
-        const ScriptEntry& h = *held_;
+        const ReplayEntry& h = *held_;
         bool moved = false;
         while (pathNext_ < h.path.size() && h.path[pathNext_].after <= now - heldSince_ + kTimeSlack) {
             mouseAt_ = h.path[pathNext_++].point;
@@ -265,12 +265,12 @@ void ScriptPlayer::Step(double now) {
     for (KeyCode k : keysFreed) Input::InjectKey(k, false);
 
     while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
-        const ScriptEntry& e = entries_[next_];
-        if (e.kind == ScriptEntry::Kind::Select) {
+        const ReplayEntry& e = entries_[next_];
+        if (e.kind == ReplayEntry::Kind::Select) {
             std::string why = "nothing picks objects in this program";
             if (!select_ || !select_(e.object, why))
                 engine::Log::Warning(Where(e), ": select: ", e.object, ": ", why, "; skipped");
-        } else if (e.kind == ScriptEntry::Kind::Key) {
+        } else if (e.kind == ReplayEntry::Kind::Key) {
             if (Contains(keysFreed, e.key) || Contains(keysHeld_, e.key)) break;  // a press needs a frame up first
             Input::InjectKey(e.key, true);
             keysHeld_.push_back(e.key);
@@ -291,6 +291,6 @@ void ScriptPlayer::Step(double now) {
     }
 }
 
-bool ScriptPlayer::finished() const { return next_ == entries_.size() && !mouseHeld_ && keysHeld_.empty(); }
+bool ReplayPlayer::finished() const { return next_ == entries_.size() && !mouseHeld_ && keysHeld_.empty(); }
 
 }  // namespace app
