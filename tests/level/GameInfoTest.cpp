@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
@@ -111,7 +111,7 @@ TEST(GameInfoRules, CaughtInTheSameZoneLosesOnceAndIsReportedAndStored) {
     EXPECT_GT(w.pranko->freezes, 0);
     EXPECT_TRUE(w.pranko->AnimController->IsPlaying(AnimationState::FearLeft) ||
                 w.pranko->AnimController->IsPlaying(AnimationState::FearRight));
-    const engine::RunOutcome o = engine::RunOutcome::Current();
+    const zdr::RunOutcome o = zdr::RunOutcome::Current();
     EXPECT_EQ(o.result, "lost");
     EXPECT_EQ(o.caughtBy, "Grumbold");
     EXPECT_EQ(o.messageKey, "FAIL2MSG");
@@ -178,6 +178,68 @@ TEST(GameInfoRules, ACatchDuringTheWaitTakesTheWinAway) {
     EXPECT_EQ(w.game->RatingKey, "FAIL2MSG");
     w.game->TrickDone(10);
     EXPECT_FALSE(w.game->Won) << "a caught game stays lost";
+}
+
+// Whatever ends the game, a trick played out afterwards (Pranko finishing
+// his preparation, Grumbold falling for it) is not counted: the report and
+// the stored record tell the same.
+TEST(GameInfoRules, ATrickAfterTheEndBeganCountsNothing) {
+    struct Case {
+        const char* ending;
+        std::function<void(zdr::GameInfo&)> end;
+        const char* result;
+    } cases[] = {
+        {"caught", [](zdr::GameInfo& g) { g.OnNeighborCaughtPranko(); }, "lost"},
+        {"time up",
+         [](zdr::GameInfo& g) {
+             g.TimeUp = true;
+             g.FinishGameOnHUDClick();
+         },
+         "time-up"},
+        {"left the house", [](zdr::GameInfo& g) { g.FinishGameOnHUDClick(); }, "lost"},
+    };
+    for (const Case& c : cases) {
+        RefereeWorld w;
+        w.AddCast(true);
+        w.scene().SetBuildIndex(2);  // record 0
+        w.game->TotalTricksCount = 3;
+        w.game->WinningTricksCount = 2;
+        w.Frame();
+        w.game->TrickDone(30);
+        c.end(*w.game);
+        w.game->TrickDone(30);
+        w.Frame(10);
+        const zdr::RunOutcome o = zdr::RunOutcome::Current();
+        EXPECT_EQ(o.result, c.result) << c.ending;
+        EXPECT_EQ(o.tricksDone, 1) << c.ending;
+        EXPECT_EQ(zdr::Level::GetTricksPlayed(0), 1) << c.ending;
+        EXPECT_FALSE(w.game->Won) << c.ending << ": the second trick came too late to win";
+    }
+}
+
+// Once the game is ending nothing sets Pranko walking again (his fright
+// ending, a door, a menu closing); the catcher still walks to him. Once it
+// has ended, nobody walks.
+TEST(GameInfoRules, TheEndHoldsPrankoAndThenEveryone) {
+    RefereeWorld w;
+    w.AddCast(true);
+    w.Frame();
+    w.game->FinishGameOnHUDClick();
+    ASSERT_TRUE(w.game->GameEnding);
+    for (CastPawn* p : {w.pranko, w.grumbold}) {
+        p->PauseMovement();
+        p->ContinueMovement();
+    }
+    EXPECT_TRUE(w.pranko->MovementPaused) << "Pranko stays where the end found him";
+    EXPECT_FALSE(w.grumbold->MovementPaused) << "the catcher must still reach him";
+    w.pranko->RestartMovement();
+    EXPECT_TRUE(w.pranko->MovementPaused);
+
+    w.game->FinishAnimationEnded();
+    for (CastPawn* p : {w.pranko, w.grumbold}) {
+        p->UnPauseMovement();
+        EXPECT_TRUE(p->MovementPaused) << p->name() << " after the end panel";
+    }
 }
 
 TEST(GameInfoRules, ALevelWithoutTricksNeitherWinsNorDividesByZero) {
@@ -253,6 +315,28 @@ TEST(GameInfoClock, TheSceneSetsTheLimitAndAnUntimedOrUnlimitedGameCountsUp) {
         EXPECT_FLOAT_EQ(w.game->TimeSeconds, c.start > 0 ? c.start - 2 : 2) << c.minutes;
         EXPECT_FALSE(w.game->GameEnding);
     }
+}
+
+// Numbers no level holds: reported on waking, and played as the nearest sound
+// value, so the HUD lays out a column it can hold and the clock neither
+// overflows nor runs out on the first frame.
+TEST(GameInfoClock, ALimitOrATrickCountPastWhatALevelHoldsIsReportedAndKeptInRange) {
+    RefereeWorld w(0.25);
+    w.AddCast(true);
+    w.game->TimeMinutes = 2147483647.0f;
+    w.game->TotalTricksCount = 2147483647;
+    zdr::Level::TimedGame = true;
+    engine::LogCapture log;
+    w.Frame();
+    w.game->InitializeTime();
+    w.Frame(8);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TimeMinutes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TotalTricksCount"));
+    EXPECT_EQ(w.game->TotalTricksCount, 99);
+    EXPECT_FALSE(w.game->IsTimedGame());
+    EXPECT_FALSE(w.game->TimeUp);
+    EXPECT_FALSE(w.game->GameEnding);
+    EXPECT_FLOAT_EQ(w.game->TimeSeconds, 2) << "an untimed game counts up";
 }
 
 class DoubleTap : public ::testing::Test {

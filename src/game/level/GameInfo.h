@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "game/core/Actor.h"
 #include "game/core/IGameInfo.h"
 #include "game/level/GameMode.h"
@@ -71,8 +71,9 @@ public:
     bool gotCaught = false;
     // The text key of the result message (the run report names it).
     std::string RatingKey;
-    // Who saw Pranko: "Grumbold", "Mother", or empty.
+    // Who saw Pranko: "Grumbold", "Mother", or empty; where he stood then.
     std::string CaughtBy;
+    engine::Vector3 CaughtAt;
     // The clock runs once the level intro is over.
     bool IntroFinished = false;
 
@@ -141,7 +142,7 @@ public:
     // "won", "lost", "time-up" or "running".
     std::string ResultName() const;
     // What the run report says of the level.
-    engine::RunOutcome Outcome() const;
+    RunOutcome Outcome() const;
 
     void Awake() override;
     void Start() override;
@@ -157,6 +158,7 @@ private:
     void Caught(Pawn* watcher, const char* who);
     void RunClock();
     void CheckSkip();
+    void KeepLimitsInRange();
     // Marks the intro over and lets the cast start; once.
     void StartCast();
     bool SecondEdition() const;
