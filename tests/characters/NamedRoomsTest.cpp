@@ -61,4 +61,24 @@ TEST(NamedRooms, ARenamedItemTakesTheRulesOfItsNewName) {
     EXPECT_FLOAT_EQ(item.DeltaLocation.x, -1);
 }
 
+// The chair falls apart on the second element of its user's sequence, and
+// only once its book was tricked.
+TEST(NamedRooms, TheChairFallsApartOnItsSecondElementOnlyOnceItsBookWasTricked) {
+    const struct {
+        bool bookTricked;
+        int index;
+        bool hidden;
+    } cases[] = {{false, 2, false}, {true, 1, false}, {true, 2, true}, {true, 3, false}};
+    for (const auto& c : cases) {
+        ItemWorld world;
+        auto& chair = world.AddItem("ChairAssembly");
+        auto& book = world.AddItem("ChairAssemblyBook");
+        world.Begin();
+        book.GotTricked = c.bookTricked;
+        chair.OnUserSequenceStep(zdr::PawnRole::Grumbold, c.index);
+        EXPECT_EQ(chair.IsHidden, c.hidden) << "book tricked " << c.bookTricked << ", element " << c.index;
+        EXPECT_EQ(chair.CurrentSequenceIndex, c.index);
+    }
+}
+
 }  // namespace
