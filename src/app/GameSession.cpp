@@ -53,7 +53,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o, bool& noDispla
     engine::SdlFailure failure = engine::SdlFailure::None;
     auto backend = engine::CreateSdlBackend(so, &failure);
     noDisplay = failure == engine::SdlFailure::NoDisplay;
-    if (!backend && !noDisplay) Log::Error("no window could be opened; --headless runs without one");
+    // Without fonts the reason is already said; a window that shows no text is no game.
+    if (!backend && !noDisplay && failure != engine::SdlFailure::NoFonts)
+        Log::Error("no window could be opened; --headless runs without one");
     return backend;
 }
 

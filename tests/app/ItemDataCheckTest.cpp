@@ -24,13 +24,16 @@ protected:
 TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedContent) {
     std::string out;
     EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/items"}, out), 0);
-    EXPECT_NE(out.find(": 3 problems"), std::string::npos) << out;
+    EXPECT_NE(out.find(": 5 problems"), std::string::npos) << out;
     for (const char* line :
-         {"Scenes/BrokenItems.yaml:13: Shelf: Item.RequiredInventory: no container of the level gives IT_Glue",
-          "Scenes/BrokenItems.yaml:21: Box: Item.PrimingItem: the item needs priming",
-          "Scenes/BrokenItems.yaml:25: Cupboard: SearchItem.DescriptionString: a locked item"})
+         {"Scenes/BrokenItems.yaml:15: Shelf: Item.RequiredInventory: no container of the level gives IT_Glue",
+          "Scenes/BrokenItems.yaml:23: Box: Item.PrimingItem: the item needs priming",
+          "Scenes/BrokenItems.yaml:27: Cupboard: SearchItem.DescriptionString: a locked item",
+          "Scenes/BrokenItems.yaml:31: Footbath: TrickItem.Animating: the trick item's only picture is its animation",
+          "Scenes/BrokenItems.yaml:37: Tub: TrickItem.IdleNormal: the trick item has no look at rest"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
+    EXPECT_EQ(out.find(": Lamp: "), std::string::npos) << "the lamp has a shade to see:\n" << out;
 
     EXPECT_EQ(Run({"--check-data"}, out), 0) << out;
     // Both editions are checked, each on its own search path.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,21 +39,53 @@ int RecordOf(const std::string& scene) {
 
 std::ostream& operator<<(std::ostream& out, const Replay& r) { return out << r.scene << "/" << r.script; }
 
+// A player who stops tapping sees the end on its own this long after the
+// replay's last step at the latest.
+constexpr double EndShownWithin = 30;
+
 class LevelReplays : public PrankoProgram, public ::testing::WithParamInterface<Replay> {
 protected:
+    static std::string ScriptOf(const Replay& r) {
+        return std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + r.scene + "/" + r.script;
+    }
+    // Game time of the script's last step.
+    static double LastStep(const Replay& r) {
+        double last = 0;
+        for (const YAML::Node& e : YAML::LoadFile(ScriptOf(r))) last = std::max(last, e["at"].as<double>());
+        return last;
+    }
+    // The run's report; its last frame's scene goes to `dump`. The run lasts
+    // until the level is decided and the player has waited a while after
+    // the last step.
     nlohmann::json Play(const Replay& r) {
-        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + r.scene + "/" + r.script;
         const std::string report = Path("report.json");
+        const double seconds = std::max(r.seconds, LastStep(r) + EndShownWithin);
         // Each replay starts as a fresh program would: no edition or level
         // left over from the one before.
         engine::ClassState::ResetAll();
         EXPECT_EQ(Run({"--headless", "--scene", r.scene, "--edition", std::to_string(r.edition), "--seconds",
-                       std::to_string(r.seconds), "--seed", "1", "--script", script, "--prefs", Path("prefs.json"),
-                       "--report", report}),
+                       std::to_string(seconds), "--seed", "1", "--script", ScriptOf(r), "--prefs",
+                       Path("prefs.json"), "--report", report, "--dump", Path("dump.json")}),
                   0);
+        dump = nlohmann::json::parse(Read(Path("dump.json")));
         return nlohmann::json::parse(Read(report));
     }
+    static nlohmann::json PositionOf(const nlohmann::json& dump, const std::string& path) {
+        for (auto& o : dump["objects"])
+            if (o["path"] == path) return o["position"];
+        ADD_FAILURE() << "no " << path << " in the dump";
+        return {};
+    }
+
+    nlohmann::json dump;
 };
+
+// Full stars on the end panel for each result.
+int StarsFor(const std::string& message) {
+    if (message == "EXCELLENTMSG") return 3;
+    if (message == "GOODJOBMSG") return 2;
+    return message == "PASSMSG" ? 1 : 0;
+}
 
 // The one warning a shipped replay may give: a script step that finds nothing
 // to do is told and skipped, and the recorded timing keeps it.
@@ -91,6 +125,23 @@ TEST_P(LevelReplays, ReportsItsOutcome) {
     EXPECT_EQ(prefs.value("TricksPlayed" + i, 0), r.tricks);
     EXPECT_EQ(prefs.value("RatingAchieved" + i, 0), out["rating"].get<int>());
     EXPECT_EQ(prefs.value("LevelPerfect" + i, 0), won && out["rating"].get<int>() >= 100 ? 1 : 0);
+
+    // What the player sees: the end panel, come up without a tap, with the
+    // stars its result earns.
+    const nlohmann::json hud = Fields(dump, "HUD", "HUD");
+    EXPECT_EQ(hud["EndPanelShown"], true) << "no end panel " << EndShownWithin << " s after the last step";
+    EXPECT_EQ(hud["EndPanelStars"], StarsFor(r.message));
+    EXPECT_EQ(Fields(dump, "GameInfo", "GameInfo")["GameEnded"], true);
+    if (r.caughtBy) {
+        // The catcher has played his hit, Pranko inside it (his own figure
+        // out of sight), standing where he was caught.
+        EXPECT_EQ(Fields(dump, r.caughtBy, r.caughtBy)["IsPlayingPrankoHit"], true);
+        EXPECT_EQ(Fields(dump, "Pranko", "PawnAnimationController")["Hidden"], true);
+        const nlohmann::json at = Fields(dump, "GameInfo", "GameInfo")["CaughtAt"];
+        const nlohmann::json now = PositionOf(dump, "Pranko");
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(now[k].get<double>(), at[k].get<double>(), 1e-4) << "Pranko moved after the catch";
+    }
 }
 
 // Game time for each run: a little past the moment the level is decided. Every
@@ -109,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Too slow with the cactus: the radio is mended, not counted.
                       Replay{"Level03", "slow.yaml", 160, "lost", 2, 30, 59, "FAIL2MSG", nullptr},
-                      Replay{"Beach01", "best.yaml", 137, "won", 4, 100, 100, "EXCELLENTMSG", nullptr, 2},
+                      // Every trick, never a freak-out: 4 x 90 / 4, and no bonus.
+                      Replay{"Beach01", "best.yaml", 137, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "HudFixture.h"
@@ -149,6 +150,54 @@ TEST_F(HUDTest, TheTrickColumnClimbsFromItsStart) {
         EXPECT_NEAR(h.AngryCountRect.y, c.counter * h.TricksRects.back().y, 1e-5f) << c.tricks;
         EXPECT_NEAR(h.StatueRect.y, c.statue * h.TricksRects.back().y, 1e-5f) << c.tricks;
         EXPECT_FLOAT_EQ(h.AngryCountRect.x, 0.49f);
+    }
+
+    // The stars from the first up are full for the tricks done, the rest empty.
+    hud->TrickEmpty = Picture("star_empty");
+    hud->TrickFull = Picture("star_full");
+    Frames(1);
+    ASSERT_EQ(hud->TricksRects.size(), 5u);
+    for (int done : {0, 2, 5, 7}) {
+        game->CompletedTricksCount = done;
+        Frames(1);
+        std::string drawn;  // star by star, lowest first: F full, E empty, - none
+        for (const engine::Rect& r : hud->TricksRects) {
+            char c = '-';
+            for (const auto& d : runtime->lastDrawList().commands())
+                if (d.rect == r) c = d.texture == hud->TrickFull ? 'F' : d.texture == hud->TrickEmpty ? 'E' : c;
+            drawn += c;
+        }
+        const int full = std::min(done, 5);
+        EXPECT_EQ(drawn, std::string(static_cast<std::size_t>(full), 'F') + std::string(5u - full, 'E'))
+            << done << " tricks done";
+    }
+}
+
+TEST_F(HUDTest, TheEndPanelsStarsFollowTheResult) {
+    hud->TrickEmpty = Picture("star_empty");
+    hud->TrickFull = Picture("star_full");
+    hud->OriginalScoreRect = At(190, 110, 420, 300);
+    Frames(1);
+    EXPECT_FALSE(hud->EndPanelShown) << "not before the game has ended";
+    const struct {
+        const char* key;
+        int stars;
+    } cases[] = {{"EXCELLENTMSG", 3}, {"GOODJOBMSG", 2}, {"PASSMSG", 1}, {"FAIL2MSG", 0}, {"TIMEUPMSG", 0}};
+    game->GameEnding = game->GameEnded = true;
+    for (const auto& c : cases) {
+        game->RatingKey = c.key;
+        Frames(1);
+        EXPECT_TRUE(hud->EndPanelShown);
+        EXPECT_EQ(hud->EndPanelStars, c.stars) << c.key;
+        int full = 0, empty = 0;
+        for (const auto& d : runtime->lastDrawList().commands()) {
+            // Only the panel's row: the stars above its numbers.
+            if (d.rect.y < 110 || d.rect.y > 160 || d.rect.x < 190 || d.rect.x > 610) continue;
+            full += d.texture == hud->TrickFull;
+            empty += d.texture == hud->TrickEmpty;
+        }
+        EXPECT_EQ(full, c.stars) << c.key;
+        EXPECT_EQ(empty, 3 - c.stars) << c.key;
     }
 }
 

@@ -61,8 +61,23 @@ TEST_F(BottleChain, TheContainersObjectIsPrimedAtItsPlaceAndThenPrimesAnotherIte
     EXPECT_FALSE(pot->Primed);
 
     world.pranko->SetUsedInventory(bottle);
+    world.pranko->AnimController->PlayLoopingAnimation(zdr::AnimationState::Run_Left);  // he ran to the tap
+    const int clears = world.hud->clears;
     EXPECT_FALSE(tap->Use(world.pranko)) << "filling ends the click";
     EXPECT_TRUE(drawer->Primed) << "the bottle's source is primed";
+    EXPECT_EQ(bottle->Type, InventoryType::IT_Fullbottle);
+    EXPECT_NE(world.PrankoAnim(), zdr::AnimationState::Run_Left) << "he keeps running on the spot";
+    EXPECT_GT(world.hud->clears, clears) << "the label still names the empty bottle";
+    // With a pose of its own he plays it, and stands when it ends.
+    drawer->Primed = false;
+    bottle->ChangeType(InventoryType::IT_Emptybottle);
+    drawer->PrankoPrimeAnimation = std::make_shared<std::vector<zdr::AnimationState>>(
+        std::vector<zdr::AnimationState>{zdr::AnimationState::TakeInventory});
+    world.pranko->SetUsedInventory(bottle);
+    EXPECT_FALSE(tap->Use(world.pranko));
+    EXPECT_EQ(world.PrankoAnim(), zdr::AnimationState::TakeInventory);
+    world.Frame(100);
+    EXPECT_NE(world.PrankoAnim(), zdr::AnimationState::TakeInventory);
     EXPECT_EQ(bottle->Type, InventoryType::IT_Fullbottle);
 
     world.pranko->SetUsedInventory(bottle);

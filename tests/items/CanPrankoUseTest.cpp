@@ -121,7 +121,8 @@ TEST(CanPrankoUse, TheRulesInTheirOrder) {
              u.other.PrimedInventoryType = InventoryType::IT_Fullbottle;
              u.Hold(InventoryType::IT_Emptybottle, &u.other);
          },
-         false, false, kUntouched, std::nullopt,
+         // No filling pose given: he stops walking and stands.
+         false, false, AnimationState::Stand_Left, std::nullopt,
          [](Use& u) {
              EXPECT_TRUE(u.other.Primed);
              EXPECT_FALSE(u.item.Primed);

@@ -247,6 +247,63 @@ TEST(TrickItemPrepare, AnObjectOfTwoUsesIsKeptAfterTheFirstTrickAndGoneAfterTheS
     }
 }
 
+// Either of two objects may go first; each brings its own requirement, tricked
+// look, Grumbold's sequence, count and texts, and the other is asked next.
+TEST(TrickItemPrepare, TheSecondOfTwoObjectsUsedFirstBringsEverythingOfItsOwn) {
+    using I = zdr::ItemAnimationState;
+    ItemWorld w;
+    TrickItem& chair = Chair(w);
+    chair.RequiredInventory = zdr::InventoryType::IT_Glue;
+    chair.SecondRequiredInventory = zdr::InventoryType::IT_Pins;
+    chair.IdleTricked = I::BedPins;
+    chair.SecondIdleTricked = I::BedDirty;
+    chair.GrumboldUseSecondTrickedAnimation = Seq({S::AngryCollapse});
+    chair.SecondAlreadyTricked = true;
+    w.Begin();
+    // Texts are set after the start, which puts the localized ones in place.
+    chair.NameTrickedString = "GLUED";
+    chair.NameCompoundString = "PINNED";
+    chair.DescriptionTrickedString = "GLUE_ON_SEAT";
+    chair.SecondRequiredItemString = "PINS_ON_SEAT";
+    w.Hold(ItemWorld::Object(zdr::InventoryType::IT_Pins));
+    EXPECT_TRUE(chair.CanPrankoUse(w.pranko));
+    EXPECT_EQ(chair.RequiredInventory, zdr::InventoryType::IT_Pins);
+    EXPECT_EQ(chair.SecondRequiredInventory, zdr::InventoryType::IT_Glue);
+    EXPECT_EQ(chair.IdleTricked, I::BedDirty);
+    EXPECT_EQ(chair.SecondIdleTricked, I::BedPins);
+    ASSERT_TRUE(chair.GrumboldUseTrickedAnimation);
+    EXPECT_EQ(*chair.GrumboldUseTrickedAnimation, std::vector<S>{S::AngryCollapse});
+    ASSERT_TRUE(chair.GrumboldUseSecondTrickedAnimation);
+    EXPECT_EQ(*chair.GrumboldUseSecondTrickedAnimation, std::vector<S>{S::AngryHard});
+    EXPECT_TRUE(chair.AlreadyTricked);
+    EXPECT_FALSE(chair.SecondAlreadyTricked);
+    EXPECT_EQ(chair.NameTrickedString, "PINNED");
+    EXPECT_EQ(chair.NameCompoundString, "GLUED");
+    EXPECT_EQ(chair.DescriptionTrickedString, "PINS_ON_SEAT");
+    EXPECT_EQ(chair.SecondRequiredItemString, "GLUE_ON_SEAT");
+
+    // The first object then swaps nothing back: it is now the one asked for.
+    w.Hold(ItemWorld::Object(zdr::InventoryType::IT_Glue));
+    chair.CanPrankoUse(w.pranko);
+    EXPECT_EQ(chair.IdleTricked, I::BedPins);
+    EXPECT_EQ(chair.RequiredInventory, zdr::InventoryType::IT_Glue);
+}
+
+// Grumbold asleep in the bed: Pranko is told so and shakes his head.
+TEST(TrickItemPrepare, TheBedGrumboldSleepsInIsRefused) {
+    for (bool sleeping : {false, true}) {
+        ItemWorld w;
+        TrickItem& bed = Chair(w, "Bed");
+        bed.IsBed = true;
+        w.Begin();
+        bed.ItemInUseString = "SLEEPING_HERE";
+        bed.IsGrumboldSleeping = sleeping;
+        EXPECT_EQ(bed.CanPrankoUse(w.pranko), !sleeping) << (sleeping ? "asleep" : "awake");
+        EXPECT_EQ(w.PrankoAnim() == AnimationState::NoNo, sleeping) << (sleeping ? "asleep" : "awake");
+        EXPECT_EQ(w.hud->Last() == "SLEEPING_HERE", sleeping) << (sleeping ? "asleep" : "awake");
+    }
+}
+
 TEST(TrickItemPrepare, AWrongTrickPreparesNothingAndAMobileItemAwayIsRefused) {
     ItemWorld w;
     TrickItem& chair = Chair(w);

@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/ReferenceCheck.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
+#include "game/characters/Zorna.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionHitPranko.h"
+#include "game/routine/RoutineActionMotherHitPranko.h"
 #include "game/world/Door.h"
 #include "game/world/Zone.h"
 #include "LevelFixture.h"
@@ -91,6 +97,70 @@ TEST_F(ContentCheckTest, TheRefereeMustBeAbleToEndTheLevel) {
             EXPECT_TRUE(Has(problems, c.problem)) << c.what;
         else
             EXPECT_FALSE(Has(problems, "GameInfo.")) << c.what;
+    }
+}
+
+// Each character of a refereed level needs what its rules reach for; a
+// showcase without a referee catches nobody and needs none of it.
+TEST_F(ContentCheckTest, ACharacterOfALevelLacksNothingItsRulesReachFor) {
+    struct Cast {
+        zdr::Grumbold* grumbold;
+        zdr::Mother* mother;
+        zdr::Zorna* zorna;
+    };
+    struct Case {
+        const char* what;
+        bool referee;
+        void (*unset)(Cast&);
+        const char* problem;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"all set", true, [](Cast&) {}, nullptr},
+        {"Grumbold without Pranko", true, [](Cast& c) { c.grumbold->Pranko = nullptr; }, "Grumbold.Pranko: not set"},
+        {"Grumbold without routine", true, [](Cast& c) { c.grumbold->ActionManager = nullptr; },
+         "Grumbold.ActionManager: not set"},
+        {"Grumbold without hit", true, [](Cast& c) { c.grumbold->HitPrankoAction = nullptr; },
+         "Grumbold.HitPrankoAction: not set"},
+        {"Mother without Pranko takes the referee's", true, [](Cast& c) { c.mother->Pranko = nullptr; }, nullptr},
+        {"Mother without hit", true, [](Cast& c) { c.mother->HitPrankoAction = nullptr; },
+         "Mother.HitPrankoAction: not set"},
+        {"Zorna without routine", true, [](Cast& c) { c.zorna->ActionManager = nullptr; },
+         "Zorna.ActionManager: not set"},
+        {"a showcase", false,
+         [](Cast& c) {
+             c.grumbold->Pranko = nullptr;
+             c.grumbold->HitPrankoAction = nullptr;
+             c.zorna->ActionManager = nullptr;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::Scene scene("T");
+        auto* pranko = scene.CreateObject("Pranko").AddComponent<zdr::Pranko>();
+        if (c.referee) {
+            auto* game = scene.CreateObject("GameInfo").AddComponent<zdr::GameInfo>();
+            game->TotalTricksCount = game->WinningTricksCount = 1;
+            game->Pranko = pranko;
+        }
+        auto& g = scene.CreateObject("Grumbold");
+        Cast cast{g.AddComponent<zdr::Grumbold>(), nullptr, nullptr};
+        cast.grumbold->Pranko = pranko;
+        cast.grumbold->ActionManager = g.AddComponent<zdr::ActionManager>();
+        cast.grumbold->HitPrankoAction = g.AddComponent<zdr::RoutineActionHitPranko>();
+        auto& m = scene.CreateObject("Mother");
+        cast.mother = m.AddComponent<zdr::Mother>();
+        cast.mother->Pranko = pranko;
+        cast.mother->ActionManager = m.AddComponent<zdr::ActionManager>();
+        cast.mother->HitPrankoAction = m.AddComponent<zdr::RoutineActionMotherHitPranko>();
+        auto& z = scene.CreateObject("Zorna");
+        cast.zorna = z.AddComponent<zdr::Zorna>();
+        cast.zorna->ActionManager = z.AddComponent<zdr::ActionManager>();
+        c.unset(cast);
+        const auto problems = engine::ReferenceCheck::Run(scene);
+        if (c.problem)
+            EXPECT_TRUE(Has(problems, c.problem)) << c.what;
+        else
+            EXPECT_FALSE(Has(problems, ": not set")) << c.what;
     }
 }
 

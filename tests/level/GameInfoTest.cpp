@@ -180,6 +180,68 @@ TEST(GameInfoRules, ACatchDuringTheWaitTakesTheWinAway) {
     EXPECT_FALSE(w.game->Won) << "a caught game stays lost";
 }
 
+// Whatever ends the game, a trick played out afterwards (Pranko finishing
+// his preparation, Grumbold falling for it) is not counted: the report and
+// the stored record tell the same.
+TEST(GameInfoRules, ATrickAfterTheEndBeganCountsNothing) {
+    struct Case {
+        const char* ending;
+        std::function<void(zdr::GameInfo&)> end;
+        const char* result;
+    } cases[] = {
+        {"caught", [](zdr::GameInfo& g) { g.OnNeighborCaughtPranko(); }, "lost"},
+        {"time up",
+         [](zdr::GameInfo& g) {
+             g.TimeUp = true;
+             g.FinishGameOnHUDClick();
+         },
+         "time-up"},
+        {"left the house", [](zdr::GameInfo& g) { g.FinishGameOnHUDClick(); }, "lost"},
+    };
+    for (const Case& c : cases) {
+        RefereeWorld w;
+        w.AddCast(true);
+        w.scene().SetBuildIndex(2);  // record 0
+        w.game->TotalTricksCount = 3;
+        w.game->WinningTricksCount = 2;
+        w.Frame();
+        w.game->TrickDone(30);
+        c.end(*w.game);
+        w.game->TrickDone(30);
+        w.Frame(10);
+        const engine::RunOutcome o = engine::RunOutcome::Current();
+        EXPECT_EQ(o.result, c.result) << c.ending;
+        EXPECT_EQ(o.tricksDone, 1) << c.ending;
+        EXPECT_EQ(zdr::Level::GetTricksPlayed(0), 1) << c.ending;
+        EXPECT_FALSE(w.game->Won) << c.ending << ": the second trick came too late to win";
+    }
+}
+
+// Once the game is ending nothing sets Pranko walking again (his fright
+// ending, a door, a menu closing); the catcher still walks to him. Once it
+// has ended, nobody walks.
+TEST(GameInfoRules, TheEndHoldsPrankoAndThenEveryone) {
+    RefereeWorld w;
+    w.AddCast(true);
+    w.Frame();
+    w.game->FinishGameOnHUDClick();
+    ASSERT_TRUE(w.game->GameEnding);
+    for (CastPawn* p : {w.pranko, w.grumbold}) {
+        p->PauseMovement();
+        p->ContinueMovement();
+    }
+    EXPECT_TRUE(w.pranko->MovementPaused) << "Pranko stays where the end found him";
+    EXPECT_FALSE(w.grumbold->MovementPaused) << "the catcher must still reach him";
+    w.pranko->RestartMovement();
+    EXPECT_TRUE(w.pranko->MovementPaused);
+
+    w.game->FinishAnimationEnded();
+    for (CastPawn* p : {w.pranko, w.grumbold}) {
+        p->UnPauseMovement();
+        EXPECT_TRUE(p->MovementPaused) << p->name() << " after the end panel";
+    }
+}
+
 TEST(GameInfoRules, ALevelWithoutTricksNeitherWinsNorDividesByZero) {
     RefereeWorld w;
     w.AddCast(true);

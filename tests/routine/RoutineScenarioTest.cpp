@@ -10,6 +10,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
@@ -290,6 +291,55 @@ TEST_F(RoutineScenarios, PrankoSeenDuringTheFridgeIsCaughtAndTheFridgeLeft) {
     // He runs at Pranko; the end of the level then freezes everyone.
     EXPECT_EQ(Trace(at + 1, trace.end()), (Trace{"walk Reactions", "frozen"}));
     EXPECT_EQ(info->CaughtBy, "Grumbold");
+}
+
+// The sofa glows while Grumbold heads for it, so the player sees where he
+// is going; a prepared sofa keeps its prepared look, and the glow goes when
+// he gets there or is called away.
+TEST_F(RoutineScenarios, TheSofaShowsItIsNextWhileHeWalksToIt) {
+    const struct {
+        const char* name;
+        bool prepared;
+        bool phoneOnTheWay;
+        ItemAnimationState onTheWay, afterwards;  // NONE: not looked at
+    } cases[] = {
+        {"untouched", false, false, ItemAnimationState::N2TrickItemExtra6, ItemAnimationState::N2TrickItemIdleNormal},
+        {"prepared", true, false, ItemAnimationState::N2TrickItemIdleTricked, ItemAnimationState::NONE},
+        {"called away", false, true, ItemAnimationState::N2TrickItemExtra6, ItemAnimationState::N2TrickItemIdleNormal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(SceneName());
+        runtime->Frame();
+        auto* sofa = Find<TrickItem>("Zone02/Sofa");
+        ASSERT_TRUE(sofa && sofa->AnimController);
+        if (c.prepared) {
+            sofa->Tricked = true;
+            sofa->ReturnToIdleAnimation();
+        }
+        const std::string leave = c.phoneOnTheWay ? "walk Alarm:Phone" : "Routine:Sofa";
+        std::string before;
+        bool seenOnTheWay = false;
+        for (int frame = 0; frame < 6000; ++frame) {
+            runtime->Frame();
+            const std::string now = Now();
+            if (now == "walk Routine:Sofa") {
+                if (!seenOnTheWay) {
+                    EXPECT_TRUE(sofa->AnimController->IsPlaying(c.onTheWay)) << "before: " << before;
+                }
+                seenOnTheWay = true;
+                if (c.phoneOnTheWay) Ring(Scene());
+            } else if (!seenOnTheWay) {
+                before = now;
+                EXPECT_FALSE(sofa->AnimController->IsPlaying(ItemAnimationState::N2TrickItemExtra6)) << now;
+            }
+            if (now == leave) break;
+        }
+        ASSERT_TRUE(seenOnTheWay);
+        if (c.afterwards == ItemAnimationState::NONE) continue;
+        for (int frame = 0; frame < 3000 && Now() == "Routine:Sofa"; ++frame) runtime->Frame();
+        EXPECT_TRUE(sofa->AnimController->IsPlaying(c.afterwards)) << Now();
+    }
 }
 
 // Mother and Zorna keep days of their own, started after their delay.

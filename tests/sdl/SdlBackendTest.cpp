@@ -19,7 +19,9 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlFactory.h"
 #include "engine/sdl/SdlGraphics.h"
+#include "engine/sdl/SdlMeasureBackend.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "../support/ScratchFolder.h"
 
@@ -301,21 +303,60 @@ TEST_F(SdlBackendTest, TextCacheStaysBounded) {
     EXPECT_EQ(g.cachedTextLines(), SdlTextCache::kMaxLines);
 }
 
-TEST_F(SdlBackendTest, MissingFontsAreReportedAndTextIsMeasuredRoughly) {
+TEST_F(SdlBackendTest, WithoutAnyFontTheWindowIsRefusedWithAClearMessage) {
+    // A font configuration that knows one empty folder: no font at all.
+    std::filesystem::create_directories(dir_ / "nofonts");
+    std::ofstream(dir_ / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << (dir_ / "nofonts").string()
+                                       << "</dir><cachedir>" << (dir_ / "cache").string()
+                                       << "</cachedir></fontconfig>\n";
     LogCapture log;
     SdlOptions o;
     o.width = 100;
     o.height = 100;
     o.software = true;
     o.audio = false;
-    o.fontDir = (dir_ / "nofonts").string();
-    backend_ = SdlBackend::Create(o);
-    ASSERT_TRUE(backend_);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "DejaVuSans.ttf"));
-    EXPECT_FLOAT_EQ(backend_->graphics().MeasureText("abcd", 10, false).x, 24);
+    o.fontConfigFile = (dir_ / "fonts.conf").string();
+    SdlFailure failure = SdlFailure::None;
+    EXPECT_FALSE(SdlBackend::Create(o, &failure));
+    EXPECT_EQ(failure, SdlFailure::NoFonts);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no font found"));
+    EXPECT_FALSE(CreateSdlMeasureBackend(o)) << "content checks cannot measure without a font either";
+}
+
+TEST_F(SdlBackendTest, FontsComeByFamilyNameWithFallbacksForOtherScripts) {
+    SdlOptions o;
+    o.fontFamilies = {"No Such Family Anywhere", "DejaVu Sans"};
+    auto backend = SdlMeasureBackend::Create(o);
+    ASSERT_TRUE(backend) << "scripts/setup installs fonts-dejavu-core";
+    SdlMeasureDevice& m = backend->measure();
+    EXPECT_EQ(m.MissingGlyphs("Spielen, Grüße"), 0u);
+    // The main font has no Japanese; the fallback font draws it, not boxes.
+    EXPECT_EQ(m.MissingGlyphs("あそぶ 設定"), 0u) << "scripts/setup installs fonts-droid-fallback";
+    EXPECT_GT(m.MeasureText("設定", 20, false).x, 20);
+    EXPECT_GT(m.MeasureText("Play 設定", 20, false).x, m.MeasureText("Play", 20, false).x);
+
+    o.fallbackFamilies.clear();
+    o.fontFamilies = {"DejaVu Sans"};
+    auto lone = SdlMeasureBackend::Create(o);
+    ASSERT_TRUE(lone);
+    // Without a named fallback, fontconfig's choice for Japanese still serves.
+    EXPECT_EQ(lone->measure().MissingGlyphs("設定"), 0u);
+}
+
+TEST_F(SdlBackendTest, ALineMixingScriptsIsDrawnOnOneBaseline) {
+    SdlGraphics& g = Open();
     DrawList list;
-    list.Add(Text({0, 0, 100, 100}, "still runs"));
-    backend_->graphics().Present(list);
+    list.Add(Fill({0, 0, 320, 200}, {0, 0, 0, 1}));
+    DrawCommand line = Text({10, 10, 300, 40}, "Play 設定", 20);
+    line.color = {1, 1, 1, 1};
+    list.Add(line);
+    Picture pic(Shot(list));
+    ASSERT_TRUE(pic.ok());
+    const int latin = 10 + static_cast<int>(g.MeasureText("Play ", 20, false).x);
+    const int end = 10 + static_cast<int>(g.MeasureText("Play 設定", 20, false).x);
+    EXPECT_GT(pic.BrightIn(10, 10, latin, 40), 20) << "the latin run";
+    EXPECT_GT(pic.BrightIn(latin, 10, end, 40), 40) << "the CJK run, from the fallback font";
+    EXPECT_EQ(pic.BrightIn(end + 2, 0, 320, 200), 0) << "nothing past the measured width";
 }
 
 TEST_F(SdlBackendTest, PicturesDecodeFromBytesAndBadBytesAreRefused) {
@@ -339,13 +380,20 @@ TEST_F(SdlBackendTest, PicturesDecodeFromBytesAndBadBytesAreRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprites/Junk"));
 }
 
+// A picture let go after the backend has gone reaches for nothing of it: SDL
+// reports no invalid texture or renderer on the way. The test holds SDL up
+// itself, so that what SDL reports is still there to read.
 TEST_F(SdlBackendTest, TexturesOutlivingTheBackendAreSafe) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SdlGraphics& g = Open();
     std::shared_ptr<void> native;
     ASSERT_TRUE(g.CreateTextureRGBA(1, 1, {1, 2, 3, 4}, native));
+    SDL_ClearError();
     backend_.reset();
+    EXPECT_STREQ(SDL_GetError(), "") << "the backend's shutdown";
     native.reset();  // must not touch the destroyed renderer
-    SUCCEED();
+    EXPECT_STREQ(SDL_GetError(), "") << "letting go of the picture";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(SdlBackendTest, PicturesAreHeldUntilTheirLastHolderLetsGo) {

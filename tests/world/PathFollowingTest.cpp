@@ -332,21 +332,19 @@ TEST(PathFollowing, AnExitDoorWithoutPartnerAsksAndYesEndsTheLevel) {
             EXPECT_TRUE(h.world.Driver(pranko).SendToDoor(&gate));
             return h.world.RunUntil([&] { return pranko.WaitingforExitConfirmation || !pranko.MoveLocationChanged; });
         };
-        if (!backDoor) {
-            ASSERT_TRUE(walkOut());
-            ASSERT_TRUE(pranko.WaitingforExitConfirmation) << "asked before leaving";
-            pranko.AbortExit();  // "no"
-            h.world.Frame(20);
-            EXPECT_EQ(h.world.referee->finishes, 0);
-            EXPECT_FALSE(pranko.ExitConfirmationShown) << "armed again";
-            ASSERT_TRUE(walkOut());
-            ASSERT_TRUE(pranko.WaitingforExitConfirmation);
-            pranko.ContinueExit();  // "yes"
-        } else {
-            // Back doors are walked up to and gone into at once.
-            EXPECT_TRUE(h.world.Driver(pranko).SendToDoor(&gate));
-        }
+        // A back door asks as a side door does, before he walks up to it.
+        ASSERT_TRUE(walkOut()) << backDoor;
+        ASSERT_TRUE(pranko.WaitingforExitConfirmation) << "asked before leaving; back door " << backDoor;
+        EXPECT_FALSE(pranko.MovingUp);
+        pranko.AbortExit();  // "no"
+        h.world.Frame(20);
+        EXPECT_EQ(h.world.referee->finishes, 0);
+        EXPECT_FALSE(pranko.ExitConfirmationShown) << "armed again";
+        ASSERT_TRUE(walkOut());
+        ASSERT_TRUE(pranko.WaitingforExitConfirmation);
+        pranko.ContinueExit();  // "yes"
         ASSERT_TRUE(h.world.WalkEnds(pranko)) << backDoor;
+        EXPECT_TRUE(pranko.LeftTheLevel) << backDoor;
         EXPECT_EQ(h.world.referee->finishes, 1) << "he has left the level";
         EXPECT_EQ(pranko.Zone.get(), h.zone["Pantry"]);
         EXPECT_FALSE(pranko.PortalMove);

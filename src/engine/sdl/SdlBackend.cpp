@@ -26,7 +26,11 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, SdlFailure*
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, SdlFailure* failure) {
     std::unique_ptr<SdlBackend> b(new SdlBackend(options));
     const bool ok = b->videoStarted_ && !b->noDisplay_ && b->graphics_ && b->graphics_->ok();
-    if (failure) *failure = ok ? SdlFailure::None : b->noDisplay_ ? SdlFailure::NoDisplay : SdlFailure::Other;
+    if (failure)
+        *failure = ok                                                 ? SdlFailure::None
+                   : b->noDisplay_                                    ? SdlFailure::NoDisplay
+                   : b->graphics_ && !b->graphics_->fontsFound() ? SdlFailure::NoFonts
+                                                                      : SdlFailure::Other;
     if (!ok) return nullptr;
     return b;
 }

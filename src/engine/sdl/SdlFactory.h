@@ -10,5 +10,8 @@ namespace engine {
 // logging why, and saying why in `failure`) when no window or renderer can
 // be made.
 std::unique_ptr<Backend> CreateSdlBackend(const SdlOptions& options, SdlFailure* failure = nullptr);
+// No window and no sound, but text measured with the fonts a window would
+// draw in (content checks). nullptr, after saying why, when no font is found.
+std::unique_ptr<Backend> CreateSdlMeasureBackend(const SdlOptions& options);
 
 }  // namespace engine

@@ -84,7 +84,7 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
     if (!direct_ && SDL_RenderTargetSupported(renderer_))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_ && !direct_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
-    text_ = std::make_unique<SdlTextCache>(renderer_, o.fontDir);
+    text_ = SdlTextCache::Open(renderer_, o.fontFamilies, o.fallbackFamilies, o.fontConfigFile);
     pictures_ = std::make_shared<SdlPictures>(renderer_, o.pictureBudgetBytes);
 }
 

@@ -29,7 +29,9 @@ public:
     SdlGraphics(const SdlGraphics&) = delete;
     SdlGraphics& operator=(const SdlGraphics&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    // A window with a renderer and a font to draw text with.
+    bool ok() const { return renderer_ != nullptr && text_ != nullptr; }
+    bool fontsFound() const { return text_ != nullptr; }
     bool softwareRenderer() const { return software_; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

@@ -1,11 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 // Why the SDL backend could not start.
-enum class SdlFailure { None, NoDisplay, Other };
+enum class SdlFailure { None, NoDisplay, NoFonts, Other };
 
 // How the SDL backend opens its window, renderer and sound device.
 
@@ -18,7 +19,12 @@ struct SdlOptions {
     bool audio = true;       // false: a silent device that only tracks play state
     double fixedStep = 0;    // > 0: every frame lasts exactly this long (repeatable runs)
     std::string title;  // the program names its window
-    std::string fontDir = "/usr/share/fonts/truetype/dejavu";
+    // Text: the first of these families that fontconfig has (any sans-serif
+    // font when none), and fonts for the scripts it lacks, tried in order.
+    std::vector<std::string> fontFamilies{"DejaVu Sans", "Noto Sans", "Liberation Sans", "FreeSans"};
+    std::vector<std::string> fallbackFamilies{"Noto Sans CJK JP", "Noto Sans CJK SC", "Droid Sans Fallback",
+                                              "WenQuanYi Micro Hei"};
+    std::string fontConfigFile;  // a fonts.conf instead of the system's (empty: the system's)
     // Decoded pixels kept beyond what is on show: about what one room of a
     // level shows and its characters play, so walking about seldom decodes again.
     std::size_t pictureBudgetBytes = std::size_t{40} << 20;

@@ -2,26 +2,36 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/sdl/FontFinder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-// DejaVu fonts by size and weight, and rendered lines of text kept as
-// textures (least recently used go first once the cache is full).
+// The main font by size and weight, fallback fonts for the glyphs it lacks
+// (a line is drawn in runs, each in the first font that has its glyphs),
+// and rendered lines of text kept as textures (least recently used go first
+// once the cache is full). Without a renderer it only measures.
 class SdlTextCache {
 public:
     static constexpr std::size_t kMaxLines = 512;
 
-    SdlTextCache(SDL_Renderer* renderer, std::string fontDir);
+    SdlTextCache(SDL_Renderer* renderer, FontSet fonts);
+    // The fonts `families` names (see FontFinder); nullptr, after saying
+    // why, when there is no font to draw text with.
+    static std::unique_ptr<SdlTextCache> Open(SDL_Renderer* renderer, const std::vector<std::string>& families,
+                                              const std::vector<std::string>& fallbacks,
+                                              const std::string& configFile);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -29,6 +39,9 @@ public:
     // False when the regular font could not be opened (text is then measured
     // by approximation and not drawn).
     bool fontsFound() const { return fontsFound_; }
+    const FontSet& fonts() const { return set_; }
+    // Characters of `text` that no font has a glyph for (drawn as boxes).
+    std::size_t MissingGlyphs(std::string_view text);
     Vector2 Measure(std::string_view text, int fontSize, bool bold);
     float LineHeight(int fontSize);
     // One line as a texture owned by the cache; nullptr for an empty line or
@@ -59,15 +72,26 @@ private:
     struct KeyHash {
         std::size_t operator()(const LineKey& k) const;
     };
+    // A stretch of a line drawn in one font.
+    struct Run {
+        void* font;  // TTF_Font*
+        std::string_view text;
+    };
     void* Font(int fontSize, bool bold);  // TTF_Font*
-    std::string FontPath(bool bold) const;
+    void* Fallback(std::size_t i, int fontSize);
+    // `text` cut where the font that has the next glyph changes.
+    void Runs(std::string_view text, int fontSize, bool bold, std::vector<Run>& out);
+    void* Render(const std::vector<Run>& runs, unsigned rgb);  // SDL_Surface*
 
     SDL_Renderer* renderer_;
-    std::string fontDir_;
+    FontSet set_;
     bool ttfStarted_ = false;
     bool fontsFound_ = false;
     bool boldMissingReported_ = false;
+    bool missingReported_ = false;  // glyphs no font has: said once
     std::map<std::pair<int, bool>, void*> fonts_;
+    std::map<std::pair<std::size_t, int>, void*> fallbacks_;  // (fallback, size)
+    std::vector<Run> runs_;  // kept between calls
     std::list<Entry> lru_;  // front: most recent
     // Keys view the entries' own text (list nodes do not move).
     std::unordered_map<LineKey, std::list<Entry>::iterator, KeyHash> index_;

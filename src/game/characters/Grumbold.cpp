@@ -26,7 +26,13 @@ namespace zdr {
 
 Actor* Grumbold::GetActionManager() { return ActionManager.get(); }
 
-bool Grumbold::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
+// The edition is the level's, told by its Pranko's paths: the same Pranko the
+// referee rates by, whether or not this Grumbold was given one.
+bool Grumbold::SecondEdition() const {
+    const Pawn* pranko = FindPranko(nullptr);
+    if (!pranko) pranko = Pranko.get();
+    return pranko && pranko->IsZDR2Path();
+}
 
 RoutineAction* Grumbold::ActiveRoutineAction() const {
     return ActionManager ? ActionManager->ActiveAction.get() : nullptr;

@@ -60,6 +60,10 @@ std::vector<AnimationState> Grumbold::AngerSequence(Item* item, zdr::TrickItem* 
     } else if (item->PlantCarnivoreExtraAnger && trick && trick->CompoundTricked) {
         item->PlantCarnivoreExtraAnger = false;
         AngryMeter += 10;
+    } else if (item->ExtraCoin210 && item->Tricked && LinkedTricked(item) && trick && trick->DogBasketBehavior210 &&
+               trick->DogBasketBehavior210->Primed) {
+        item->ExtraCoin210 = false;
+        AngryMeter += 10;
     }
     if (item->Tricked && LinkedTricked(item)) {
         Item* linked = item->LinkedItemTrick.get();

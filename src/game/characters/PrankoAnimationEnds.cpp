@@ -68,6 +68,11 @@ bool Pranko::OnBlockingAnimationEnded(AnimationState anim) {
 }
 
 void Pranko::PlayFinishAnimation() {
+    if (LeftTheLevel) {
+        // Out of the house there is nothing to watch: the end panel follows at once.
+        if (IGameInfo* game = IGameInfo::Current()) game->FinishAnimationEnded();
+        return;
+    }
     if (IsWarping) {
         // He finishes once he is out of the door.
         ShouldPlayFinish = true;

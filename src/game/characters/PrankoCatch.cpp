@@ -15,6 +15,7 @@ Pawn* PrankoCatch::Target(Pawn* placed) {
 
 bool PrankoCatch::StartHit(ActionManager* manager, RoutineActionHitPranko* hit, Pawn* placed) {
     if (!manager || !hit) return false;
+    manager->CancelPendingAdvance();
     manager->Unfreeze(true);
     manager->StopCurrentAction(false);
     hit->Target = Target(placed);

@@ -146,6 +146,12 @@ public:
     engine::TexturePtr ScoreButton, ScoreButtonHover;
     engine::Rect RestartButtonRect, RestartMessageRect, OkButtonRect, OkMessageRect;
     std::string RestartMessage, OkMessage;
+    // What the last draw pass showed of the end panel: whether it is up and
+    // how many of its stars are full (written each pass, for dumps and tests).
+    bool EndPanelShown = false;
+    int EndPanelStars = 0;
+    // Full stars for a result message key: excellent 3, good 2, passed 1, else 0.
+    static int EndPanelStarsFor(const std::string& ratingKey);
 
     // Trick camera frame (all four values are screen fractions).
     engine::TexturePtr TrickCameraBackground;

@@ -274,13 +274,28 @@ void HUD::DrawCharacters() {
         DrawThinkBubble(Mother.get(), MotherThinkBubble, MotherThinkBubbleRect, MotherThinkBubbleIconRect, true);
 }
 
+int HUD::EndPanelStarsFor(const std::string& ratingKey) {
+    if (ratingKey == "EXCELLENTMSG") return 3;
+    if (ratingKey == "GOODJOBMSG") return 2;
+    return ratingKey == "PASSMSG" ? 1 : 0;
+}
+
 void HUD::DrawScorePanel() {
     const GameInfo* referee = Referee();
-    if (!referee || !referee->GameEnded) return;
+    EndPanelShown = referee && referee->GameEnded;
+    EndPanelStars = 0;
+    if (!EndPanelShown) return;
     if (referee->GameMode == GameMode::Modern) {
         Gui::DrawTexture(NewScoreRect, NewScoreboard);
     } else {
         Gui::DrawTexture(OriginalScoreRect, OriginalScoreboard);
+        // A row of three stars over the numbers, as many full as the result earns.
+        EndPanelStars = EndPanelStarsFor(referee->RatingKey);
+        const engine::Rect& b = OriginalScoreRect;
+        for (int i = 0; i < 3; ++i)
+            Gui::DrawTexture({b.x + b.width * (0.277f + 0.18f * static_cast<float>(i)), b.y + b.height * 0.087f,
+                              b.width * 0.086f, b.height * 0.12f},
+                             i < EndPanelStars ? TrickFull : TrickEmpty);
         Helpers::DrawLabel(RatingRatioRect, referee->Rating, RatingStyle);
         Helpers::DrawLabel(TrickRatioRect, referee->TrickRatio, ScoreStyle);
         Helpers::DrawLabel(ViewerRatingRect, referee->ViewerRating, ScoreStyle);

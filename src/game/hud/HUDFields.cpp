@@ -126,6 +126,8 @@ void HUD::Reflect(engine::Reflector& r) {
     r.Field("OkMessageRect", OkMessageRect);
     r.Field("RestartMessage", RestartMessage);
     r.Field("OkMessage", OkMessage);
+    r.Field("EndPanelShown", EndPanelShown);
+    r.Field("EndPanelStars", EndPanelStars);
     r.Field("TrickCameraBackground", TrickCameraBackground);
     r.Field("TrickCameraBackgroundRect", TrickCameraBackgroundRect);
     r.Field("MouseDelta", MouseDelta);

@@ -22,6 +22,7 @@ void RegisterItemComponents() {
         engine::ReferenceCheck::AddRule("item objects", &ItemContentCheck::RequiredObjects);
         engine::ReferenceCheck::AddRule("priming items", &ItemContentCheck::PrimingItems);
         engine::ReferenceCheck::AddRule("locked item texts", &ItemContentCheck::LockedDescriptions);
+        engine::ReferenceCheck::AddRule("trick items at rest", &ItemContentCheck::RestingLooks);
         return true;
     }();
     (void)once;

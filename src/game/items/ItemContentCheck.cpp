@@ -3,8 +3,11 @@
 #include <set>
 
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/animation/ItemAnimationController.h"
 #include "game/world/Item.h"
 #include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 
 namespace zdr {
 namespace {
@@ -70,6 +73,23 @@ void ItemContentCheck::LockedDescriptions(const engine::Scene& scene, std::vecto
         if (item->Locked && item->DescriptionString.empty())
             problems.push_back(Where(scene, *item, "DescriptionString") +
                                "a locked item shows its description instead of being used, and it has none");
+}
+
+void ItemContentCheck::RestingLooks(const engine::Scene& scene, std::vector<std::string>& problems) {
+    for (const auto* item : scene.FindObjectsOfType<TrickItem>(true)) {
+        if (!item->GetComponentsInChildren<engine::SpriteRenderer>(true).empty()) continue;
+        if (!item->GetComponentInChildren<ItemAnimationController>(true)) continue;  // a bare spot
+        if (item->HideWhenNotAnimating || item->DontPlayIdleOnStart) continue;     // hidden at rest on purpose
+        const bool restingLook =
+            item->IdleNormal != ItemAnimationState::NONE ||
+            (item->PlayIdleNormalSequence && item->IdleNormalSequence && !item->IdleNormalSequence->empty());
+        if (!item->Animating)
+            problems.push_back(Where(scene, *item, "Animating") +
+                               "the trick item's only picture is its animation, and it plays none: it is invisible");
+        else if (!restingLook)
+            problems.push_back(Where(scene, *item, "IdleNormal") +
+                               "the trick item has no look at rest: it is invisible until it is used");
+    }
 }
 
 }  // namespace zdr

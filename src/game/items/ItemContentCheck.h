@@ -20,6 +20,9 @@ public:
     static void PrimingItems(const engine::Scene& scene, std::vector<std::string>& problems);
     // A locked item has the description shown instead of its use.
     static void LockedDescriptions(const engine::Scene& scene, std::vector<std::string>& problems);
+    // A trick item can be seen before it is prepared: a picture of its own,
+    // or a look its controller plays at rest.
+    static void RestingLooks(const engine::Scene& scene, std::vector<std::string>& problems);
 };
 
 }  // namespace zdr

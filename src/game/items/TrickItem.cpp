@@ -284,6 +284,7 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("CheckDependsOnTricked", CheckDependsOnTricked);
     r.Field("RushToToilet", RushToToilet);
     r.Field("ActivateItemTrick", ActivateItemTrick);
+    r.Field("DogBasketBehavior210", DogBasketBehavior210);
 }
 
 }  // namespace zdr

@@ -94,6 +94,8 @@ public:
     bool CheckDependsOnTricked = false;
     bool RushToToilet = false;
     engine::Ref<Item> ActivateItemTrick;
+    // A basket whose priming makes this item's linked trick anger him more.
+    engine::Ref<Item> DogBasketBehavior210;
 
     TrickItem();
 
@@ -115,6 +117,7 @@ public:
 
     // Pranko prepares the trick; a pawn falls for it.
     bool CanPrankoUse(Pawn* pawn) override;
+    void DoubleRequiredItemsBehavior() override;
     void OnUseAnimationCompleted() override;
     bool GrumboldUse(Pawn* pawn) override;
     bool PlayAnimation(Pawn* pawn) override;

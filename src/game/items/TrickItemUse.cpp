@@ -47,9 +47,17 @@ bool TrickItem::CanPrankoUse(Pawn* pawn) {
     if (IsAway()) return false;
     if (IsBed && IsGrumboldSleeping) {
         ShowItemTooltip(ItemInUseString);
+        if (pranko) pranko->PlayCantUseAnimation();
         return false;
     }
     return Item::CanPrankoUse(pawn);
+}
+
+// Each of the two objects keeps its own tricked look.
+void TrickItem::DoubleRequiredItemsBehavior() {
+    if (SecondRequiredInventory == InventoryType::IT_NONE) return;
+    Item::DoubleRequiredItemsBehavior();
+    std::swap(IdleTricked, SecondIdleTricked);
 }
 
 void TrickItem::OnUseAnimationCompleted() {

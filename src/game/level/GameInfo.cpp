@@ -211,6 +211,7 @@ void GameInfo::Caught(Pawn* watcher, const char* who) {
     CancelInvoke(kWinRoutine);
     Won = false;
     if (CaughtBy.empty()) CaughtBy = who;
+    if (Pranko) CaughtAt = Pranko->position();
     FinishGame();
     if (Pranko && watcher) Pranko->PlayFearAnimation(watcher);
     if (watcher) watcher->OnCaughtPranko();
@@ -291,6 +292,9 @@ void GameInfo::InvokeMethodForSetPrime(Item* item, float delay) {
 // ---- tricks and score -----------------------------------------------------
 
 void GameInfo::TrickDone(int trickScore) {
+    // The score and the record are taken when the game starts ending; a trick
+    // played out after that is not part of the show.
+    if (GameEnding || GameEnded) return;
     if (Pranko) GameInfoCast::PlayTrickDone(*Pranko);
     int n = CompletedTricksCount;
     if (LinkedTrick) {
@@ -299,8 +303,7 @@ void GameInfo::TrickDone(int trickScore) {
     }
     CompletedTricksCount = n + 1;
     FinalTrickScore += trickScore;
-    // A caught game stays lost, whatever Grumbold falls for afterwards.
-    if (n + 1 >= WinningTricksCount && CaughtBy.empty()) Won = true;
+    if (n + 1 >= WinningTricksCount) Won = true;
 }
 
 bool GameInfo::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
@@ -420,6 +423,10 @@ void GameInfo::Reflect(engine::Reflector& r) {
     r.Field("ShowTutorialTextAfterIntro", ShowTutorialTextAfterIntro);
     r.Field("DontShowAngryCount", DontShowAngryCount);
     r.Field("ShowInteractionIcon", ShowInteractionIcon);
+    // How the game stands, for dumps.
+    r.Field("GameEnding", GameEnding);
+    r.Field("GameEnded", GameEnded);
+    r.Field("CaughtAt", CaughtAt);
 }
 
 }  // namespace zdr

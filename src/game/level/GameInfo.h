@@ -72,8 +72,9 @@ public:
     bool gotCaught = false;
     // The text key of the result message (the run report names it).
     std::string RatingKey;
-    // Who saw Pranko: "Grumbold", "Mother", or empty.
+    // Who saw Pranko: "Grumbold", "Mother", or empty; where he stood then.
     std::string CaughtBy;
+    engine::Vector3 CaughtAt;
     // The clock runs once the level intro is over.
     bool IntroFinished = false;
 

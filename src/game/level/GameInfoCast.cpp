@@ -30,6 +30,7 @@ void GameInfoCast::StopPranko(Pawn& pranko) {
     pranko.Freeze();
     if (auto* p = dynamic_cast<Pranko*>(&pranko)) {
         p->InputLocked = true;
+        p->HasMouseInputStored = false;  // a tap waiting for his animation goes with the game
         p->ClearTooltip();
     }
 }

@@ -26,6 +26,7 @@ void RegisterLevelComponents() {
         engine::ReferenceCheck::AddRule("zone tables", &LevelContentCheck::ZoneTables);
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
         engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
+        engine::ReferenceCheck::AddRule("cast", &LevelContentCheck::Cast);
         return true;
     }();
     (void)once;

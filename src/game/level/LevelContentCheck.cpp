@@ -6,7 +6,10 @@
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
+#include "game/characters/Grumbold.h"
+#include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
+#include "game/characters/Zorna.h"
 #include "game/items/SearchItem.h"
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
@@ -18,6 +21,25 @@ namespace {
 
 std::string FileOf(const engine::Scene& scene) {
     return scene.sourcePath().empty() ? scene.name() : scene.sourcePath();
+}
+
+// "Scenes/L1.yaml:40: Grumbold: Grumbold.Field: "
+std::string Where(const engine::Scene& scene, const engine::Component& c, const char* field) {
+    std::string file = c.sourceFile().empty() ? FileOf(scene) : c.sourceFile();
+    if (c.sourceLine() > 0) file += ":" + std::to_string(c.sourceLine());
+    return file + ": " + c.gameObject().path() + ": " + c.typeName() + "." + field + ": ";
+}
+
+struct Needed {
+    const char* field;
+    bool set;
+    const char* why;
+};
+
+void Require(const engine::Scene& scene, const engine::Component& c, std::initializer_list<Needed> needs,
+             std::vector<std::string>& problems) {
+    for (const Needed& n : needs)
+        if (!n.set) problems.push_back(Where(scene, c, n.field) + "not set; " + n.why);
 }
 
 }  // namespace
@@ -159,6 +181,26 @@ void LevelContentCheck::Referee(const engine::Scene& scene, std::vector<std::str
             problems.push_back(where + "WinningTricksCount " + std::to_string(game->WinningTricksCount) +
                                " is more than TotalTricksCount " + std::to_string(game->TotalTricksCount));
     }
+}
+
+void LevelContentCheck::Cast(const engine::Scene& scene, std::vector<std::string>& problems) {
+    // A scene without a referee is a showcase: nobody is caught there.
+    if (!scene.FindObjectOfType<GameInfo>(true)) return;
+    for (const Grumbold* g : scene.FindObjectsOfType<Grumbold>(true))
+        Require(scene, *g,
+                {{"Pranko", static_cast<bool>(g->Pranko), "he catches and hits him"},
+                 {"ActionManager", static_cast<bool>(g->ActionManager), "his routine never starts"},
+                 {"HitPrankoAction", static_cast<bool>(g->HitPrankoAction), "a catch would have no hit"}},
+                problems);
+    // Mother takes the referee's Pranko when she has none.
+    for (const Mother* m : scene.FindObjectsOfType<Mother>(true))
+        Require(scene, *m,
+                {{"ActionManager", static_cast<bool>(m->ActionManager), "her routine never starts"},
+                 {"HitPrankoAction", static_cast<bool>(m->HitPrankoAction), "a catch would have no hit"}},
+                problems);
+    for (const Zorna* z : scene.FindObjectsOfType<Zorna>(true))
+        Require(scene, *z, {{"ActionManager", static_cast<bool>(z->ActionManager), "her routine never starts"}},
+                problems);
 }
 
 }  // namespace zdr

@@ -29,6 +29,9 @@ public:
     // The referee can end the level: it knows Pranko, and a classic game has
     // tricks to play and no more needed to win than there are.
     static void Referee(const engine::Scene& scene, std::vector<std::string>& problems);
+    // In a refereed level every character has what its rules reach for:
+    // Pranko to catch, a routine to run, a hit to play.
+    static void Cast(const engine::Scene& scene, std::vector<std::string>& problems);
 };
 
 }  // namespace zdr

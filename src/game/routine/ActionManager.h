@@ -82,6 +82,9 @@ public:
     void Freeze() { Frozen = true; }
     void Unfreeze(bool startNext, bool advanceAction = false, int actionIndexAfterForceAdvanceAction = 0);
     void FreezeWithDuration();
+    // Drops the wait after a finished routine action, so it starts nothing
+    // over an urgent action that must not be interrupted (the catch).
+    void CancelPendingAdvance() { CancelInvoke("FreezeWithDuration"); }
     void AddActions(const std::vector<engine::Ref<RoutineActionUse>>& actionsToAdd, int index);
     void AddInGameActions() { AddInGameActions(ActiveActionIndex + 1); }
     void AddInGameActions(int index);

@@ -29,14 +29,21 @@ void RoutineActionHitPranko::OnActionStarted(RoutineAction*) {
     const std::vector<AnimationState>& sequence = r < 26 ? Sequence1 : r < 51 ? Sequence2 : r < 76 ? Sequence3
                                                                                                 : Sequence4;
     RoutineGrumboldCalls::SetPlayingPrankoHit(o);
-    if (Pawn* pranko = Target.get()) pranko->SetHidden(true);
+    // Pranko is drawn inside the hit: his own controller goes out of sight
+    // (his SetHidden only marks him as hiding).
+    ShowTarget(false);
     if (ActionManager) ActionManager->Freeze();
     // The hit is the game's last animation: if it cannot play, its end is
     // reported at once so the level still ends.
     if (!PlayOwnerSequence(sequence)) {
-        if (Pawn* pranko = Target.get()) pranko->SetHidden(false);
+        ShowTarget(true);
         o->OnAnimationSequenceEnded();
     }
+}
+
+void RoutineActionHitPranko::ShowTarget(bool shown) {
+    Pawn* pranko = Target.get();
+    if (pranko && pranko->AnimController) pranko->AnimController->Hidden = !shown;
 }
 
 void RoutineActionHitPranko::Reflect(engine::Reflector& r) {

@@ -5,7 +5,6 @@
 
 namespace zdr {
 
-
 // Pranko is caught: the catcher goes to him and plays one of four hits;
 // the routine stops for good.
 class RoutineActionHitPranko : public RoutineAction {
@@ -20,6 +19,9 @@ public:
 protected:
     // Grumbold steps beside Pranko first; Mother does not.
     virtual bool StepsBesidePranko() const { return true; }
+
+private:
+    void ShowTarget(bool shown);
 };
 
 }  // namespace zdr

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/animation/ItemAnimationController.h"
+#include "game/items/TrickItem.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/routine/RoutineItemCalls.h"
@@ -45,13 +47,22 @@ void RoutineActionMove::OnActionStarted(RoutineAction*) {
     } else {
         Warn("the action it walks to has no item, place or pawn");
     }
+    // The player sees where he is heading.
+    if (auto* trick = dynamic_cast<TrickItem*>(n->Item.get())) trick->PlayReady();
 }
 
 void RoutineActionMove::OnActionStopped(RoutineAction*) {
-    if (Pawn* o = Owner()) {
+    Pawn* o = Owner();
+    if (o) {
         o->Velocity = {};
         o->PauseMovement();
     }
+    // Called away on the way: the item no longer waits for him.
+    RoutineAction* n = NextAction.get();
+    auto* trick = n ? dynamic_cast<TrickItem*>(n->Item.get()) : nullptr;
+    if (!trick || trick->Ready == ItemAnimationState::NONE || (o && RoutineItemCalls::IsAtUseRange(trick, o))) return;
+    if (ItemAnimationController* look = trick->AnimController.get(); look && look->IsPlaying(trick->Ready))
+        trick->ReturnToIdleAnimation();
 }
 
 bool RoutineActionMove::Finished() const {

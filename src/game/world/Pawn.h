@@ -110,6 +110,8 @@ public:
     engine::Ref<Transition> TransitionEnter;
     engine::Ref<zdr::Zone> lastZone2;
     bool CheckForNeighbour = false;
+    // Pranko went out through an exit door that leads nowhere in the level.
+    bool LeftTheLevel = false;
 
     bool ClickCanceled() const { return clickCanceled_; }
     void SetClickCanceled(bool canceled) { clickCanceled_ = canceled; }
@@ -200,9 +202,12 @@ public:
     // Movement control.
     void StopMovement();
     void PauseMovement() { MovementPaused = true; }
-    void UnPauseMovement() { MovementPaused = false; }
-    void ContinueMovement() { MovementPaused = false; }
+    // Un-pausing does nothing while the end holds this pawn (HeldByTheEnd).
+    void UnPauseMovement();
+    void ContinueMovement() { UnPauseMovement(); }
     void RestartMovement();
+    // Once the game is ending Pranko stays where he is; once it has ended, everyone does.
+    bool HeldByTheEnd() const;
     void Stop() { RestartMovement(); }
     bool IsMovingRight() const;
     bool IsMoving() const;

@@ -67,16 +67,20 @@ bool Pawn::MoveToDoor() {
         return true;
     };
 
+    // An exit door asks before anything else, a back door as well as a side
+    // door, and also when he stands at it already: nobody leaves by accident.
+    if (door && door->ExitDoor && !ExitConfirmationShown && FinishedEntrance) {
+        if (!passable()) return true;
+        PortalMove = true;
+        ExitConfirmationShown = true;
+        ShowExitConfirmation();
+        return true;
+    }
     if (!PortalMove) {
         if (!passable()) return true;
         PortalMove = true;
         if (door->ShouldWalkUp) {
             MovingUp = true;
-            return true;
-        }
-        if (door->ExitDoor && !ExitConfirmationShown && FinishedEntrance) {
-            ExitConfirmationShown = true;
-            ShowExitConfirmation();
             return true;
         }
         return goThroughSideDoor();
@@ -129,10 +133,13 @@ bool Pawn::LeavesTheLevelThrough(const Door* door) const {
 
 void Pawn::OnDoorLeaveAnimationFinished(Door* door) {
     if (LeavesTheLevelThrough(door)) {
-        // Nothing to come out of: he is gone, and the level ends.
+        // Nothing to come out of: he is gone (his controller stays hidden), and
+        // the level ends.
         EndPortalMove(true);
         StopMovement();
-        SetHidden(true);
+        IsWarping = false;
+        WarpDoor.reset();
+        LeftTheLevel = true;
         if (FinishedEntrance)
             if (IGameInfo* game = IGameInfo::Current()) game->FinishGameOnHUDClick();
         return;
@@ -205,7 +212,7 @@ void Pawn::ContinueExit() { MovementPaused = PortalMove = WaitingforExitConfirma
 void Pawn::AbortExit() {
     ExitingDoor = MovingDown = PortalMove = MovingUp = false;
     StopMovement();
-    MovementPaused = WaitingforExitConfirmation = ExitConfirmationShown = false;
+    MovementPaused = WaitingforExitConfirmation = ExitConfirmationShown = UseDoorAtOnce = false;
     if (AnimController) AnimController->SwitchToStandAnimation();
 }
 

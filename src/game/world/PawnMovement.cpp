@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
@@ -56,7 +57,17 @@ void Pawn::StopMovement() {
 
 void Pawn::RestartMovement() {
     StopMovement();
-    MovementPaused = false;
+    UnPauseMovement();
+}
+
+void Pawn::UnPauseMovement() {
+    if (!HeldByTheEnd()) MovementPaused = false;
+}
+
+bool Pawn::HeldByTheEnd() const {
+    const IGameInfo* game = IGameInfo::Current();
+    if (!game) return false;
+    return game->GetGameEnded() || (game->GetGameEnding() && Role() == PawnRole::Pranko);
 }
 
 bool Pawn::IsMovingRight() const { return DirectionToMoveLocation().x > 0; }

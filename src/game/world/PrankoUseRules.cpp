@@ -128,6 +128,12 @@ bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory
         src->PrankoPrime(pranko);
         if (PrimeOther != ItemAnimationState::NONE)
             if (ItemAnimationController* controller = AnimController.get()) controller->PlayAnimationDirectly(PrimeOther);
+        if (player) {
+            // What he holds is another thing now: the label of the old one goes, and without a pose of
+            // its own for this he stands rather than stay frozen in his run.
+            player->ClearTooltip();
+            if (!src->PrankoPrimeAnimation || src->PrankoPrimeAnimation->empty()) player->Stand();
+        }
         return false;
     };
     if (srcUnprimed && !src->RequirePrimingOnlyWhenTricked) {

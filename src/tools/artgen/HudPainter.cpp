@@ -255,12 +255,7 @@ void Board(cairo_t* cr, double w, double h) {
     Ink::Shaded(cr, [w, h](cairo_t* k) { Ink::RoundRect(k, 4, 4, w - 8, h - 8, 22); }, hex("#2f5d8a"), 6, kInk, 3);
     Ink::Outlined(cr, [w, h](cairo_t* k) { Ink::RoundRect(k, 18, 18, w - 36, h * 0.56, 14); }, hex("#244a70"),
                   hex("#f2c14e"), 2.5);
-    for (int i = 0; i < 3; ++i) {  // a row of stars over the numbers
-        cairo_save(cr);
-        cairo_translate(cr, w * (0.32 + 0.18 * i) - 18, 26);
-        StarShape(cr, 36, 36, "#ffd23f", 1);
-        cairo_restore(cr);
-    }
+    // The row of stars over the numbers is the HUD's: they follow the result.
 }
 
 void ScoreButton(cairo_t* cr, double w, double h, bool hover) {

@@ -335,11 +335,69 @@ struct Draw {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kReadyMark = "ready_mark";
+
+// The sign over a thing Grumbold is about to use: a yellow arrow bobbing
+// down at it, its tip on the anchor.
+void ReadyMark(cairo_t* cr, double pulse) {
+    const Rgb yellow{1.0, 0.84, 0.16}, ink{0.16, 0.11, 0.09};
+    const double lift = 6 * pulse;
+    Ink::Outlined(cr, [&](cairo_t* k) {
+        cairo_move_to(k, 0, -2 - lift);
+        cairo_line_to(k, -15, -20 - lift);
+        cairo_line_to(k, -6, -20 - lift);
+        cairo_line_to(k, -6, -36 - lift);
+        cairo_line_to(k, 6, -36 - lift);
+        cairo_line_to(k, 6, -20 - lift);
+        cairo_line_to(k, 15, -20 - lift);
+        cairo_close_path(k);
+    }, yellow, ink, 2.2);
+}
+
+// The thing at rest with a warm glow round its edge that swells and fades.
+void GlowingIdle(cairo_t* cr, const ItemLook& l, double pulse) {
+    ItemLook idle = l;
+    idle.look = "idle";
+    idle.frame = 0;
+    idle.frames = 1;
+    cairo_surface_t* shape = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(shape);
+    cairo_set_line_join(rc, cairo_get_line_join(cr));
+    cairo_set_line_cap(rc, cairo_get_line_cap(cr));
+    ItemPainter::Paint(rc, idle);
+    cairo_destroy(rc);
+    // The glow stays above the floor the thing stands on.
+    cairo_save(cr);
+    cairo_rectangle(cr, -1000, -1000, 2000, 1000);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.86, 0.25);
+    const double reach = 3 + 2.5 * pulse;
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        cairo_mask_surface(cr, shape, reach * std::cos(a), reach * std::sin(a));
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.45 + 0.5 * pulse);
+    cairo_restore(cr);
+    cairo_set_source_surface(cr, shape, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(shape);
+}
+
+}  // namespace
+
 bool ItemPainter::Has(const std::string& drawing) {
-    return looks().count(drawing) || DoorPainter::Has(drawing) || ContainerPainter::Has(drawing);
+    return drawing == kReadyMark || looks().count(drawing) || DoorPainter::Has(drawing) ||
+           ContainerPainter::Has(drawing);
 }
 
 bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
+    if (drawing == kReadyMark) return look == "ready";
+    // Anything with a look at rest can glow when it is about to be used.
+    if (look == "ready") return HasLook(drawing, "idle");
     if (DoorPainter::Has(drawing)) return DoorPainter::HasLook(look);
     if (ContainerPainter::Has(drawing)) return ContainerPainter::HasLook(drawing, look);
     auto it = looks().find(drawing);
@@ -347,6 +405,15 @@ bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
 }
 
 void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
+    if (l.look == "ready") {
+        // One swell per loop: the last cell leads back into the first.
+        const double pulse = 0.5 - 0.5 * std::cos(2 * M_PI * l.frame / std::max(1, l.frames));
+        if (l.drawing == kReadyMark)
+            ReadyMark(cr, pulse);
+        else
+            GlowingIdle(cr, l, pulse);
+        return;
+    }
     if (DoorPainter::Has(l.drawing)) {
         DoorPainter::Paint(cr, l);
         return;

@@ -68,6 +68,61 @@ void object(cairo_t* cr, const std::string& d) {
             cairo_curve_to(k, 4, -17, 2, -19, 1, -22);
             cairo_close_path(k);
         }, hex("#fbfbf5"), kInk, 1.2);
+    } else if (d == "bottle_empty" || d == "bottle_full") {
+        // A glass bottle with a cork: clear and bare, or blue with water to the shoulder.
+        const bool full = d == "bottle_full";
+        auto body = [](cairo_t* k) {
+            cairo_move_to(k, -5, -24);
+            cairo_line_to(k, 5, -24);
+            cairo_line_to(k, 5, -12);
+            cairo_curve_to(k, 5, -8, 13, -6, 13, 0);
+            cairo_line_to(k, 13, 20);
+            cairo_curve_to(k, 13, 24, -13, 24, -13, 20);
+            cairo_line_to(k, -13, 0);
+            cairo_curve_to(k, -13, -6, -5, -8, -5, -12);
+            cairo_close_path(k);
+        };
+        Ink::Color(cr, hex("#dff3f0"), 0.55);
+        body(cr);
+        cairo_fill(cr);
+        if (full) {
+            cairo_save(cr);
+            body(cr);
+            cairo_clip(cr);
+            Ink::Color(cr, hex("#3f8fe0"));
+            cairo_rectangle(cr, -14, -4, 28, 30);
+            cairo_fill(cr);
+            Ink::Color(cr, hex("#9fd0ff"));
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, -13, -4);
+            cairo_curve_to(cr, -6, -7, 6, -1, 13, -4);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        Ink::Color(cr, Rgb{1, 1, 1}, 0.85);
+        cairo_set_line_width(cr, 2.4);
+        cairo_move_to(cr, -8, 2);
+        cairo_line_to(cr, -8, 16);
+        cairo_stroke(cr);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 2.2);
+        body(cr);
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -6, -30, 12, 8, 2); }, hex("#b5835a"), 1.2, kInk, 1.8);
+        if (!full) {
+            // An empty bottle: a dry ring at the bottom.
+            Ink::Color(cr, hex("#9ab9b4"));
+            cairo_set_line_width(cr, 1.4);
+            cairo_move_to(cr, -10, 19);
+            cairo_curve_to(cr, -4, 21, 4, 21, 10, 19);
+            cairo_stroke(cr);
+        } else {
+            for (auto [x, y, r] : {std::tuple{4.0, 6.0, 2.2}, {-3.0, 12.0, 1.6}, {6.0, 15.0, 1.3}}) {
+                Ink::Color(cr, Rgb{1, 1, 1}, 0.8);
+                Ink::Circle(cr, x, y, r);
+                cairo_fill(cr);
+            }
+        }
     } else if (d == "marbles") {
         const char* colors[] = {"#3b82f6", "#ef4444", "#22c55e", "#f59e0b"};
         double pos[][2] = {{-10, 6}, {10, 6}, {0, -8}, {14, -10}};
@@ -221,7 +276,8 @@ void cloud(cairo_t* cr) {
 }  // namespace
 
 bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
-    static const std::set<std::string> objects = {"key", "egg", "glue", "marbles", "soap", "pins", "banana", "cactus"};
+    static const std::set<std::string> objects = {"key",  "egg",    "glue",         "marbles",    "soap",
+                                                  "pins", "banana", "cactus",       "bottle_empty", "bottle_full"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
