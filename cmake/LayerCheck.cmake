@@ -4,15 +4,21 @@
 # itself a reverse include and fails when that is not refused.
 #
 # Ranks: a file may include headers of its own rank or lower. The engine's
-# services share one rank; every game folder has its own.
+# services share one rank; every game folder has its own, and a game folder
+# includes only the folders cmake/GameFolders.cmake says it uses. The frame
+# loop (engine/runtime) and the SDL backend rank above the game: the programs
+# and tests drive the game with them, the game never reaches for them.
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "LayerCheck: SOURCE_DIR is not set")
 endif()
 
-# Must match PRANKO_GAME_FOLDERS in src/CMakeLists.txt.
-set(GAME_FOLDERS core animation world items routine characters level hud scripts frontend demo)
+include(${CMAKE_CURRENT_LIST_DIR}/GameFolders.cmake)
+set(GAME_FOLDERS ${PRANKO_GAME_FOLDERS})
+foreach(f ${GAME_FOLDERS})
+  pranko_game_reach(${f} REACH_${f})
+endforeach()
 
 # Rank of a path below src/ ("engine/core/Log.h", "game/world/Zone.cpp", ...);
 # -1 for paths the check does not rank (the program's own sources, tools).
@@ -21,9 +27,9 @@ function(layer_rank path out)
   if(path MATCHES "^engine/(core|math)/")
     set(r 0)
   elseif(path MATCHES "^engine/runtime/")
-    set(r 2)
+    set(r 60)
   elseif(path MATCHES "^engine/sdl/")
-    set(r 3)
+    set(r 61)
   elseif(path MATCHES "^engine/")
     set(r 1)
   elseif(path MATCHES "^framework/")
@@ -65,11 +71,18 @@ function(check_text rel text out)
       continue()
     endif()
     # engine/sdl and engine/runtime sit side by side above the services.
-    if(own EQUAL 2 AND theirs EQUAL 3)
+    if(own EQUAL 60 AND theirs EQUAL 61)
       set(theirs 99)
     endif()
     if(theirs GREATER own)
       list(APPEND problems "${rel}: includes \"${target}\", which lies above it")
+    elseif(rel MATCHES "^game/([a-z]+)/" AND target MATCHES "^game/([a-z]+)/")
+      # Below in the order is not enough: the folder must name what it uses.
+      string(REGEX REPLACE "^game/([a-z]+)/.*" "\\1" from "${rel}")
+      string(REGEX REPLACE "^game/([a-z]+)/.*" "\\1" to "${target}")
+      if(NOT from STREQUAL to AND NOT to IN_LIST REACH_${from})
+        list(APPEND problems "${rel}: includes \"${target}\", but cmake/GameFolders.cmake does not say game/${from} uses game/${to}")
+      endif()
     endif()
   endforeach()
   set(${out} "${problems}" PARENT_SCOPE)
@@ -80,12 +93,21 @@ if(SELF_TEST)
   check_text("engine/core/Scene.cpp" "#include \"engine/runtime/Runtime.h\"" p2)
   check_text("engine/gui/Gui.cpp" "#include <SDL.h>" p3)
   check_text("game/level/Level.cpp" "#include \"game/world/Zone.h\"\n#include \"common/Helpers.h\"" p4)
-  list(LENGTH p1 n1)
-  list(LENGTH p2 n2)
-  list(LENGTH p3 n3)
-  list(LENGTH p4 n4)
-  if(NOT (n1 EQUAL 1 AND n2 EQUAL 1 AND n3 EQUAL 1 AND n4 EQUAL 0))
-    message(FATAL_ERROR "LayerCheck self test: expected 1/1/1/0 refusals, got ${n1}/${n2}/${n3}/${n4}")
+  check_text("game/hud/HUDClick.cpp" "#include \"engine/runtime/Runtime.h\"" p5)
+  check_text("game/world/Zone.cpp" "#include \"engine/sdl/SdlBackend.h\"" p6)
+  check_text("game/items/TrickItem.cpp" "#include \"game/pathdebug/PathDebugPawn.h\"" p7)
+  check_text("engine/runtime/Runtime.cpp" "#include \"engine/sdl/SdlBackend.h\"" p8)
+  check_text("game/items/TrickItem.cpp" "#include \"game/world/Item.h\"\n#include \"engine/physics/Physics.h\"" p9)
+  set(got "")
+  foreach(i 1 2 3 4 5 6 7 8 9)
+    list(LENGTH p${i} n)
+    string(APPEND got "${n}")
+  endforeach()
+  # A game file at the frame loop or the SDL backend is refused, and so is a
+  # folder at a lower one it does not say it uses, and the frame loop at the
+  # backend beside it.
+  if(NOT got STREQUAL "111011110")
+    message(FATAL_ERROR "LayerCheck self test: refusals per case ${got}, expected 111011110")
   endif()
 endif()
 

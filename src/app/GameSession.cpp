@@ -12,7 +12,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -90,7 +90,7 @@ bool WriteResults(const AppOptions& o, engine::Runtime& runtime, const std::stri
     bool ok = true;
     engine::Scene* scene = runtime.activeScene();
     if (!o.report.empty()) {
-        std::string text = RunReport::ToJson(scene ? scene->name() : start, engine::RunOutcome::Current(),
+        std::string text = RunReport::ToJson(scene ? scene->name() : start, zdr::RunOutcome::Current(),
                                              engine::Time::time, frames);
         ok = OutputTarget::Write(o.report, text, "report") && ok;
     }
@@ -130,7 +130,7 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
     const bool saved = engine::PlayerPrefs::Save();
     if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
-    engine::RunOutcome::ClearProvider();
+    zdr::RunOutcome::ClearProvider();
     return ok && saved && recorded ? 0 : 1;
 }
 

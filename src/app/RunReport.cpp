@@ -4,7 +4,7 @@
 
 namespace app {
 
-std::string RunReport::ToJson(const std::string& scene, const engine::RunOutcome& o, double gameTime, long frames) {
+std::string RunReport::ToJson(const std::string& scene, const zdr::RunOutcome& o, double gameTime, long frames) {
     nlohmann::ordered_json j;
     j["scene"] = scene;
     j["result"] = o.result;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 
 namespace app {
 
@@ -9,7 +9,7 @@ namespace app {
 // it, and how long it ran.
 class RunReport {
 public:
-    static std::string ToJson(const std::string& scene, const engine::RunOutcome& outcome, double gameTime,
+    static std::string ToJson(const std::string& scene, const zdr::RunOutcome& outcome, double gameTime,
                               long frames);
 };
 

@@ -8,6 +8,7 @@
 #include "game/hud/HudComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/pathdebug/PathDebugComponents.h"
 #include "game/routine/RoutineComponents.h"
 #include "game/world/WorldComponents.h"
 
@@ -16,6 +17,7 @@ namespace zdr {
 void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterDemoComponents();
+    RegisterPathDebugComponents();
     RegisterWorldComponents();
     RegisterLevelComponents();
     RegisterFrontendComponents();

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/physics/Camera.h"
-#include "game/level/Level.h"
+#include "game/core/SoundSettings.h"
 
 namespace animtest {
 
@@ -13,8 +13,8 @@ AnimationWorld::AnimationWorld(double frameSeconds, int screenHeight)
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     engine::Gui::Reset();
-    zdr::Level::AudioEnabled = true;
-    zdr::Level::AudioLevel = 1;
+    zdr::SoundSettings::EffectsEnabled = true;
+    zdr::SoundSettings::EffectsLevel = 1;
     scene_ = pending_.get();
     auto& cam = scene_->CreateObject("Camera");
     cam.SetTag("MainCamera");

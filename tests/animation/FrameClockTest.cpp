@@ -2,7 +2,7 @@
 
 #include "AnimationWorld.h"
 #include "engine/core/Time.h"
-#include "game/level/Level.h"
+#include "game/core/SoundSettings.h"
 
 using namespace zdr;
 using animtest::Anim;
@@ -130,7 +130,7 @@ TEST(FrameClock, NoSoundWhileSoundEffectsAreOff) {
     controller.Animations = {anim};
     w.Begin();
     controller.PlayLoopingAnimation(AnimationState::Walk_Left);
-    Level::AudioEnabled = false;
+    SoundSettings::EffectsEnabled = false;
     w.Frame(4);
     EXPECT_EQ(w.backend.headlessAudio().playingCount(), 0u);
 }

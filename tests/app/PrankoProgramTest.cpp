@@ -15,7 +15,7 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 
 namespace fs = std::filesystem;
 using apptest::PrankoProgram;
@@ -55,8 +55,8 @@ TEST_F(PrankoProgram, ReportSaysRunningUntilTheGameRegistersAnOutcome) {
     EXPECT_NEAR(r["game_time"].get<double>(), 1.5, 1e-4);
     EXPECT_TRUE(r["caught_by"].is_null());
 
-    engine::RunOutcome::SetProvider([] {
-        engine::RunOutcome o;
+    zdr::RunOutcome::SetProvider([] {
+        zdr::RunOutcome o;
         o.result = "lost";
         o.tricksDone = 2;
         o.tricksTotal = 5;

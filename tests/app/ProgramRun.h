@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "../support/ScratchFolder.h"
 
 namespace apptest {
@@ -31,7 +31,7 @@ protected:
         setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     }
     void TearDown() override {
-        engine::RunOutcome::ClearProvider();
+        zdr::RunOutcome::ClearProvider();
     }
 
     // The program with exactly these arguments; its exit code.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +30,7 @@ protected:
         if (!script.empty()) args.insert(args.end(), {"--script", kFixture + "/" + script});
         if (!dump.empty()) args.insert(args.end(), {"--dump", dump});
         Main(std::move(args));
-        engine::RunOutcome::ClearProvider();
+        zdr::RunOutcome::ClearProvider();
         return nlohmann::json::parse(Read(Path("report.json")));
     }
 };

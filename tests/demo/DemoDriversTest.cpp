@@ -12,8 +12,8 @@
 #include "game/demo/DemoCameraPan.h"
 #include "game/demo/DemoItemShow.h"
 #include "game/demo/DemoTour.h"
-#include "game/demo/PathDebugDriver.h"
-#include "game/demo/PathDebugPawn.h"
+#include "game/pathdebug/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugPawn.h"
 #include "game/world/Zone.h"
 
 using zdr::ItemAnimationState;

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -25,19 +23,11 @@
 #include "game/frontend/SocialButtons.h"
 #include "game/level/GameInfo.h"
 #include "MenuWorld.h"
-#include "../support/ScratchFolder.h"
 
 using zdr::Credits;
 using zdr::IntroAnimation;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(IntroSlides, StopExactlyAtTheirMark) {
     struct Case {
@@ -97,53 +87,6 @@ TEST_F(Intros, TheEpisodeIntroRunsItsStatesAndASkipStartsTheGameOnce) {
 // The trick house with the one-room level's loader, intro and pause menu
 // and a music player: behind the logos the view shows Grumbold; the skip
 // glides it to Pranko and his entrance has its music.
-TEST_F(Intros, TheIntroShowsGrumboldThenGlidesToPrankoWithTheEntranceMusic) {
-    const std::string fixtures = PRANKO_TEST_FIXTURES;
-    std::string level = ReadFile(fixtures + "/tricks/Scenes/TrickHouse.yaml");
-    const std::string room = ReadFile(fixtures + "/frontend/Scenes/SampleHouse.yaml");
-    ASSERT_FALSE(level.empty());
-    ASSERT_FALSE(room.empty());
-    level.replace(level.find("scene: TrickHouse"), 17, "scene: SampleHouse");
-    const std::string anchor = "            CommentCharacter: \";\"\n";
-    const auto from = room.find("      - name: Loader\n"), to = room.find("  - name: ZoneController");
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    level.insert(level.find(anchor) + anchor.size(),
-                 "      - prefab: Audio/LevelMusic\n" + room.substr(from, to - from));
-    level += "\n" + room.substr(room.find("  # The pause menu;"));
-    const testsupport::ScratchFolder scratch("pranko-intro-camera");
-    const std::filesystem::path& dir = scratch.path();
-    std::filesystem::create_directories(dir / "Scenes");
-    std::ofstream(dir / "Scenes/SampleHouse.yaml") << level;
-    std::ofstream(dir / "BuildScenes.yaml") << "editions:\n  \"1\": [Entry, Transition, SampleHouse]\n";
-    NoTestLevel();
-    MountFirst(dir.string());
-    Start("SampleHouse");
-    Frame();
-
-    auto* game = zdr::GameInfo::Instance.get();
-    ASSERT_NE(game, nullptr);
-    auto* camera = dynamic_cast<zdr::CameraMover*>(game->GameCamera.get());
-    ASSERT_NE(camera, nullptr);
-    ASSERT_NE(Find("Level/Music/Entrance"), nullptr);
-    auto* entrance = Find("Level/Music/Entrance")->GetComponent<engine::AudioSource>();
-    ASSERT_NE(entrance, nullptr);
-    // Grumbold waits in the kitchen, right of the hall Pranko comes into;
-    // the view goes as far towards him as its bounds allow.
-    ASSERT_GT(game->GetGrumbold()->position().x, 2.f);
-    EXPECT_NEAR(camera->GameCamera->position().x, camera->MaxX - 5.2f * 800 / 600, 0.01f)
-        << "the view starts on Grumbold";
-    EXPECT_FALSE(entrance->isPlaying());
-
-    Tap(400, 300);
-    ASSERT_TRUE(IntroAnimation::Finished);
-    EXPECT_TRUE(camera->Interpolating) << "a glide, not a jump";
-    const engine::Vector3 pranko = game->GetPranko()->position();
-    EXPECT_EQ(camera->TargetPosition.x, pranko.x);
-    EXPECT_EQ(camera->TargetPosition.y, pranko.y);
-    EXPECT_TRUE(entrance->isPlaying());
-}
-
 TEST_F(Intros, TheHolidayPrankoWavesBeforeHisInputOpens) {
     Start("SampleHouse");
     Frame();

@@ -39,6 +39,13 @@ protected:
         return p.substr(0, p.rfind('.'));
     }
     static void Won(int record, int rating, bool perfect) { Level::SaveScore(record, 1, rating, true, perfect, false); }
+    // How many times the last frame drew the picture of `path`.
+    int Drew(const std::string& path) const {
+        int n = 0;
+        for (const auto& c : runtime_->lastDrawList().commands())
+            if (c.kind == engine::DrawCommand::Kind::Texture && c.texture && c.texture->path() == path) ++n;
+        return n;
+    }
 };
 
 // What a card shows and allows, by the stored records: its picture, the
@@ -114,8 +121,28 @@ TEST_F(LevelSelection, SelectingACardFillsThePageAndTheStartButton) {
     EXPECT_EQ(start.LevelToStart, "Level01");
     EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 0);
     Frame();
-    EXPECT_TRUE(DrewTexture("Textures/Menu/StarEmpty")) << "one empty star per trick";
-    EXPECT_FALSE(DrewTexture("Textures/Menu/Star.")) << "none played yet";
+    EXPECT_EQ(Drew("Textures/Menu/StarEmpty"), 3) << "one empty star per trick";
+    EXPECT_EQ(Drew("Textures/Menu/Star"), 0) << "none played yet";
+}
+
+// A damaged preference file: the page draws no more stars than a level
+// holds, and the holidays' total adds up without running over.
+TEST_F(LevelSelection, ADamagedRecordDrawsAPageOfSensibleSize) {
+    Open([] {
+        PlayerPrefs::SetInt("TricksTotal0", 10000000);
+        PlayerPrefs::SetInt("TricksPlayed0", 10000000);
+        for (int record : {18, 19}) {
+            PlayerPrefs::SetInt("TricksTotal" + std::to_string(record), 4);
+            PlayerPrefs::SetInt("TricksPlayed" + std::to_string(record), 2147483647);
+        }
+    });
+    auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
+    ASSERT_GE(page.LevelImages.size(), 2u);
+    EXPECT_EQ(page.TricksPlayedActual, "99 / 99");
+    EXPECT_EQ(page.TotalTricksPlayed, 8);
+    Frame();
+    EXPECT_EQ(Drew("Textures/Menu/StarEmpty"), 99);
+    EXPECT_EQ(Drew("Textures/Menu/Star"), 99);
 }
 
 TEST_F(LevelSelection, ADoubleTapStartsTheLevelTwoSlowTapsOnlySelect) {

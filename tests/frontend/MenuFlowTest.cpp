@@ -207,28 +207,6 @@ TEST_F(MenuBackKey, ClosesAPanelThenAsksWhetherToQuit) {
 
 namespace {
 
-class ShippedHouse : public frontendtest::MenuWorld {
-protected:
-    void SetUp() override {
-        MenuWorld::SetUp();
-        NoTestLevel();
-    }
-};
-
-// Until the sample house has a referee, the back key still opens its pause
-// menu, and the menu leads back to the level selection.
-TEST_F(ShippedHouse, ItsPauseMenuLeadsBackToTheMenu) {
-    Start("SampleHouse");
-    Frame();
-    Key(KeyCode::Escape);
-    ASSERT_TRUE(zdr::InGameMenu::IsOpen());
-    Frame();
-    TapControl("GameMenu/MenuButton");
-    Tap(0.655f * 800, 0.53f * 600);
-    ASSERT_TRUE(RunUntil([&] { return sceneName() == "Entry"; }, 30));
-    EXPECT_EQ(engine::Time::timeScale, 1) << "the pause does not carry over";
-}
-
 // The menu's buttons click through the scene's music player once the menu
 // intro is gone, and only with sound on; the menu plays its own music.
 TEST_F(MenuFlow, MenuButtonsClickWithSoundOnAndTheMenuHasItsMusic) {

@@ -6,6 +6,9 @@
 #include "engine/gui/DrawList.h"
 #include "game/characters/IPrankoMenus.h"
 #include "game/level/Level.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionUse.h"
+#include "game/world/Item.h"
 
 namespace {
 
@@ -248,6 +251,43 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     Frames(1);
     EXPECT_FALSE(has(texts(), "--:--"));
     EXPECT_FALSE(has(texts(), "4"));
+}
+
+// Grumbold's thought bubble shows the thing he is about to use; with
+// nothing to show (no action, or an item without an icon) no bubble is drawn.
+TEST_F(HUDTest, TheThoughtBubbleShowsOnlyWithWhatHeThinksOf) {
+    hud->GrumboldThinkBubble = Picture("think");
+    hud->GrumboldThinkBubbleRect = At(180, 440, 70, 60);
+    hud->GrumboldThinkBubbleIconRect = At(195, 450, 40, 34);
+    auto& routine = scene->CreateObject("Routine");
+    auto* manager = routine.AddComponent<zdr::ActionManager>();
+    auto* use = routine.AddComponent<zdr::RoutineActionUse>();
+    auto& sofa = scene->CreateObject("Sofa");
+    auto* item = sofa.AddComponent<zdr::Item>();
+    use->Item = item;
+    grumbold->ActionManager = manager;
+    auto drawn = [&] {
+        std::vector<std::string> out;
+        for (const auto& d : runtime->lastDrawList().commands())
+            if (d.texture) out.push_back(d.texture->path());
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    const struct {
+        const char* what;
+        bool action;
+        bool icon;
+    } cases[] = {{"no action", false, false}, {"an item without an icon", true, false}, {"the sofa's icon", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->ActiveAction = c.action ? use : nullptr;
+        item->BubbleIcon = c.icon ? Picture("sofa") : nullptr;
+        Frames(1);
+        EXPECT_EQ(has(drawn(), "Hud/think"), c.icon);
+        EXPECT_EQ(has(drawn(), "Hud/sofa"), c.icon);
+    }
 }
 
 TEST_F(HUDTest, TooltipsFollowTheirStateAndHoldWhenColoured) {

@@ -13,7 +13,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
-#include "game/Registration.h"
+#include "game/animation/AnimationComponents.h"
+#include "game/characters/CharacterComponents.h"
+#include "game/core/CoreComponents.h"
+#include "game/hud/HudComponents.h"
+#include "game/items/ItemComponents.h"
+#include "game/level/LevelComponents.h"
+#include "game/routine/RoutineComponents.h"
+#include "game/world/WorldComponents.h"
 
 namespace hudtest {
 
@@ -34,7 +41,15 @@ protected:
 
     void SetUp() override {
         engine::RegisterEngineComponents();
-        zdr::RegisterGameComponents();
+        // The HUD's types and those of every folder it uses.
+        zdr::RegisterCoreComponents();
+        zdr::RegisterWorldComponents();
+        zdr::RegisterLevelComponents();
+        zdr::RegisterAnimationComponents();
+        zdr::RegisterCharacterComponents();
+        zdr::RegisterItemComponents();
+        zdr::RegisterRoutineComponents();
+        zdr::RegisterHudComponents();
         engine::ClassState::ResetAll();
         engine::Time::Reset();
         engine::Input::Reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/ReferenceCheck.h"
 #include "game/characters/Grumbold.h"
@@ -161,6 +162,47 @@ TEST_F(ContentCheckTest, ACharacterOfALevelLacksNothingItsRulesReachFor) {
             EXPECT_TRUE(Has(problems, c.problem)) << c.what;
         else
             EXPECT_FALSE(Has(problems, ": not set")) << c.what;
+    }
+}
+
+// Numbers that size the HUD, the menu page and the clock are refused past
+// what a level holds, with the line of the component that gives them.
+TEST_F(ContentCheckTest, NumbersPastWhatALevelHoldsAreRefused) {
+    struct Case {
+        const char* what;
+        int total;
+        float minutes;
+        std::vector<int> durations, tricksTotal;
+        const char* problem;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"sound", 99, 1440, {8, 10}, {3, 99}, nullptr},
+        {"no time limit", 3, -5, {}, {}, nullptr},
+        {"trick count", 2147483647, 5, {}, {}, "GameInfo.TotalTricksCount: 2147483647 is more than the 99"},
+        {"time limit", 3, 2147483647.0f, {}, {}, "GameInfo.TimeMinutes: 2.14748e+09 is no time limit"},
+        {"time limit not a number", 3, std::numeric_limits<float>::quiet_NaN(), {}, {}, "GameInfo.TimeMinutes: nan"},
+        {"stored duration", 3, 0, {8, 100000}, {}, "Level.Durations: entry 1 is 100000, outside 0..1440"},
+        {"stored trick count", 3, 0, {}, {3, -1}, "Level.TricksTotal: entry 1 is -1, outside 0..99"},
+    };
+    for (const Case& c : cases) {
+        engine::Scene scene("T");
+        zdr::Level* level = AddLevel(scene);
+        level->Durations = c.durations;
+        level->TricksTotal = c.tricksTotal;
+        auto* game = scene.CreateObject("GameInfo").AddComponent<zdr::GameInfo>();
+        game->SetSourceLocation("Scenes/T.yaml", 12);
+        game->Pranko = scene.CreateObject("Pranko").AddComponent<zdr::Pranko>();
+        game->TotalTricksCount = game->WinningTricksCount = c.total;
+        game->TimeMinutes = c.minutes;
+        const auto problems = engine::ReferenceCheck::Run(scene);
+        if (c.problem) {
+            EXPECT_TRUE(Has(problems, c.problem)) << c.what;
+            EXPECT_TRUE(!std::string(c.problem).starts_with("GameInfo") || Has(problems, "Scenes/T.yaml:12: GameInfo: "))
+                << c.what << ": the line";
+        } else {
+            EXPECT_FALSE(Has(problems, "outside") || Has(problems, "no time limit") || Has(problems, "more than the"))
+                << c.what;
+        }
     }
 }
 

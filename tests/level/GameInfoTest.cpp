@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
@@ -111,7 +111,7 @@ TEST(GameInfoRules, CaughtInTheSameZoneLosesOnceAndIsReportedAndStored) {
     EXPECT_GT(w.pranko->freezes, 0);
     EXPECT_TRUE(w.pranko->AnimController->IsPlaying(AnimationState::FearLeft) ||
                 w.pranko->AnimController->IsPlaying(AnimationState::FearRight));
-    const engine::RunOutcome o = engine::RunOutcome::Current();
+    const zdr::RunOutcome o = zdr::RunOutcome::Current();
     EXPECT_EQ(o.result, "lost");
     EXPECT_EQ(o.caughtBy, "Grumbold");
     EXPECT_EQ(o.messageKey, "FAIL2MSG");
@@ -209,7 +209,7 @@ TEST(GameInfoRules, ATrickAfterTheEndBeganCountsNothing) {
         c.end(*w.game);
         w.game->TrickDone(30);
         w.Frame(10);
-        const engine::RunOutcome o = engine::RunOutcome::Current();
+        const zdr::RunOutcome o = zdr::RunOutcome::Current();
         EXPECT_EQ(o.result, c.result) << c.ending;
         EXPECT_EQ(o.tricksDone, 1) << c.ending;
         EXPECT_EQ(zdr::Level::GetTricksPlayed(0), 1) << c.ending;
@@ -315,6 +315,28 @@ TEST(GameInfoClock, TheSceneSetsTheLimitAndAnUntimedOrUnlimitedGameCountsUp) {
         EXPECT_FLOAT_EQ(w.game->TimeSeconds, c.start > 0 ? c.start - 2 : 2) << c.minutes;
         EXPECT_FALSE(w.game->GameEnding);
     }
+}
+
+// Numbers no level holds: reported on waking, and played as the nearest sound
+// value, so the HUD lays out a column it can hold and the clock neither
+// overflows nor runs out on the first frame.
+TEST(GameInfoClock, ALimitOrATrickCountPastWhatALevelHoldsIsReportedAndKeptInRange) {
+    RefereeWorld w(0.25);
+    w.AddCast(true);
+    w.game->TimeMinutes = 2147483647.0f;
+    w.game->TotalTricksCount = 2147483647;
+    zdr::Level::TimedGame = true;
+    engine::LogCapture log;
+    w.Frame();
+    w.game->InitializeTime();
+    w.Frame(8);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TimeMinutes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameInfo.TotalTricksCount"));
+    EXPECT_EQ(w.game->TotalTricksCount, 99);
+    EXPECT_FALSE(w.game->IsTimedGame());
+    EXPECT_FALSE(w.game->TimeUp);
+    EXPECT_FALSE(w.game->GameEnding);
+    EXPECT_FLOAT_EQ(w.game->TimeSeconds, 2) << "an untimed game counts up";
 }
 
 class DoubleTap : public ::testing::Test {

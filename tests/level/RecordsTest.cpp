@@ -85,6 +85,37 @@ TEST_F(RecordsTest, MissingRecordsReadAsZero) {
     EXPECT_EQ(Stored(7), (Result{0, 0, 0, 0}));
 }
 
+// A hand-edited or damaged file: what is read stays inside the level's
+// limits, so the menu's loops and pictures over the records stay small.
+TEST_F(RecordsTest, StoredRecordsAreReadInsideTheLevelsLimits) {
+    constexpr int kHuge = 2147483647;
+    struct Case {
+        const char* what;
+        int duration, total, minRating, played, rating;
+        int wantDuration, wantTotal, wantMinRating, wantPlayed, wantRating;
+    };
+    const Case cases[] = {
+        {"sound", 480, 5, 40, 3, 70, 480, 5, 40, 3, 70},
+        {"more played than the level has", 480, 5, 40, 10000000, 70, 480, 5, 40, 5, 70},
+        {"the largest numbers", kHuge, kHuge, kHuge, kHuge, kHuge, 24 * 60 * 60, 99, 100, 99, 100},
+        {"below zero", -60, -5, -1, -3, -100, 0, 0, 0, 0, 0},
+        {"no stored total", 480, 0, 40, 7, 70, 480, 0, 40, 7, 70},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("Duration3", c.duration);
+        PlayerPrefs::SetInt("TricksTotal3", c.total);
+        PlayerPrefs::SetInt("MinRating3", c.minRating);
+        PlayerPrefs::SetInt("TricksPlayed3", c.played);
+        PlayerPrefs::SetInt("RatingAchieved3", c.rating);
+        EXPECT_EQ(Level::GetDuration(3), c.wantDuration) << c.what;
+        EXPECT_EQ(Level::GetTricksTotal(3), c.wantTotal) << c.what;
+        EXPECT_EQ(Level::GetMinRating(3), c.wantMinRating) << c.what;
+        EXPECT_EQ(Level::GetTricksPlayed(3), c.wantPlayed) << c.what;
+        EXPECT_EQ(Level::GetRatingAchieved(3), c.wantRating) << c.what;
+    }
+}
+
 TEST_F(RecordsTest, ResetDataClearsResultsButLeavesLimitsAndTheSeededFlag) {
     Level::SetDuration(4, 480);
     Level::SetTricksTotal(4, 6);

@@ -9,16 +9,9 @@
 #include "game/demo/DemoTitle.h"
 #include "game/demo/DemoTour.h"
 #include "game/demo/DemoWalker.h"
-#include "game/demo/PathDebugDriver.h"
-#include "game/demo/PathDebugPawn.h"
 #include "game/demo/ScriptedUse.h"
 
 namespace zdr {
-
-void RegisterPathDebugComponents() {
-    engine::TypeRegistry::Register<PathDebugPawn>("PathDebugPawn");
-    engine::TypeRegistry::Register<PathDebugDriver>("PathDebugDriver");
-}
 
 void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoPanel>("DemoPanel");
@@ -32,7 +25,6 @@ void RegisterDemoComponents() {
     engine::TypeRegistry::Register<DemoCameraPan>("DemoCameraPan");
     // Fixture levels without a routine.
     engine::TypeRegistry::Register<ScriptedUse>("ScriptedUse");
-    RegisterPathDebugComponents();
 }
 
 }  // namespace zdr

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/world/Item.h"
-#include "game/demo/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugDriver.h"
 #include "game/world/Zone.h"
 
 namespace zdr {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
-#include "game/demo/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugDriver.h"
 
 namespace zdr {
 

@@ -121,8 +121,9 @@ void HUD::OnDestroy() {
 
 void HUD::SetFontSizes() {
     DescriptionStyle.fontSize = DescriptionFontSize(0);
-    for (engine::GuiStyle* s : {&TooltipStyle, &ColoredTooltipStyle, &ScoreStyle, &ScoreStyleHover})
-        s->fontSize = GeneralFontSize(2);
+    for (engine::GuiStyle* s : {&TooltipStyle, &ColoredTooltipStyle}) s->fontSize = GeneralFontSize(2);
+    // The end panel's buttons are read at a glance: the size of the rating line, not of a tooltip.
+    for (engine::GuiStyle* s : {&ScoreStyle, &ScoreStyleHover}) s->fontSize = GeneralFontSize(0);
     RatingStyle.fontSize = GeneralFontSize(0);
     TimeStyle.fontSize = GeneralFontSize(0) + 3;
     TimeShadowStyle.fontSize = GeneralFontSize(0) + 3;
@@ -240,7 +241,7 @@ void HUD::ScaleRectangles() {
           &AlternateBackgroundRect, &GrumboldAndMotherBackgroundRect, &PrankoMobileBackgroundRect, &PrankoFaceRect,
           &GrumboldFaceRect, &GrumboldThinkBubbleRect, &GrumboldThinkBubbleIconRect, &MotherFaceRect,
           &MotherThinkBubbleRect, &MotherThinkBubbleIconRect, &TrickDoneAdjustRect, &StatueRect, &AngryCountRect,
-          &WhistleRect, &PrankoLivesRect, &TimeRect, &TimeShadowRect, &PowerRect, &CompleteRect,
+          &WhistleRect, &PrankoLivesRect, &TimeRect, &TimeShadowRect, &TimeBackgroundRect, &PowerRect, &CompleteRect,
           &InventoryNextRect, &InventoryPreviousRect, &NewScoreRect, &OriginalScoreRect, &TrickRatioRect,
           &ViewerRatingRect, &RestartButtonRect, &OkButtonRect, &OkMessageRect, &RestartMessageRect,
           &RatingRatioRect, &TooltipRect, &TooltipMotherRect, &TextBubbleRect, &LongTextBubbleRect, &SneakRect,

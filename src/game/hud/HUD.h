@@ -77,6 +77,9 @@ public:
     engine::TexturePtr PrankoLives;
     engine::Rect PrankoLivesRect;
     engine::Rect TimeRect, TimeShadowRect;
+    // A plate under the clock, so it reads over any wall.
+    engine::TexturePtr TimeBackground;
+    engine::Rect TimeBackgroundRect;
     engine::GuiStyle TimeStyle, TimeShadowStyle;
 
     // Panel.

@@ -1,5 +1,6 @@
 #include "common/Helpers.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/characters/Grumbold.h"

@@ -241,6 +241,7 @@ void HUD::DrawTime() {
         std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
         text = buf;
     }
+    Gui::DrawTexture(TimeBackgroundRect, TimeBackground);
     Helpers::DrawLabel(TimeShadowRect, text, TimeShadowStyle);
     Helpers::DrawLabel(TimeRect, text, TimeStyle);
 }
@@ -252,13 +253,15 @@ void HUD::DrawFace(HUDAnimation* anim, const std::vector<engine::TexturePtr>& pi
 
 void HUD::DrawThinkBubble(Pawn* pawn, const engine::TexturePtr& bubble, const engine::Rect& bubbleRect,
                           const engine::Rect& iconRect, bool mother) {
-    Gui::DrawTexture(bubbleRect, bubble);
     const auto* manager = pawn ? dynamic_cast<const ActionManager*>(pawn->GetActionManager()) : nullptr;
     const RoutineAction* action = manager ? manager->CurrentAction() : nullptr;
     if (!action) return;
     // The action's active icon first, else its own (Mother's own one for her).
     engine::TexturePtr icon = action->BubbleIconActive();
     if (!icon) icon = mother ? action->BubbleMotherIcon() : action->BubbleIcon();
+    // An empty bubble says nothing: it shows only with the thing thought of.
+    if (!icon) return;
+    Gui::DrawTexture(bubbleRect, bubble);
     Gui::DrawTexture(iconRect, icon);
 }
 

@@ -32,6 +32,8 @@ void HUD::Reflect(engine::Reflector& r) {
     r.Field("PrankoLivesRect", PrankoLivesRect);
     r.Field("TimeRect", TimeRect);
     r.Field("TimeShadowRect", TimeShadowRect);
+    r.Field("TimeBackground", TimeBackground);
+    r.Field("TimeBackgroundRect", TimeBackgroundRect);
     r.Field("TimeStyle", TimeStyle);
     r.Field("TimeShadowStyle", TimeShadowStyle);
     r.Field("MainBackground", MainBackground);

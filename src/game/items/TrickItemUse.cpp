@@ -1,5 +1,7 @@
 // A trick item in use: Pranko prepares it, a pawn falls for it (the
 // sequence ladder), and the trick is counted once.
+#include <utility>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"

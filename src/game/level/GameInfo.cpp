@@ -6,7 +6,7 @@
 #include "common/AppName.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +19,7 @@
 #include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCamera.h"
+#include "game/level/LevelLimits.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -66,15 +67,16 @@ void GameInfo::Awake() {
         GameCamera = view->GetComponentInChildren<LevelCamera>();
     CompletedTricksCount = 0;
     TimeUp = false;
-    engine::RunOutcome::SetProvider([] {
-        engine::RunOutcome o;
+    KeepLimitsInRange();
+    RunOutcome::SetProvider([] {
+        RunOutcome o;
         if (const GameInfo* g = Instance.get()) o = g->Outcome();
         return o;
     });
 }
 
-engine::RunOutcome GameInfo::Outcome() const {
-    engine::RunOutcome o;
+RunOutcome GameInfo::Outcome() const {
+    RunOutcome o;
     o.result = ResultName();
     o.tricksDone = CompletedTricksCount;
     o.tricksTotal = TotalTricksCount;
@@ -123,6 +125,25 @@ void GameInfo::Update() {
     if (canSkip) CheckSkip();
 }
 
+// Before any Start: the HUD lays out a star per trick and the clock counts
+// the limit down, so a number past what a level can hold is reported and
+// brought back inside.
+void GameInfo::KeepLimitsInRange() {
+    std::string where = sourceFile().empty() ? gameObject().scene().sourcePath() : sourceFile();
+    if (sourceLine() > 0) where += ":" + std::to_string(sourceLine());
+    where += ": " + gameObject().path() + ": GameInfo.";
+    if (TotalTricksCount > LevelLimits::kMostTricks) {
+        engine::Log::Error(where, "TotalTricksCount ", TotalTricksCount, " is more than the ",
+                           LevelLimits::kMostTricks, " a level holds; ", LevelLimits::kMostTricks, " are used");
+        TotalTricksCount = LevelLimits::kMostTricks;
+    }
+    if (!LevelLimits::TimeLimitInRange(TimeMinutes)) {
+        engine::Log::Error(where, "TimeMinutes ", TimeMinutes, " is no time limit (at most ",
+                           LevelLimits::kLongestMinutes, "); the level has none");
+        TimeMinutes = 0;
+    }
+}
+
 void GameInfo::StartCast() {
     castStarted_ = true;
     IntroFinished = true;
@@ -140,7 +161,7 @@ void GameInfo::RunClock() {
     }
     if (TimeSeconds <= 0) return;
     TimeSeconds -= dt;
-    if (static_cast<int>(TimeSeconds) <= 0) {
+    if (TimeSeconds < 1) {  // less than a whole second left
         TimeUp = true;
         FinishGameOnHUDClick();
     }

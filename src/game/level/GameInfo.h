@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 #include "game/core/Actor.h"
 #include "game/core/IGameInfo.h"
 #include "game/level/GameMode.h"
@@ -147,7 +147,7 @@ public:
     // "won", "lost", "time-up" or "running".
     std::string ResultName() const;
     // What the run report says of the level.
-    engine::RunOutcome Outcome() const;
+    RunOutcome Outcome() const;
 
     void Awake() override;
     void Start() override;
@@ -163,6 +163,7 @@ private:
     void Caught(Pawn* watcher, const char* who);
     void RunClock();
     void CheckSkip();
+    void KeepLimitsInRange();
     // Marks the intro over and lets the cast start; once.
     void StartCast();
     bool SecondEdition() const;

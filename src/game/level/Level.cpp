@@ -21,6 +21,7 @@
 #include "game/level/BuildSettings.h"
 #include "game/level/ExitQuestion.h"
 #include "game/level/LevelIntro.h"
+#include "game/level/LevelLimits.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/GameInfo.h"
 #include "game/level/LevelCamera.h"
@@ -58,11 +59,26 @@ void SetActiveWithChildren(engine::GameObject& go, bool on) {
 
 // ---- records -------------------------------------------------------------
 
-int Level::GetDuration(int level) { return PlayerPrefs::GetInt(Key("Duration", level), 0); }
-int Level::GetTricksTotal(int level) { return PlayerPrefs::GetInt(Key("TricksTotal", level), 0); }
-int Level::GetMinRating(int level) { return PlayerPrefs::GetInt(Key("MinRating", level), 0); }
-int Level::GetTricksPlayed(int level) { return PlayerPrefs::GetInt(Key("TricksPlayed", level), 0); }
-int Level::GetRatingAchieved(int level) { return PlayerPrefs::GetInt(Key("RatingAchieved", level), 0); }
+// A preference file may be edited or damaged: what is read stays inside the
+// level's limits, as every loop and picture over the records expects.
+int Level::GetDuration(int level) {
+    constexpr int kLongestSeconds = static_cast<int>(LevelLimits::kLongestMinutes) * 60;
+    return std::clamp(PlayerPrefs::GetInt(Key("Duration", level), 0), 0, kLongestSeconds);
+}
+int Level::GetTricksTotal(int level) {
+    return std::clamp(PlayerPrefs::GetInt(Key("TricksTotal", level), 0), 0, LevelLimits::kMostTricks);
+}
+int Level::GetMinRating(int level) {
+    return std::clamp(PlayerPrefs::GetInt(Key("MinRating", level), 0), 0, LevelLimits::kBestRating);
+}
+// No more played than the level has (a level without a stored total: the most any level has).
+int Level::GetTricksPlayed(int level) {
+    const int total = GetTricksTotal(level);
+    return std::clamp(PlayerPrefs::GetInt(Key("TricksPlayed", level), 0), 0, total > 0 ? total : LevelLimits::kMostTricks);
+}
+int Level::GetRatingAchieved(int level) {
+    return std::clamp(PlayerPrefs::GetInt(Key("RatingAchieved", level), 0), 0, LevelLimits::kBestRating);
+}
 
 void Level::SetDuration(int level, int duration) {
     if (Writable(level, "Duration")) PlayerPrefs::SetInt(Key("Duration", level), duration);
@@ -171,8 +187,15 @@ void Level::SeedLevelRecords() {
                                  " entries; records from ", LevelsCount, " on are not saved");
             break;
         }
-        SetDuration(level, Durations[i] * 60);
-        SetTricksTotal(level, TricksTotal[i]);
+        auto inRange = [&](const char* table, int value, int most) {
+            const int kept = std::clamp(value, 0, most);
+            if (kept != value)
+                engine::Log::Error(Where(), ": ", gameObject().path(), ": Level.", table, "[", i, "] ", value,
+                                   " is outside 0..", most, "; ", kept, " is stored");
+            return kept;
+        };
+        SetDuration(level, inRange("Durations", Durations[i], static_cast<int>(LevelLimits::kLongestMinutes)) * 60);
+        SetTricksTotal(level, inRange("TricksTotal", TricksTotal[i], LevelLimits::kMostTricks));
         SetMinRating(level, MinRatings[i]);
     }
     PlayerPrefs::SetInt(kLevelsInitialized, 1);

@@ -1,6 +1,7 @@
 #include "game/level/LevelContentCheck.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/core/Scene.h"
 #include "engine/resources/Vfs.h"
@@ -14,6 +15,7 @@
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/level/Level.h"
+#include "game/level/LevelLimits.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -201,6 +203,33 @@ void LevelContentCheck::Cast(const engine::Scene& scene, std::vector<std::string
     for (const Zorna* z : scene.FindObjectsOfType<Zorna>(true))
         Require(scene, *z, {{"ActionManager", static_cast<bool>(z->ActionManager), "her routine never starts"}},
                 problems);
+}
+
+void LevelContentCheck::Limits(const engine::Scene& scene, std::vector<std::string>& problems) {
+    auto number = [](float v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    };
+    for (const GameInfo* game : scene.FindObjectsOfType<GameInfo>(true)) {
+        if (game->TotalTricksCount > LevelLimits::kMostTricks)
+            problems.push_back(Where(scene, *game, "TotalTricksCount") + std::to_string(game->TotalTricksCount) +
+                               " is more than the " + std::to_string(LevelLimits::kMostTricks) + " a level holds");
+        if (!LevelLimits::TimeLimitInRange(game->TimeMinutes))
+            problems.push_back(Where(scene, *game, "TimeMinutes") + number(game->TimeMinutes) +
+                               " is no time limit: 0 or less for none, else at most " +
+                               number(LevelLimits::kLongestMinutes));
+    }
+    for (const Level* level : scene.FindObjectsOfType<Level>(true)) {
+        auto table = [&](const char* field, const std::vector<int>& values, int most) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (values[i] < 0 || values[i] > most)
+                    problems.push_back(Where(scene, *level, field) + "entry " + std::to_string(i) + " is " +
+                                       std::to_string(values[i]) + ", outside 0.." + std::to_string(most));
+        };
+        table("Durations", level->Durations, static_cast<int>(LevelLimits::kLongestMinutes));
+        table("TricksTotal", level->TricksTotal, LevelLimits::kMostTricks);
+    }
 }
 
 }  // namespace zdr

@@ -258,9 +258,34 @@ void Board(cairo_t* cr, double w, double h) {
     // The row of stars over the numbers is the HUD's: they follow the result.
 }
 
+// Deep red at rest, so its white label reads; warm yellow under the pointer for a dark one.
 void ScoreButton(cairo_t* cr, double w, double h, bool hover) {
     Ink::Shaded(cr, [w, h](cairo_t* k) { Ink::RoundRect(k, 3, 3, w - 6, h - 6, h * 0.35); },
-                hover ? hex("#ffd970") : hex("#f2b33c"), 3, kInk, 2.5);
+                hover ? hex("#ffd970") : hex("#b8442c"), 3, kInk, 2.5);
+}
+
+// The plate the clock sits on: dark wood with a light rim.
+void ClockPlate(cairo_t* cr, double w, double h) {
+    Ink::Color(cr, hex("#3a2414"), 0.85);
+    Ink::RoundRect(cr, 2, 2, w - 4, h - 4, h * 0.4);
+    cairo_fill_preserve(cr);
+    Ink::Color(cr, hex("#e9c98f"));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// What the info button shows over everything that can be used: a yellow
+// disc with a pointing hand's finger tip mark.
+void TipMark(cairo_t* cr, double w, double h) {
+    const double r = std::min(w, h) * 0.42;
+    Ink::Outlined(cr, [=](cairo_t* k) { Ink::Circle(k, w / 2, h / 2, r); }, hex("#ffd23f"), kInk, 2.4);
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, r * 0.28);
+    cairo_move_to(cr, w / 2, h / 2 - r * 0.55);
+    cairo_line_to(cr, w / 2, h / 2 + r * 0.15);
+    cairo_stroke(cr);
+    Ink::Circle(cr, w / 2, h / 2 + r * 0.5, r * 0.15);
+    cairo_fill(cr);
 }
 
 // The trick camera's frame: dark corners, a film border and a red light.
@@ -338,6 +363,8 @@ const std::map<std::string, Painter>& Painters() {
         {"scoreboard", [](cairo_t* c, double w, double h, S) { Board(c, w, h); }},
         {"score_button", [](cairo_t* c, double w, double h, S) { ScoreButton(c, w, h, false); }},
         {"score_button_hover", [](cairo_t* c, double w, double h, S) { ScoreButton(c, w, h, true); }},
+        {"clock_plate", [](cairo_t* c, double w, double h, S) { ClockPlate(c, w, h); }},
+        {"tip_mark", [](cairo_t* c, double w, double h, S) { TipMark(c, w, h); }},
         {"trick_camera", [](cairo_t* c, double w, double h, S) { TrickCamera(c, w, h); }},
         {"steam1", [](cairo_t* c, double w, double h, S) { Steam(c, w, h, 0); }},
         {"steam2", [](cairo_t* c, double w, double h, S) { Steam(c, w, h, 0.5); }},

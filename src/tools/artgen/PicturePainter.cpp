@@ -123,6 +123,111 @@ void object(cairo_t* cr, const std::string& d) {
                 cairo_fill(cr);
             }
         }
+    } else if (d == "lamp") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -14, 20, 28, 5, 2); }, hex("#6b4a2a"), 1, kInk, 2);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, 0, 20);
+        cairo_line_to(cr, 0, -6);
+        cairo_stroke(cr);
+        Ink::Color(cr, hex("#fff3a8"), 0.7);
+        Ink::Circle(cr, 0, -6, 10);
+        cairo_fill(cr);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -9, -24);
+            cairo_line_to(k, 9, -24);
+            cairo_line_to(k, 17, -6);
+            cairo_line_to(k, -17, -6);
+            cairo_close_path(k);
+        }, hex("#f5dc8a"), 1.6, kInk, 2.2);
+    } else if (d == "radio") {
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, 10, -12);
+        cairo_line_to(cr, 20, -26);
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -24, -12, 48, 30, 6); }, hex("#8a5a36"), 2, kInk, 2.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, -10, 3, 9); }, hex("#d9c7a0"), kInk, 1.6);
+        Ink::Color(cr, hex("#8a7a5a"));
+        cairo_set_line_width(cr, 1.2);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, -17, 3 + i * 4);
+            cairo_line_to(cr, -3, 3 + i * 4);
+        }
+        cairo_stroke(cr);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 12, -1, 4); }, hex("#f0c040"), kInk, 1.4);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 12, 10, 4); }, hex("#f0c040"), kInk, 1.4);
+    } else if (d == "sink") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -5, -2, 10, 26, 2); }, hex("#e6e8ec"), 1, kInk, 2);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -24, -6);
+            cairo_line_to(k, 24, -6);
+            cairo_curve_to(k, 22, 6, -22, 6, -24, -6);
+            cairo_close_path(k);
+        }, hex("#f4f5f8"), 1.6, kInk, 2.2);
+        Ink::Limb(cr, {{4, -6}, {4, -18}, {12, -18}}, 4, hex("#a8adb5"), kInk, 1.4);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 12, -11, 2.5, 4); }, hex("#5fb4e8"), kInk, 1);
+    } else if (d == "letterbox") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -4, 6, 8, 18, 1); }, hex("#6b4a2a"), 1, kInk, 2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -20, -18, 40, 26, 10); }, hex("#d8342c"), 2, kInk, 2.2);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, -10, -8);
+        cairo_line_to(cr, 10, -8);
+        cairo_stroke(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, -6, -26);
+            cairo_line_to(k, 12, -26);
+            cairo_line_to(k, 12, -14);
+            cairo_line_to(k, -6, -14);
+            cairo_close_path(k);
+        }, hex("#fbfbf5"), kInk, 1.4);
+    } else if (d == "boiler") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -16, -24, 32, 46, 10); }, hex("#c9ccd2"), 2, kInk, 2.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, -6, 8); }, hex("#fbfbf5"), kInk, 1.6);
+        Ink::Color(cr, hex("#d8342c"));
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, 0, -6);
+        cairo_line_to(cr, 5, -10);
+        cairo_stroke(cr);
+        Ink::Limb(cr, {{-8, 22}, {-8, 28}}, 4, hex("#a8adb5"), kInk, 1.2);
+        Ink::Limb(cr, {{8, 22}, {8, 28}}, 4, hex("#a8adb5"), kInk, 1.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Star(k, 0, 12, 5, 2.5, 5, 0); }, hex("#ff8a2a"), kInk, 1);
+    } else if (d == "sunbed" || d == "deckchair") {
+        const bool bed = d == "sunbed";
+        const Rgb cloth = bed ? hex("#2f8fd0") : hex("#e04848");
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 2.4);
+        if (bed) {
+            cairo_move_to(cr, -22, 14);
+            cairo_line_to(cr, -22, 22);
+            cairo_move_to(cr, 18, 14);
+            cairo_line_to(cr, 18, 22);
+        } else {
+            cairo_move_to(cr, -14, 22);
+            cairo_line_to(cr, 12, -20);
+            cairo_move_to(cr, 14, 22);
+            cairo_line_to(cr, -8, -4);
+        }
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [bed](cairo_t* k) {
+            if (bed) {
+                cairo_move_to(k, -26, 8);
+                cairo_line_to(k, 10, 8);
+                cairo_line_to(k, 24, -10);
+                cairo_line_to(k, 28, -6);
+                cairo_line_to(k, 14, 14);
+                cairo_line_to(k, -26, 14);
+            } else {
+                cairo_move_to(k, -16, 8);
+                cairo_line_to(k, 4, 8);
+                cairo_line_to(k, 16, -20);
+                cairo_line_to(k, 8, -22);
+                cairo_line_to(k, -2, 2);
+                cairo_line_to(k, -16, 2);
+            }
+            cairo_close_path(k);
+        }, cloth, 1.6, kInk, 2.2);
     } else if (d == "marbles") {
         const char* colors[] = {"#3b82f6", "#ef4444", "#22c55e", "#f59e0b"};
         double pos[][2] = {{-10, 6}, {10, 6}, {0, -8}, {14, -10}};
@@ -279,10 +384,12 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",  "egg",    "glue",         "marbles",    "soap",
                                                   "pins", "banana", "cactus",       "bottle_empty", "bottle_full"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
+    // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
+    static const std::set<std::string> things = {"lamp", "radio", "sink", "letterbox", "boiler", "sunbed", "deckchair"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
-        case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0;
+        case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0;
         case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "TestContent.h"
+#include "../animation/TestContent.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/animation/AnimationComponents.h"
 #include "game/animation/ItemAnimationController.h"

@@ -1,14 +1,14 @@
-#include "engine/core/RunOutcome.h"
+#include "game/level/RunOutcome.h"
 
 #include "engine/core/ClassState.h"
 
-namespace engine {
+namespace zdr {
 namespace {
 
 RunOutcome::Provider& Slot() {
     static RunOutcome::Provider p;
     static const bool registered = [] {
-        ClassState::Register([] { Slot() = nullptr; });
+        engine::ClassState::Register([] { Slot() = nullptr; });
         return true;
     }();
     (void)registered;
@@ -25,4 +25,4 @@ RunOutcome RunOutcome::Current() {
     return p ? p() : RunOutcome{};
 }
 
-}  // namespace engine
+}  // namespace zdr

@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/level/Level.h"
 #include "game/world/Zone.h"
-#include "LevelFixture.h"
+#include "../support/ContentFixture.h"
 
 using engine::Vector3;
 using zdr::Level;
@@ -12,7 +12,7 @@ using zdr::Zone;
 
 namespace {
 
-class ZonePlacementTest : public leveltest::LevelFixture {
+class ZonePlacementTest : public testsupport::ContentFixture {
 protected:
     // A level with a zone controller at `controller` and per-zone tables for zones 0..2.
     std::unique_ptr<engine::Scene> House(Vector3 controller) {

@@ -2,11 +2,11 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+namespace zdr {
 
-// How a run stands, as the game's rules see it. The program reports it at
-// the end of a run; the engine knows no rules, so a level registers a
-// provider while it runs. Without one the run is "running" with zeros.
+// How a run stands, as the referee sees it. The program reports it at the
+// end of a run; the running level's referee registers a provider. Without
+// one the run is "running" with zeros.
 struct RunOutcome {
     std::string result = "running";  // "won", "lost", "time-up" or "running"
     int tricksDone = 0;
@@ -24,4 +24,4 @@ struct RunOutcome {
     static RunOutcome Current();
 };
 
-}  // namespace engine
+}  // namespace zdr

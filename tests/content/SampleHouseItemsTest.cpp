@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelFixture.h"
+#include "../support/ContentFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
@@ -16,7 +16,7 @@
 #include "game/items/InspectItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/SearchItem.h"
-#include "game/demo/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugDriver.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ public:
 // Pranko in the shipped sample house's bedroom, walked by the path driver;
 // what his own input and animations will do at an item is done by hand here:
 // the use when he arrives, the completion when his take animation ends.
-class SampleHouseItems : public leveltest::LevelFixture {
+class SampleHouseItems : public testsupport::ContentFixture {
 protected:
     engine::HeadlessBackend backend{800, 600, 1.0 / 60};
     std::unique_ptr<engine::Runtime> runtime;
@@ -41,7 +41,7 @@ protected:
     BubbleLog* hud = nullptr;
 
     void SetUp() override {
-        LevelFixture::SetUp();
+        ContentFixture::SetUp();
         engine::Time::Reset();
         runtime = std::make_unique<engine::Runtime>(backend);
         engine::SceneLoadReport report;
@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         engine::Time::Reset();
-        LevelFixture::TearDown();
+        ContentFixture::TearDown();
     }
     template <class T>
     T* Item(const std::string& path) const {

@@ -1,4 +1,4 @@
-#include "game/demo/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugDriver.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ItemWorld.h"
+#include "../characters/ItemWorld.h"
 #include "game/items/Rake.h"
 #include "game/items/SearchItem.h"
 #include "game/items/Toilet.h"

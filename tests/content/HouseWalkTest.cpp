@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "PathDescribe.h"
-#include "PathWorld.h"
-#include "WorldFixture.h"
+#include "../pathdebug/PathDescribe.h"
+#include "../pathdebug/PathWorld.h"
+#include "../support/ContentFixture.h"
 #include "common/Helpers.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/runtime/Runtime.h"
@@ -21,6 +21,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/demo/DemoTour.h"
 #include "game/demo/DemoComponents.h"
+#include "game/pathdebug/PathDebugComponents.h"
 #include "game/world/WorldHelpers.h"
 
 using Names = std::vector<std::string>;
@@ -28,13 +29,13 @@ using Names = std::vector<std::string>;
 namespace {
 
 // Whole scenes from files, run headless frame by frame.
-class HouseWalkTest : public worldtest::WorldFixture {
+class HouseWalkTest : public testsupport::ContentFixture {
 protected:
     engine::HeadlessBackend backend{800, 600, 1.0 / 50};
     std::unique_ptr<engine::Runtime> runtime;
 
     void SetUp() override {
-        WorldFixture::SetUp();
+        ContentFixture::SetUp();
         zdr::RegisterAnimationComponents();
         zdr::RegisterCoreComponents();
         zdr::RegisterPathDebugComponents();
@@ -47,7 +48,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         engine::Time::Reset();
-        WorldFixture::TearDown();
+        ContentFixture::TearDown();
     }
     std::unique_ptr<engine::Scene> Load(const std::string& name) {
         engine::SceneLoadReport report;

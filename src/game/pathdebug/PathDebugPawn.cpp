@@ -1,4 +1,4 @@
-#include "game/demo/PathDebugPawn.h"
+#include "game/pathdebug/PathDebugPawn.h"
 
 #include <array>
 #include <utility>

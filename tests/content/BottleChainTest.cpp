@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ItemWorld.h"
+#include "../characters/ItemWorld.h"
 #include "engine/runtime/EngineComponents.h"
 #include "engine/resources/Vfs.h"
 #include "engine/scene/SceneLoader.h"

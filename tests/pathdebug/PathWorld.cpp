@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/demo/DemoComponents.h"
+#include "game/pathdebug/PathDebugComponents.h"
 #include "game/world/WorldComponents.h"
 #include "game/world/ZoneController.h"
 

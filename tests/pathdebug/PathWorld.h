@@ -12,8 +12,8 @@
 #include "game/core/IGameInfo.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/demo/PathDebugDriver.h"
-#include "game/demo/PathDebugPawn.h"
+#include "game/pathdebug/PathDebugDriver.h"
+#include "game/pathdebug/PathDebugPawn.h"
 #include "game/world/Transition.h"
 #include "game/world/Zone.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AnimationWorld.h"
+#include "../animation/AnimationWorld.h"
 #include "engine/core/Log.h"
 #include "game/animation/StateName.h"
 #include "game/animation/AnimationRoutineLink.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "LevelFixture.h"
+#include "../support/ContentFixture.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -28,7 +28,7 @@ namespace {
 
 // The shipped sample house run headless at 60 frames a second, looked at
 // through the draw lists the backend is handed.
-class SampleHouseLookTest : public leveltest::LevelFixture {
+class SampleHouseLookTest : public testsupport::ContentFixture {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
@@ -37,14 +37,14 @@ protected:
     engine::SceneLoadReport report;
 
     void SetUp() override {
-        LevelFixture::SetUp();
+        ContentFixture::SetUp();
         engine::Time::Reset();
         runtime = std::make_unique<engine::Runtime>(backend);
     }
     void TearDown() override {
         runtime.reset();
         engine::Time::Reset();
-        LevelFixture::TearDown();
+        ContentFixture::TearDown();
     }
     void Start() {
         auto scene = engine::SceneLoader().LoadByName("SampleHouse", report);
