@@ -65,7 +65,6 @@ public:
     bool StartTrickCamera = false;
     bool IsTutorialEnabled = false;
     bool IsDexterityOn = false;
-    bool SnakeAux208 = false;
     bool canSkip = false;
     bool TapOnce = false;
     float TimeSinceLastTap = 0;
@@ -137,8 +136,6 @@ public:
     // Only where the settings or the level ask for it.
     void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
-    bool GetSnakeAux208() const override { return SnakeAux208; }
-    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 
