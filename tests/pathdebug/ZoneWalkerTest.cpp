@@ -64,7 +64,7 @@ TEST_F(ZoneWalkerTest, AWalkerWithoutPawnPlansWithItsRoleAndItsOwnStairMemory) {
 TEST_F(ZoneWalkerTest, TheSameWalkAsThePawnItStandsFor) {
     Build(true);
     StairMemory memory;
-    EXPECT_EQ(Plan(lower, ZoneWalker(PawnRole::Grumbold, nullptr, memory)), Plan(lower, ZoneWalker(pawn)));
+    EXPECT_EQ(Plan(lower, ZoneWalker(PawnRole::Grumbold, nullptr, memory)), Plan(lower, zdr::Pawn::WalkerOf(pawn)));
     EXPECT_EQ(memory.StepIndex, zdr::StairState::StepIndex);
 }
 

@@ -77,7 +77,7 @@ void Pranko::AddItemStep(zdr::Path* path, Item* item) {
         Pawn::AddItemStep(path, item);
         return;
     }
-    path->Steps.emplace_back(item, item->DeltaPrankoLocation);
+    path->Steps.push_back(StepToItem(item, item->DeltaPrankoLocation));
 }
 
 void Pranko::CheckMoveLocationY() {

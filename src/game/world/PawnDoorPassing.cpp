@@ -25,6 +25,14 @@ void ReportNoPassage(const Pawn& pawn, const Door* door) {
         engine::Log::Warning(file, ": ", pawn.gameObject().path(), ": the door of the current step is gone; the walk ends");
 }
 
+// A character goes through a door of `zone`: its trick items react. A copy:
+// an item's reaction may change the lists.
+void PlayZoneItems(const zdr::Zone& zone, bool enter) {
+    const std::vector<engine::Ref<Item>> items = enter ? zone.ZoneEnter : zone.ZoneLeave;
+    for (const auto& item : items)
+        if (item) enter ? item->PlayZoneEnter() : item->PlayZoneLeave();
+}
+
 }  // namespace
 
 bool Pawn::WaitWhileDoorBusy(Door* door) {
@@ -114,7 +122,7 @@ bool Pawn::MoveToDoor() {
 void Pawn::PlayDoorLeaveAnimation(Door* door) {
     if (!door) return;
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
-    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneLeave();
+    if (const zdr::Zone* zone = door->Zone.get()) PlayZoneItems(*zone, false);
     IsWarping = true;
     WarpDoor = door;
     SetHidden(true);
@@ -123,7 +131,7 @@ void Pawn::PlayDoorLeaveAnimation(Door* door) {
 
 void Pawn::PlayDoorEnterAnimation(Door* door) {
     if (!door) return;
-    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneEnter();
+    if (const zdr::Zone* zone = door->Zone.get()) PlayZoneItems(*zone, true);
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
 }
 

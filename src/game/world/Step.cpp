@@ -1,6 +1,9 @@
 #include "game/world/Step.h"
 
-#include "game/world/Transition.h"
+#include <utility>
+
+#include "game/core/Actor.h"
+#include "game/world/Passage.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
@@ -9,8 +12,10 @@ Step::Step() = default;
 
 Step::Step(const engine::Vector3& location) : TargetLocation(location) {}
 
-Step::Step(const engine::Vector3& location, bool complexMove, Door* door)
-    : TargetLocation(location), TargetTransition(dynamic_cast<Transition*>(door)), ComplexMove(complexMove) {}
+Step::Step(const engine::Vector3& location, bool complexMove, Passage* door)
+    : TargetLocation(location), ComplexMove(complexMove) {
+    if (door) TargetTransition = door->AsStairs();
+}
 
 Step::Step(const engine::Vector3& location, Zone* endZone)
     : TargetLocation(location), EndZone(endZone), TransferToZone(true) {}
@@ -18,29 +23,21 @@ Step::Step(const engine::Vector3& location, Zone* endZone)
 Step::Step(const engine::Vector3& location, bool complexMove, Zone* endZone)
     : TargetLocation(location), EndZone(endZone), TransferToZone(true), ComplexMove(complexMove) {}
 
-Step::Step(Door* door) {
+Step::Step(Passage* door) {
     if (!door) return;
-    TargetLocation = door->position();
-    TargetDoor = door;
-    Target = door;
-    if (auto* stairs = dynamic_cast<Transition*>(door)) {
+    TargetLocation = door->PassageActor().position();
+    TargetDoor = door->AsDoor();
+    Target = door->AsItem();
+    if (engine::Ref<Transition> stairs = door->AsStairs()) {
         IsTransition = true;
-        TargetTransition = stairs;
+        TargetTransition = std::move(stairs);
     } else {
         IsPortal = true;
-        IsUp = door->ShouldWalkUp;
+        IsUp = door->WalksUp();
     }
 }
 
-Step::Step(Item* item) : Step(item, {}) {}
-
-Step::Step(Item* item, const engine::Vector3& delta) {
-    if (!item) return;
-    TargetLocation = item->TargetLocation() + delta;
-    Target = item;
-    IsItem = true;
-    IsUp = item->ShouldWalkUp;
-    ItemOverrideY = item->ComplexMove;
-}
+Step::Step(engine::Ref<Item> item, const engine::Vector3& location, bool walkUp, bool overrideY)
+    : TargetLocation(location), IsItem(true), Target(std::move(item)), IsUp(walkUp), ItemOverrideY(overrideY) {}
 
 }  // namespace zdr

@@ -1,15 +1,15 @@
 #include "game/world/Zone.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "game/core/Actor.h"
 #include "game/core/LocalizationManager.h"
-#include "game/world/Item.h"
-#include "game/world/Door.h"
 
 namespace zdr {
 namespace {
 
-void RemoveFirst(std::vector<engine::Ref<Item>>& list, Item* item) {
+void RemoveFirst(std::vector<engine::Ref<Item>>& list, const Item* item) {
     auto it = std::find_if(list.begin(), list.end(), [&](const engine::Ref<Item>& r) { return r.get() == item; });
     if (it != list.end()) list.erase(it);
 }
@@ -18,39 +18,26 @@ void RemoveFirst(std::vector<engine::Ref<Item>>& list, Item* item) {
 
 void Zone::AddNeighbor(Zone* zone) { Neighbors.emplace_back(zone); }
 
-void Zone::AddOnEnterItem(Item* item) { NoticeOnEnterItems.emplace_back(item); }
-void Zone::RemoveOnEnterItem(Item* item) { RemoveFirst(NoticeOnEnterItems, item); }
-void Zone::AddOnNearItem(Item* item) { NoticeWhenNearItems.emplace_back(item); }
-void Zone::RemoveOnNearItem(Item* item) { RemoveFirst(NoticeWhenNearItems, item); }
+void Zone::AddOnEnterItem(engine::Ref<Item> item) { NoticeOnEnterItems.push_back(std::move(item)); }
+void Zone::RemoveOnEnterItem(const Item* item) { RemoveFirst(NoticeOnEnterItems, item); }
+void Zone::AddOnNearItem(engine::Ref<Item> item) { NoticeWhenNearItems.push_back(std::move(item)); }
+void Zone::RemoveOnNearItem(const Item* item) { RemoveFirst(NoticeWhenNearItems, item); }
 
-void Zone::AddPlayOnEnterItem(Item* item) {
-    if (item) (item->IsSearchItem() ? ZoneEnterSearch : ZoneEnter).emplace_back(item);
+void Zone::AddPlayOnEnterItem(engine::Ref<Item> item, bool searchItem) {
+    if (item) (searchItem ? ZoneEnterSearch : ZoneEnter).push_back(std::move(item));
 }
 
-void Zone::AddPlayOnLeaveItem(Item* item) {
-    if (item) (item->IsSearchItem() ? ZoneLeaveSearch : ZoneLeave).emplace_back(item);
-}
-
-void Zone::PlayItemsZoneEnter() {
-    // A copy: an item's reaction may change the lists.
-    const std::vector<engine::Ref<Item>> items = ZoneEnter;
-    for (const auto& item : items)
-        if (item) item->PlayZoneEnter();
-}
-
-void Zone::PlayItemsZoneLeave() {
-    const std::vector<engine::Ref<Item>> items = ZoneLeave;
-    for (const auto& item : items)
-        if (item) item->PlayZoneLeave();
+void Zone::AddPlayOnLeaveItem(engine::Ref<Item> item, bool searchItem) {
+    if (item) (searchItem ? ZoneLeaveSearch : ZoneLeave).push_back(std::move(item));
 }
 
 void Zone::SetPlayLeft(float delta) { PlayLeft = position().x - delta; }
 void Zone::SetPlayRight(float delta) { PlayRight = position().x + delta; }
 
 void Zone::Start() {
-    for (Door* door : GetComponentsInChildren<Door>()) {
+    for (Passage* door : GetComponentsInChildren<Passage>()) {
         Doors.emplace_back(door);
-        door->Zone = this;
+        door->PassageActor().Zone = this;
     }
     EndString = LocalizationManager::GetString(EndString);
 }
