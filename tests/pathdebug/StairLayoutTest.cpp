@@ -2,8 +2,8 @@
 
 #include "PathWorld.h"
 #include "engine/core/Log.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneSearch.h"
 
 using zdr::StairState;
 using zdr::Step;

@@ -7,9 +7,9 @@
 
 #include "PathWorld.h"
 #include "common/Helpers.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneController.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneController.h"
+#include "game/nav/ZoneSearch.h"
 
 using zdr::Door;
 using zdr::Step;

@@ -2,9 +2,9 @@
 
 #include "PathDescribe.h"
 #include "PathWorld.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneSearch.h"
-#include "game/world/ZoneWalker.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneSearch.h"
+#include "game/nav/ZoneWalker.h"
 
 using zdr::PawnRole;
 using zdr::StairMemory;

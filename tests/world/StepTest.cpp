@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/world/Path.h"
+#include "game/nav/Path.h"
 #include "game/world/Pawn.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "WorldFixture.h"
 
 using engine::Vector3;

@@ -14,8 +14,8 @@
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Step.h"
+#include "game/nav/Path.h"
+#include "game/nav/Step.h"
 #include "game/world/Transition.h"
 
 namespace zdr {

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/world/IItemPlayer.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -3,7 +3,7 @@
 #include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
 #include "game/world/Item.h"
-#include "game/world/Passage.h"
+#include "game/nav/Passage.h"
 
 namespace zdr {
 

@@ -7,8 +7,8 @@
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {

@@ -10,9 +10,9 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneSearch.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {

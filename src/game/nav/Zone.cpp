@@ -1,4 +1,4 @@
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/world/Path.h"
-#include "game/world/ZoneWalker.h"
+#include "game/nav/Path.h"
+#include "game/nav/ZoneWalker.h"
 
 namespace zdr {
 

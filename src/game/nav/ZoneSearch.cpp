@@ -1,14 +1,14 @@
-#include "game/world/ZoneSearch.h"
+#include "game/nav/ZoneSearch.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "common/Helpers.h"
 #include "game/core/Actor.h"
-#include "game/world/Passage.h"
-#include "game/world/StairMemory.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Passage.h"
+#include "game/nav/StairMemory.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 
 namespace zdr {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/world/Step.h"
+#include "game/nav/Step.h"
 
 #include <utility>
 
 #include "game/core/Actor.h"
-#include "game/world/Passage.h"
-#include "game/world/Zone.h"
+#include "game/nav/Passage.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -1,10 +1,10 @@
-#include "game/world/ZoneController.h"
+#include "game/nav/ZoneController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/Actor.h"
-#include "game/world/Passage.h"
-#include "game/world/Zone.h"
+#include "game/nav/Passage.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/resources/Texture.h"
-#include "game/world/Passage.h"
+#include "game/nav/Passage.h"
 
 namespace zdr {
 

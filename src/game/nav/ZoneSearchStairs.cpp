@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Actor.h"
-#include "game/world/Passage.h"
-#include "game/world/StairMemory.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/Passage.h"
+#include "game/nav/StairMemory.h"
+#include "game/nav/ZoneSearch.h"
 
 namespace zdr {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/PawnRole.h"
-#include "game/world/StairState.h"
+#include "game/nav/StairState.h"
 
 namespace zdr {
 
