@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "game/animation/DirectorAnimation.h"
 #include "game/characters/Pranko.h"
 #include "game/frontend/Control.h"
@@ -63,7 +63,7 @@ void ExitConfirmation::ShowQuitGameConfirmation(const std::string& exitConfirmMe
 
 bool ExitConfirmation::QuitGame(bool shouldQuit) {
     if (!shouldQuit) return false;
-    engine::PlayerPrefs::Save();
+    ProgressStore::Current().Save();
     engine::SceneManager::Quit();
     return true;
 }
@@ -161,6 +161,13 @@ void ExitConfirmation::Reflect(engine::Reflector& r) {
     r.Field("DirectorAnimation", DirectorAnimation);
     r.Field("AdjustTextSize", AdjustTextSize);
     r.Field("AdjustTextSizeWindow", AdjustTextSizeWindow);
+}
+
+void ExitConfirmation::ListTextSlots(std::vector<TextSlot>& out) const {
+    if (AlternateStyle)
+        out.push_back({"ExitConfirmMessage", ExitConfirmMessage, AlternateConfirmMessageRect, AlternateConfirmStyle});
+    else
+        out.push_back({"ExitConfirmMessage", ExitConfirmMessage, ExitConfirmMessageRect, ExitStyle});
 }
 
 }  // namespace zdr
