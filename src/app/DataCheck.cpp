@@ -1,4 +1,5 @@
 #include "app/DataCheck.h"
+#include "app/TextFitCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -83,9 +84,11 @@ int DataCheck::Run(std::ostream& out, const MountEdition& mount) {
             if (scene)
                 for (const std::string& p : engine::ReferenceCheck::Run(*scene, &report)) note(p);
         }
+        const int texts = TextFitCheck::Run(names, note);
         engine::Resources::UnloadUnusedAssets();  // the next edition resolves its own files
         summary += (summary.empty() ? "" : ", ") + std::string("edition ") + std::to_string(e) + " (" +
-                   std::to_string(names.size()) + " scene" + (names.size() == 1 ? "" : "s") + ")";
+                   std::to_string(names.size()) + " scene" + (names.size() == 1 ? "" : "s") +
+                   (texts > 0 ? ", " + std::to_string(texts) + " texts measured" : std::string()) + ")";
     }
 
     for (const std::string& p : problems) {

@@ -64,7 +64,7 @@ TEST(AnimationDraw, AControllerWithoutOwnerDrawsAtItsOwnObject) {
     EXPECT_FLOAT_EQ(draws[0].rect.width, 400);
 }
 
-TEST(AnimationDraw, AMissingSheetIsReportedOnEveryPassAndDrawsNothing) {
+TEST(AnimationDraw, AMissingSheetIsReportedOnceAndDrawsNothing) {
     AnimationWorld w(1.0 / 8);
     auto& c = w.PawnController();
     auto a = Anim(S::Hello, T::Single, 8, 0, 3);
@@ -77,7 +77,7 @@ TEST(AnimationDraw, AMissingSheetIsReportedOnEveryPassAndDrawsNothing) {
     EXPECT_TRUE(w.Draws().empty());
     int reports = 0;
     for (auto& r : log.records()) reports += r.text == "Owner's current animation: Gone sheet is null";
-    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reports, 1) << "told once, not every frame";
     EXPECT_EQ(c.CurrentAnimation->CurrentFrame, 2) << "the clock runs all the same";
 }
 

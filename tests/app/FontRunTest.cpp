@@ -38,7 +38,7 @@ TEST_F(FontRunTest, AJapaneseTableDrawsItsGlyphsFromTheFallbackFont) {
     ASSERT_EQ(Main(args), 0);
     EXPECT_TRUE(fs::file_size(Path("japanese.png")) > 0);
     EXPECT_FALSE(log.Contains("drawn as boxes")) << "every glyph of the table has a font";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "for other scripts"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "for other scripts"));
 }
 
 TEST_F(FontRunTest, WithoutAnyFontTheGameStopsWithAClearMessage) {

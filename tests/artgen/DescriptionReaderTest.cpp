@@ -28,6 +28,11 @@ std::string patched(const std::string& piece, const std::string& by) {
     return head + "  - {state: Hello, motion: hello}\n";
 }
 
+// A menu picture with one shape whose `shape:` is the given value.
+std::string menu(const std::string& shape) {
+    return "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n    shapes:\n      - {shape: " + shape + "}\n";
+}
+
 TEST(DescriptionReader, ReadsACharacter) {
     Diagnostics d;
     DescriptionReader r(d);
@@ -166,7 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"voice_far_in_time", "kind: sounds\nsounds:\n  - name: s\n    duration: 0.1\n    voices:\n"
                                        "      - {freq: 100, start: 1e12}\n",
                   "art/thing.yaml:6:", "starts 0 to 5"},
-        FaultCase{"huge_picture_size", "kind: pictures\nsize: 1e12\n", "art/thing.yaml:2:", "size must be"}),
+        FaultCase{"huge_picture_size", "kind: pictures\nsize: 1e12\n", "art/thing.yaml:2:", "size must be"},
+        FaultCase{"menu_shape_a_list", menu("[fill]"), "art/thing.yaml:6:", "unknown shape"},
+        FaultCase{"menu_shape_a_map", menu("{a: 1}"), "art/thing.yaml:6:", "unknown shape"},
+        FaultCase{"menu_file_a_list", "kind: menu\npictures:\n  - file: [a, b]\n    size: [4, 4]\n    shapes: []\n",
+                  "art/thing.yaml:3:", "needs a 'file'"},
+        FaultCase{"menu_list_as_shape_key", "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n"
+                                            "    shapes:\n      - {shape: fill, [x]: 1}\n",
+                  "art/thing.yaml:6:", "keys are names"},
+        FaultCase{"menu_map_as_picture_key", "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n    {x: 1}: 2\n"
+                                             "    shapes: []\n",
+                  "art/thing.yaml:5:", "keys are names"}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
 
 TEST(DescriptionReader, LeavesAFaultySetOut) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -168,6 +169,83 @@ TEST_F(PlayerPrefsDamageTest, SaveOnAFullDiskFailsAndKeepsThePreviousFile) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"prefs.json"});
 }
 
+// Another game saved the same file after this one read it: the save keeps
+// what the other wrote and puts only this run's changes on top.
+TEST_F(PlayerPrefsDamageTest, SaveKeepsWhatAnotherGameSavedSinceAndAddsOnlyItsOwnChanges) {
+    const std::string file = dir / "prefs.json";
+    dir.Write("prefs.json", R"({"Kept": 1, "Deleted": 2, "Changed": 3, "TheirsChanged": 4})");
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    PlayerPrefs::DeleteKey("Deleted");
+    PlayerPrefs::SetInt("Changed", 30);
+    PlayerPrefs::SetInt("Mine", 7);
+    PlayerPrefs::SetInt("Kept", 1);  // set to what it was: no change to write
+    ASSERT_EQ(InChild([&file] {
+                  PlayerPrefs::Reset();
+                  PlayerPrefs::Open(file);
+                  PlayerPrefs::SetInt("TheirsChanged", 40);
+                  PlayerPrefs::SetInt("Theirs", 8);
+                  PlayerPrefs::SetInt("Kept", 10);
+                  return PlayerPrefs::Save() ? 0 : 1;
+              }),
+              0);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json")),
+              nlohmann::json::parse(R"({"Kept": 10, "Changed": 30, "TheirsChanged": 40, "Theirs": 8, "Mine": 7})"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Theirs"), 8) << "the store holds what was saved";
+    // The next save's changes are counted from the merged file, not from the first read.
+    PlayerPrefs::SetInt("Mine", 70);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(dir.Read("prefs.json"))["Kept"], 10);
+}
+
+// Many games save at once, each its own keys, over and over: none is lost.
+TEST_F(PlayerPrefsDamageTest, GamesSavingAtTheSameTimeLoseNoKey) {
+    const std::string file = dir / "prefs.json";
+    constexpr int kGames = 6, kSaves = 20;
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> pids;
+    for (int g = 0; g < kGames; ++g) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char c;
+            while (read(gate[0], &c, 1) < 0) {
+            }
+            PlayerPrefs::Open(file);
+            bool ok = true;
+            for (int n = 0; n < kSaves; ++n) {
+                PlayerPrefs::SetInt("g" + std::to_string(g) + "-" + std::to_string(n), n);
+                ok = PlayerPrefs::Save() && ok;
+            }
+            _exit(ok ? 0 : 1);
+        }
+        pids.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const nlohmann::json stored = nlohmann::json::parse(dir.Read("prefs.json"));
+    EXPECT_EQ(stored.size(), std::size_t{kGames * kSaves}) << stored.dump();
+}
+
+// What a game killed mid-save left behind goes at the next start; another
+// file's temporary files and names that only look alike stay.
+TEST_F(PlayerPrefsDamageTest, TemporaryFilesOfAKilledSaveAreRemovedAtTheNextStart) {
+    dir.Write("prefs.json", R"({"a": 1})");
+    for (const char* name : {".prefs.json.tmp-Ab12Cd", ".prefs.json.tmp-zzzzzz", ".prefs.json.tmp-longer-name",
+                             ".other.json.tmp-Ab12Cd", "prefs.json.tmp-Ab12Cd"})
+        dir.Write(name, "half a save");
+    ASSERT_TRUE(PlayerPrefs::Open(dir / "prefs.json"));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".other.json.tmp-Ab12Cd", ".prefs.json.tmp-longer-name",
+                                                   "prefs.json", "prefs.json.tmp-Ab12Cd"}));
+}
+
 // A child saves in a loop and is killed at random moments; whatever moment
 // it dies, the file is one whole version.
 TEST_F(PlayerPrefsDamageTest, KilledMidSaveTheFileIsAlwaysAWholeVersion) {
@@ -203,6 +281,7 @@ TEST_F(PlayerPrefsDamageTest, KilledMidSaveTheFileIsAlwaysAWholeVersion) {
     EXPECT_GT(lastSeen, 0) << "the children got to save";
     PlayerPrefs::Reset();
     EXPECT_TRUE(PlayerPrefs::Open(file));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"prefs.json"}) << "no half-written save is left";
 }
 
 }  // namespace

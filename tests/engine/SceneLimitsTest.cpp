@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Scene.h"
 #include "engine/scene/BuildScenes.h"
@@ -47,10 +48,28 @@ std::map<std::string, std::string> MultiplyingPrefabs() {
     return {{"Prefabs/P/Leaf.yaml", root("Leaf", "")}, {"Prefabs/P/Room.yaml", root("Room", "P/Leaf")}};
 }
 
+// A chain of prefabs P/D0 -> P/D1 -> ..., each `levels` objects deep with the next one at its bottom.
+std::map<std::string, std::string> PrefabChain(int prefabs, int levels) {
+    std::map<std::string, std::string> files;
+    for (int p = 0; p < prefabs; ++p) {
+        std::string s = "version: 1\nroot:\n";
+        std::string indent = "  ";
+        for (int l = 0; l < levels; ++l) {
+            s += indent + (l ? "- " : "") + "name: L" + std::to_string(l) + "\n" + indent + (l ? "  " : "") +
+                 "children:\n";
+            indent += l ? "    " : "  ";
+        }
+        s += indent + "- prefab: P/D" + std::to_string(p + 1) + "\n";
+        files["Prefabs/P/D" + std::to_string(p) + ".yaml"] = s;
+    }
+    return files;
+}
+
 struct LimitCase {
     const char* name;
     std::string yaml;
     const char* message;
+    std::map<std::string, std::string> files = MultiplyingPrefabs();
 };
 
 TEST(SceneLimitsTest, ScenesPastTheLimitsAreRefusedAtALineOfTheFile) {
@@ -65,10 +84,18 @@ TEST(SceneLimitsTest, ScenesPastTheLimitsAreRefusedAtALineOfTheFile) {
          "nested more than"},
         {"prefabs multiplied past the object cap", manyRooms, "objects in one scene"},
         {"a file of 9 MB", kHeader + "# " + std::string(9u << 20, 'x') + "\n", "larger than"},
+        {"a list holding an alias of itself", "scene: T\nversion: 1\nobjects: &a\n  - name: A\n    children: *a\n",
+         "alias inside the value it names"},
+        {"a map holding an alias of itself", kHeader + "  - &o\n    name: A\n    children: [*o]\n",
+         "alias inside the value it names"},
+        {"prefabs nested 700 deep", kHeader + "  - prefab: P/D0\n", "prefabs nested more than",
+         PrefabChain(700, 1)},
+        {"objects nested 280 deep through prefabs", kHeader + "  - prefab: P/D0\n", "objects nested more than",
+         PrefabChain(10, 28)},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<std::string, std::string> files = MultiplyingPrefabs();
+        const std::map<std::string, std::string>& files = c.files;
         SceneLoadReport report;
         auto scene = SceneLoader([&files](const std::string& p) -> std::optional<std::string> {
                          auto it = files.find(p);
@@ -79,7 +106,7 @@ TEST(SceneLimitsTest, ScenesPastTheLimitsAreRefusedAtALineOfTheFile) {
         ASSERT_EQ(report.errors.size(), 1u) << report.errors[0].Text();
         const SceneIssue& e = report.errors[0];
         EXPECT_NE(e.message.find(c.message), std::string::npos) << e.Text();
-        EXPECT_LE(e.line, Lines(c.yaml)) << e.Text();
+        EXPECT_LE(e.line, Lines(e.file == "T.yaml" ? c.yaml : files.at(e.file))) << e.Text();
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "ScratchDir.h"
 
 using engine::UrlOpener;
 
@@ -62,6 +65,24 @@ TEST_F(UrlOpenerLaunch, ARefusedAddressStartsNothingAndAFailedStartIsReported) {
     launchWorks = false;
     EXPECT_FALSE(UrlOpener::Open("mailto:team@example.org"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the desktop could not open mailto:team@example.org"));
+}
+
+// The real start: the opener is looked up on PATH, so a folder with or
+// without one stands for a desktop with or without it.
+TEST(UrlOpenerStart, AMissingOpenerIsReportedAndAPresentOneStarts) {
+    enginetest::ScratchDir dir;
+    const char* old = std::getenv("PATH");
+    const std::string path = old ? old : "";
+    engine::LogCapture log;
+    setenv("PATH", (dir / "empty").c_str(), 1);
+    EXPECT_FALSE(UrlOpener::Open("https://example.org/pranko"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "could not open https://example.org/pranko: no xdg-open"));
+
+    dir.Write("bin/xdg-open", std::string("#!/bin/sh\nexit 0\n"));
+    chmod((dir / "bin/xdg-open").c_str(), 0755);
+    setenv("PATH", (dir / "bin").c_str(), 1);
+    EXPECT_TRUE(UrlOpener::Open("https://example.org/pranko"));
+    setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,19 @@ protected:
         MenuWorld::SetUp();
         engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
-            return true;
+            return launchWorks;
         });
     }
     void TearDown() override {
         engine::UrlOpener::SetLauncher(nullptr);
         MenuWorld::TearDown();
     }
+    bool Says(const std::string& text) const {
+        const std::vector<std::string> texts = DrawnTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     std::vector<std::string> opened;
+    bool launchWorks = true;
 };
 
 // On 800 x 600 the row's canvas is 864 x 648 at 600/648: two 64-unit
@@ -37,6 +43,21 @@ TEST_F(Links, TheRowOpensItsAddressesButNotFromUnderTheIntro) {
     Tap(370, 570);
     Tap(430, 570);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/pranko", "mailto:team@example.org"}));
+}
+
+// A desktop without an opener: the button says so for a few seconds.
+TEST_F(Links, ALinkThatDoesNotOpenTellsThePlayer) {
+    Start("Entry");
+    Frame(30);
+    Tap(370, 570);  // the intro
+    launchWorks = false;
+    Tap(370, 570);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(Says("The link could not be opened."));
+    Seconds(2);
+    EXPECT_TRUE(Says("The link could not be opened."));
+    Seconds(1.5);
+    EXPECT_FALSE(Says("The link could not be opened."));
 }
 
 class Flags : public frontendtest::FrontendFixture {

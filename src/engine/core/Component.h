@@ -44,6 +44,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // Its Start has run.
+    bool started() const { return started_; }
     bool isActiveAndEnabled() const;
 
     // World position of the owning object.

@@ -32,7 +32,23 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
+std::string TempPrefix(const std::string& path) { return "." + fs::path(path).filename().string() + ".tmp-"; }
+
 }  // namespace
+
+int FileWriter::RemoveLeftovers(const std::string& path) {
+    const std::string prefix = TempPrefix(path);
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // mkostemp's six letters after the prefix, and nothing else.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code rec;
+        if (it->is_regular_file(rec) && fs::remove(it->path(), rec)) ++removed;
+    }
+    return removed;
+}
 
 bool FileWriter::WriteAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     const std::string folder = FolderOf(path);
@@ -43,7 +59,7 @@ bool FileWriter::WriteAtomically(const std::string& path, std::string_view bytes
     }
     // Hidden and unique: two writers never share a temporary file, and a
     // link planted under a guessed name is never followed (O_EXCL).
-    std::string temp = folder + "/." + name + ".tmp-XXXXXX";
+    std::string temp = folder + "/" + TempPrefix(path) + "XXXXXX";
     std::vector<char> buf(temp.begin(), temp.end());
     buf.push_back('\0');
     int fd = ::mkostemp(buf.data(), O_CLOEXEC);

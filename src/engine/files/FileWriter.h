@@ -18,6 +18,9 @@ public:
     static bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& error);
     // Atomically for a regular file or a new name, in place for anything else.
     static bool Write(const std::string& path, std::string_view bytes, std::string& error);
+    // Deletes the temporary files a writer of `path` killed mid-write left
+    // behind; how many. Only safe while no other writer of `path` is at work.
+    static int RemoveLeftovers(const std::string& path);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiState.h"
+#include "engine/gui/TextFit.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -124,9 +125,10 @@ void EmitText(const Rect& r, const std::string& text, const GuiStyle& style, flo
     if (text.empty()) return;
     Color col = style.textColor;
     col.a *= alpha;
-    DrawCommand& c = Emit(DrawCommand::Kind::Text, Shrink(r, style.padding), col);
+    const Rect content = Shrink(r, style.padding);
+    DrawCommand& c = Emit(DrawCommand::Kind::Text, content, col);
     c.text.assign(text);  // into the slot's own storage
-    c.fontSize = style.fontSize;
+    c.fontSize = TextFit::SizeFor(text, style, content);
     c.bold = style.bold;
     c.alignment = style.alignment;
     c.wordWrap = style.wordWrap;

@@ -2,6 +2,9 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/gui/GuiStyle.h"
+#include "engine/gui/TextFit.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -11,6 +14,7 @@ std::size_t TextLayoutCache::Hash::operator()(const Key& k) const {
     mix(static_cast<std::size_t>(k.fontSize));
     mix(k.bold ? 1 : 0);
     mix(std::hash<float>{}(k.width));
+    mix(std::hash<float>{}(k.height));
     return h;
 }
 
@@ -34,9 +38,25 @@ Vector2 TextLayoutCache::Measure(GraphicsDevice& device, std::string_view line, 
     return size;
 }
 
+int TextLayoutCache::FittedSize(GraphicsDevice& device, std::string_view text, int fontSize, bool bold, bool wrap,
+                                float width, float height) {
+    const float h = wrap ? -std::max(height, 0.f) - 1 : std::max(height, 0.f);
+    const Key key{fontSize, bold, width, text, h};
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    if (fits_.size() >= kMaxEntries) fits_.clear();
+    const TextFit fit = TextFit::Find(
+        text, fontSize, wrap, width, height,
+        [&](std::string_view line, int size) { return Measure(device, line, size, bold).x; },
+        [&](int size) { return device.LineHeight(size); },
+        [&](std::string_view t, int size, float w) { return Lines(device, t, size, bold, w); });
+    fits_.emplace(StoredKey{fontSize, bold, width, std::string(text), h}, fit.fontSize);
+    return fit.fontSize;
+}
+
 void TextLayoutCache::Clear() {
     lines_.clear();
     sizes_.clear();
+    fits_.clear();
 }
 
 }  // namespace engine

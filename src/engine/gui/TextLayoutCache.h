@@ -26,8 +26,11 @@ public:
                                           float width);
     // Width and line height of one line.
     Vector2 Measure(GraphicsDevice& device, std::string_view line, int fontSize, bool bold);
+    // The font size `text` is drawn at in a `width` x `height` box (TextFit).
+    int FittedSize(GraphicsDevice& device, std::string_view text, int fontSize, bool bold, bool wrap, float width,
+                   float height);
 
-    std::size_t size() const { return lines_.size() + sizes_.size(); }
+    std::size_t size() const { return lines_.size() + sizes_.size() + fits_.size(); }
     void Clear();
 
 private:
@@ -36,13 +39,15 @@ private:
         bool bold;
         float width;
         std::string_view text;  // into `owned` of the stored key, or the caller's for a lookup
+        float height = 0;       // fitted sizes only; negative: wrapped
     };
     struct StoredKey {
         int fontSize;
         bool bold;
         float width;
         std::string owned;
-        operator Key() const { return {fontSize, bold, width, owned}; }
+        float height = 0;
+        operator Key() const { return {fontSize, bold, width, owned, height}; }
     };
     struct Hash {
         using is_transparent = void;
@@ -52,7 +57,8 @@ private:
     struct Equal {
         using is_transparent = void;
         static bool Same(const Key& a, const Key& b) {
-            return a.fontSize == b.fontSize && a.bold == b.bold && a.width == b.width && a.text == b.text;
+            return a.fontSize == b.fontSize && a.bold == b.bold && a.width == b.width && a.height == b.height &&
+                   a.text == b.text;
         }
         bool operator()(const StoredKey& a, const StoredKey& b) const { return Same(a, b); }
         bool operator()(const Key& a, const StoredKey& b) const { return Same(a, b); }
@@ -61,6 +67,7 @@ private:
 
     std::unordered_map<StoredKey, std::vector<std::string>, Hash, Equal> lines_;
     std::unordered_map<StoredKey, Vector2, Hash, Equal> sizes_;
+    std::unordered_map<StoredKey, int, Hash, Equal> fits_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -43,18 +44,33 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 
 void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
 
-bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
-    // Everything the child needs is made before the fork.
+bool UrlOpener::Spawn(const std::vector<std::string>& argv, std::string& error) {
+    // Everything the children need is made before the fork.
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // The grandchild tells through this pipe why the opener did not start;
+    // a start closes it (close-on-exec) with nothing said.
+    int told[2];
+    if (pipe2(told, O_CLOEXEC) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
     const pid_t child = fork();
-    if (child < 0) return false;
+    if (child < 0) {
+        error = std::strerror(errno);
+        close(told[0]);
+        close(told[1]);
+        return false;
+    }
     if (child == 0) {
         // The grandchild runs the opener, detached, so the game neither waits
         // for a browser nor leaves a zombie behind.
+        close(told[0]);
         setsid();
-        if (fork() != 0) _exit(0);
+        const pid_t grandchild = fork();
+        if (grandchild < 0) _exit(1);
+        if (grandchild > 0) _exit(0);
         const int null = open("/dev/null", O_RDWR);
         if (null >= 0) {
             dup2(null, STDIN_FILENO);
@@ -62,12 +78,28 @@ bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
             dup2(null, STDERR_FILENO);
         }
         execvp(args[0], args.data());
+        const int why = errno;
+        (void)!write(told[1], &why, sizeof why);
         _exit(127);
     }
+    close(told[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    int why = 0;
+    ssize_t n;
+    while ((n = read(told[0], &why, sizeof why)) < 0 && errno == EINTR) {
+    }
+    close(told[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "could not start " + argv[0];
+        return false;
+    }
+    if (n == static_cast<ssize_t>(sizeof why)) {
+        error = why == ENOENT ? "no " + argv[0] + " is installed" : argv[0] + ": " + std::strerror(why);
+        return false;
+    }
+    return true;
 }
 
 bool UrlOpener::Open(const std::string& url) {
@@ -76,8 +108,9 @@ bool UrlOpener::Open(const std::string& url) {
         return false;
     }
     const std::vector<std::string> argv{"xdg-open", url};
-    const bool ok = CurrentLauncher() ? CurrentLauncher()(argv) : Spawn(argv);
-    if (!ok) Log::Warning("the desktop could not open ", url);
+    std::string error;
+    const bool ok = CurrentLauncher() ? CurrentLauncher()(argv) : Spawn(argv, error);
+    if (!ok) Log::Warning("the desktop could not open ", url, error.empty() ? "" : ": " + error);
     return ok;
 }
 

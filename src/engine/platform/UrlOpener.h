@@ -15,13 +15,14 @@ public:
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
     static bool IsAllowed(std::string_view url);
-    // False (with a warning) for a refused address or a failed start.
+    // False (with a warning) for a refused address, no opener installed, or a failed start.
     static bool Open(const std::string& url);
     // Tests replace the launcher; none restores the real one.
     static void SetLauncher(Launcher launcher);
 
 private:
-    static bool Spawn(const std::vector<std::string>& argv);
+    // True once the opener runs; false with `error` when it is missing or could not start.
+    static bool Spawn(const std::vector<std::string>& argv, std::string& error);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileReader.h"
 #include "engine/files/FileWriter.h"
+#include "engine/files/FolderLock.h"
 
 namespace engine {
 namespace {
@@ -22,12 +23,18 @@ using json = nlohmann::json;
 
 // Far beyond what a player's records take; a bigger file is not ours.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
+// Another game saving holds the lock for a few milliseconds; far longer means it hangs.
+constexpr double kLockWaitSeconds = 5;
 
 struct Store {
     std::string path;
     std::string target;   // the file written: `path`, or what its link names
     std::string refused;  // why Save must leave the file alone; empty when it may write
     json values = json::object();
+    // The file as this run last read or wrote it: what differs from it in
+    // `values` is this run's change, the only thing a save writes over what
+    // other games have saved since.
+    json base = json::object();
 };
 
 Store& store() {
@@ -140,6 +147,56 @@ std::string Refusal(const std::string& path, std::string& target) {
     return {};
 }
 
+bool Parse(std::string_view text, json& out, std::string& why) {
+    json parsed = json::object();
+    FlatReader reader(parsed);
+    const bool ok = json::sax_parse(text, &reader);
+    out = ok ? std::move(parsed) : json::object();
+    if (!ok) why = reader.why.empty() ? "not a JSON object" : reader.why;
+    return ok;
+}
+
+// The values in `target` (none when it is missing or damaged, the damaged
+// file moved aside; `found` tells); false, with `refused` set, when it must
+// be left alone.
+bool ReadFile(const std::string& target, json& out, std::string& refused, bool& found) {
+    out = json::object();
+    found = false;
+    FileReader::Result file = FileReader::Read(target, kMaxFileBytes);
+    if (file.status == FileReader::Status::Missing) return true;
+    if (!file.ok()) {
+        std::string why = file.status == FileReader::Status::TooLarge ? "larger than 1 MB"
+                                                                      : "cannot be read: " + file.error;
+        if (MoveAside(target, why)) return true;
+        refused = "'" + target + "' could not be read nor moved aside";
+        return false;
+    }
+    std::string why;
+    if (!Parse(file.bytes, out, why)) {
+        if (MoveAside(target, why)) return true;
+        refused = "'" + target + "' is damaged and could not be moved aside";
+        return false;
+    }
+    found = true;
+    return true;
+}
+
+// `onto` with what this run changed since `base`: values set or changed, keys deleted.
+json Merged(json onto, const json& base, const json& values) {
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        auto was = base.find(it.key());
+        if (was == base.end() || *was != *it) onto[it.key()] = *it;
+    }
+    for (auto it = base.begin(); it != base.end(); ++it)
+        if (!values.contains(it.key())) onto.erase(it.key());
+    return onto;
+}
+
+std::string FolderOf(const std::string& target) {
+    fs::path parent = fs::path(target).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(const std::string& path) {
@@ -148,35 +205,26 @@ bool PlayerPrefs::Open(const std::string& path) {
     s.target = path;
     s.refused.clear();
     s.values = json::object();
+    s.base = json::object();
     if (std::string why = Refusal(path, s.target); !why.empty()) {
         s.refused = "'" + path + "' " + why + " and is left alone";
         Log::Error("preferences ", s.refused, "; starting from defaults, nothing will be saved");
         return false;
     }
-    FileReader::Result file = FileReader::Read(s.target, kMaxFileBytes);
-    if (file.status == FileReader::Status::Missing) return true;
-    if (!file.ok()) {
-        std::string why = file.status == FileReader::Status::TooLarge ? "larger than 1 MB"
-                                                                      : "cannot be read: " + file.error;
-        if (MoveAside(s.target, why)) return true;
-        s.refused = "'" + s.target + "' could not be read nor moved aside";
-        return false;
-    }
-    std::string why;
-    if (!ReadText(file.bytes, why)) {
-        if (MoveAside(s.target, why)) return true;
-        s.refused = "'" + s.target + "' is damaged and could not be moved aside";
-        return false;
-    }
-    return true;
+    // Under the lock no other game is midway through a save, so a temporary
+    // file still there is what a game killed mid-save left behind.
+    FolderLock lock(FolderOf(s.target), kLockWaitSeconds);
+    if (lock.held()) FileWriter::RemoveLeftovers(s.target);
+    bool found = false;
+    const bool ok = ReadFile(s.target, s.values, s.refused, found);
+    s.base = s.values;
+    return ok;
 }
 
 bool PlayerPrefs::ReadText(std::string_view text, std::string& why) {
-    json parsed = json::object();
-    FlatReader reader(parsed);
-    const bool ok = json::sax_parse(text, &reader);
-    store().values = ok ? std::move(parsed) : json::object();
-    if (!ok) why = reader.why.empty() ? "not a JSON object" : reader.why;
+    Store& s = store();
+    const bool ok = Parse(text, s.values, why);
+    s.base = s.values;
     return ok;
 }
 
@@ -188,6 +236,7 @@ void PlayerPrefs::Reset() {
     s.target.clear();
     s.refused.clear();
     s.values = json::object();
+    s.base = json::object();
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -251,13 +300,37 @@ bool PlayerPrefs::Save() {
         Log::Error("preferences: cannot create the folder of '", s.target, "': ", ec.message());
         return false;
     }
+    // Other games on the same file may have saved since this one read it:
+    // their records stay, this run's changes go on top.
+    FolderLock lock(FolderOf(s.target), kLockWaitSeconds);
+    if (!lock.held()) {
+        Log::Error("preferences: cannot save '", s.target, "': ", lock.error(), "; the file is unchanged");
+        return false;
+    }
+    // What came into the file's place since (a folder, a pipe) is left alone as at the start.
+    std::string resolved = s.target;
+    if (std::string why = Refusal(s.target, resolved); !why.empty()) {
+        Log::Error("preferences: cannot save '", s.target, "': it ", why, "; it is left alone");
+        return false;
+    }
+    json onDisk;
+    std::string refused;
+    bool found = false;
+    if (!ReadFile(s.target, onDisk, refused, found)) {
+        Log::Error("preferences not saved: ", refused);
+        return false;
+    }
+    // Gone or damaged since: this run's values are all there is.
+    json merged = found ? Merged(std::move(onDisk), s.base, s.values) : s.values;
     // Text that is not valid UTF-8 (keys included) is written with replacement characters rather than refused.
-    std::string text = s.values.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string text = merged.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
     if (!FileWriter::WriteAtomically(s.target, text, error)) {
         Log::Error("preferences: cannot save '", s.target, "': ", error, "; the file is unchanged");
         return false;
     }
+    s.values = merged;
+    s.base = std::move(merged);
     return true;
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 // A damaged file (not one flat object of numbers and texts, or over 1 MB) is
 // moved aside, reported, and the store starts empty. A file that cannot be
 // taken (a folder, device or pipe, a link to nothing) is left alone: the
-// store starts empty and every Save() fails.
+// store starts empty and every Save() fails. Games sharing the file do not
+// undo each other: Save() re-reads it under a folder lock and writes only
+// what this run changed since it last read or wrote it.
 class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int defaultValue = 0);

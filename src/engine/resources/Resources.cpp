@@ -180,6 +180,14 @@ std::string Resources::Resolve(std::string_view path, const std::vector<std::str
     return best;
 }
 
+bool Resources::HasTexture(std::string_view path) {
+    return IsSafePath(path) && !Resolve(path, kTexture.extensions).empty();
+}
+
+bool Resources::HasAudioClip(std::string_view path) {
+    return IsSafePath(path) && !Resolve(path, kAudio.extensions).empty();
+}
+
 TexturePtr Resources::LoadTexture(std::string_view path) {
     return LoadCached<Texture>(kTexture, path, [](State& s, std::string p, const std::string& file,
                                                   const std::vector<uint8_t>& bytes) -> TexturePtr {

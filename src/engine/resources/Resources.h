@@ -34,6 +34,9 @@ public:
     // Cache entries, counting released ones that UnloadUnusedAssets has not dropped yet.
     static std::size_t cachedCount();
 
+    // Whether a picture or sound file is there for the path (nothing is read).
+    static bool HasTexture(std::string_view path);
+    static bool HasAudioClip(std::string_view path);
     // The file the path resolves to (virtual path with extension), or "" when missing.
     static std::string Resolve(std::string_view path, const std::vector<std::string>& extensions);
     // True for relative paths without "..", ".", "\\", ":" or empty parts.

@@ -77,7 +77,7 @@ std::unique_ptr<SdlTextCache> SdlTextCache::Open(SDL_Renderer* renderer, const s
     }
     std::string extra;
     for (const FontFace& f : cache->fonts().fallbacks) extra += (extra.empty() ? "" : ", ") + f.family;
-    Log::Info("text: ", cache->fonts().main->family, " (", cache->fonts().main->regular.path, ")",
+    Log::Debug("text: ", cache->fonts().main->family, " (", cache->fonts().main->regular.path, ")",
               extra.empty() ? std::string("; no fallback fonts for other scripts") : "; for other scripts " + extra);
     return cache;
 }

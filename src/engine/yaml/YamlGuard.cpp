@@ -29,6 +29,10 @@ public:
         Leaf(anchor);
     }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        // The parser would build a tree that contains itself, and every reader would loop or crash on it.
+        for (const Frame& f : open_)
+            if (f.anchor && f.anchor == anchor)
+                throw LimitPassed{mark, "an alias inside the value it names makes a loop"};
         auto it = sizes_.find(anchor);
         const std::size_t size = it == sizes_.end() ? 1 : it->second;
         aliasValues_ = Add(aliasValues_, size);

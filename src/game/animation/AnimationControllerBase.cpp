@@ -41,7 +41,7 @@ void AnimationControllerBase<T>::OnGUI() {
     engine::Gui::depth = static_cast<float>(AnimationGUIDepth);
     if (Hidden || engine::GuiEvent::current().type != engine::EventType::Repaint) return;
     if (!CurrentAnimation) return;
-    if (!CurrentAnimation->SheetTexture)
+    if (!CurrentAnimation->SheetTexture && missingSheetsReported_.insert(CurrentAnimation->TextureFileName).second)
         engine::Log::Warning(Owner ? Owner->name() : name(), "'s current animation: ",
                              CurrentAnimation->TextureFileName, " sheet is null");
     Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ private:
 
     bool endPending_ = false;
     T pendingEnd_{};
+    // Sheets found missing at a draw: each is told once, not every frame.
+    std::set<std::string> missingSheetsReported_;
 };
 
 extern template class AnimationControllerBase<AnimationState>;

@@ -236,11 +236,10 @@ bool Grumbold::OnAnimationSequenceEnded() {
         return true;
     }
     FixTrickedItem();
-    if (activeItem && activeItem->name() == "Iron" && activeItem->ChangeIronRoutineLastPath && ActionManager &&
-        ActionManager->ActiveActionIndex == static_cast<int>(ActionManager->Actions.size()) - 1) {
-        activeItem->ChangeIronRoutineLastPath = false;
+    if (activeItem && ActionManager &&
+        ActionManager->ActiveActionIndex == static_cast<int>(ActionManager->Actions.size()) - 1 &&
+        activeItem->Named().TakesNextActionAfterAnger(*activeItem))
         ActionManager->StartNextAction();
-    }
     if (ShouldStopAction) {
         ShouldStopAction = false;
         IsPlayingAngryAnimation = false;

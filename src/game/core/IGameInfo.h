@@ -60,9 +60,6 @@ public:
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).
     virtual void WakeAlerter() {}
-    // The second edition's snake rule: the level's flag.
-    virtual bool GetSnakeAux208() const { return false; }
-    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/hud/MusicPlayer.h"
 #include "game/core/InputManager.h"
@@ -157,11 +159,11 @@ void Control::DrawText() {
             Helpers::DrawLabel(TooltipRect, Tooltip, TooltipStyle);
     };
     if (!UseMobileText) {
-        Helpers::DrawLabel(TextRect, TextString, hovered ? HoverTextStyle : TextStyle);
+        Helpers::DrawLabel(TextBox(TextRect), TextString, hovered ? HoverTextStyle : TextStyle);
     } else if (hovered) {
-        Helpers::DrawLabel(TextMobileRect, TextStringMobile, HoverTextStyle);
+        Helpers::DrawLabel(TextBox(TextMobileRect), TextStringMobile, HoverTextStyle);
     } else {
-        Helpers::DrawLabel(TextMobileRect, TextStringMobile,
+        Helpers::DrawLabel(TextBox(TextMobileRect), TextStringMobile,
                            TextureIndex == TextureIndexDelta + 2 ? HoverTextStyle : TextStyle);
     }
     if (showTip) tip();
@@ -260,6 +262,40 @@ void Control::Reflect(engine::Reflector& r) {
     r.Field("Locked", Locked);
     r.Field("DefaultHeight", DefaultHeight);
     r.Field("DefaultWidth", DefaultWidth);
+}
+
+namespace {
+
+// Of the picture's height, at each end of a button: its rounded corner.
+constexpr float kCaptionInset = 0.25f;
+
+}  // namespace
+
+engine::Rect Control::TextBox(const engine::Rect& textRect) const {
+    const auto& pictures = UseMobileTextures ? MobileTextures : Textures;
+    const engine::Rect& picture = HitRect();
+    if (pictures.empty() || picture.width <= 0 || picture.height <= 0) return textRect;
+    const float x0 = std::max(textRect.x, picture.x), y0 = std::max(textRect.y, picture.y);
+    const float x1 = std::min(textRect.xMax(), picture.xMax()), y1 = std::min(textRect.yMax(), picture.yMax());
+    if (x1 <= x0 || y1 <= y0) return textRect;
+    // The caption keeps clear of the button's rounded ends.
+    const float inset = std::min(kCaptionInset * picture.height, (x1 - x0) / 4);
+    return {std::max(x0, picture.x + inset), y0, std::min(x1, picture.xMax() - inset) - std::max(x0, picture.x + inset),
+            y1 - y0};
+}
+
+void Control::ListTextSlots(std::vector<TextSlot>& out) const {
+    if (!UseMobileText) {
+        out.push_back({"TextString", TextString, TextBox(TextRect), TextStyle});
+        out.push_back({"TextString", TextString, TextBox(TextRect), HoverTextStyle});
+    } else {
+        out.push_back({"TextStringMobile", TextStringMobile, TextBox(TextMobileRect), TextStyle});
+        out.push_back({"TextStringMobile", TextStringMobile, TextBox(TextMobileRect), HoverTextStyle});
+    }
+    if (UseMobileToolTip)
+        out.push_back({"ToolTipMobile", ToolTipMobile, TooltipMobileRect, TooltipStyle});
+    else
+        out.push_back({"Tooltip", Tooltip, TooltipRect, TooltipStyle});
 }
 
 void Control::ResetClassState() {

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiStyle.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
+#include "game/core/TextSlots.h"
 #include "game/frontend/MultiLangAdjust.h"
 #include "game/level/Level.h"
 
@@ -21,7 +22,7 @@ namespace zdr {
 // A menu widget: a picture and a text with a tooltip, optionally bound to a
 // stored setting. It highlights under a single finger and acts when that
 // finger is lifted over it.
-class Control : public engine::Component {
+class Control : public engine::Component, public TextSlots {
 public:
     std::vector<engine::TexturePtr> Textures;
     bool UseMobileTextures = false;
@@ -114,6 +115,7 @@ public:
     virtual void DoWork();
     virtual void LoadValue();
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
     static void ResetClassState();
 
@@ -124,6 +126,10 @@ protected:
     bool ShouldAct();
     void SaveValue();
     const engine::Rect& HitRect() const { return UseMobileTextures ? ScreenMobileRect : ScreenRect; }
+    // Where a text rectangle's text goes: on the control's picture when the
+    // two overlap (a button's caption stays on the button), else the
+    // rectangle itself (a label beside a toggle).
+    engine::Rect TextBox(const engine::Rect& textRect) const;
 
 private:
     // One finger lift acts on one control only, the first to see it.

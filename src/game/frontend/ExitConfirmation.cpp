@@ -163,4 +163,11 @@ void ExitConfirmation::Reflect(engine::Reflector& r) {
     r.Field("AdjustTextSizeWindow", AdjustTextSizeWindow);
 }
 
+void ExitConfirmation::ListTextSlots(std::vector<TextSlot>& out) const {
+    if (AlternateStyle)
+        out.push_back({"ExitConfirmMessage", ExitConfirmMessage, AlternateConfirmMessageRect, AlternateConfirmStyle});
+    else
+        out.push_back({"ExitConfirmMessage", ExitConfirmMessage, ExitConfirmMessageRect, ExitStyle});
+}
+
 }  // namespace zdr

@@ -4,6 +4,7 @@
 
 #include "game/level/ExitQuestion.h"
 #include "engine/gui/GuiStyle.h"
+#include "game/core/TextSlots.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/resources/Texture.h"
@@ -16,7 +17,7 @@ class LevelDataGUIRenderer;
 
 // The yes/no question of a scene (quit, leave the level, reset the records).
 // While it is shown the game stands still and no other control takes taps.
-class ExitConfirmation : public ExitQuestion {
+class ExitConfirmation : public ExitQuestion, public TextSlots {
 public:
     engine::Rect ExitConfirmRect;  // fractions of the screen until Start
     engine::TexturePtr ExitConfirm;
@@ -59,6 +60,7 @@ public:
     void Update() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
 private:
     void Answered(bool accept);

@@ -3,7 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/frontend/ExitConfirmation.h"
 #include "engine/resources/Vfs.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/ControlButton.h"
@@ -75,6 +77,38 @@ void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std:
         for (std::size_t i = 0; i < r->EpisodeTitles.size(); ++i)
             check(*r, "EpisodeTitles[" + std::to_string(i) + "]", r->EpisodeTitles[i]);
     }
+}
+
+std::vector<FrontendContentCheck::PlacedText> FrontendContentCheck::TextsOf(const engine::Scene& scene) {
+    std::vector<PlacedText> out;
+    std::vector<TextSlot> slots;
+    std::vector<const ExitConfirmation*> questions;
+    scene.ForEachObject([&](engine::GameObject& go) {
+        for (const auto& c : go.components()) {
+            if (auto* q = dynamic_cast<const ExitConfirmation*>(c.get())) questions.push_back(q);
+            const auto* lister = dynamic_cast<const TextSlots*>(c.get());
+            if (!lister) continue;
+            slots.clear();
+            lister->ListTextSlots(slots);
+            for (TextSlot& s : slots)
+                if (!s.text.empty()) out.push_back({c.get(), std::move(s)});
+        }
+    });
+    for (const ExitConfirmation* q : questions) {
+        slots.clear();
+        q->ListTextSlots(slots);
+        if (slots.empty()) continue;
+        auto ask = [&](const engine::Component& c, const std::string& text) {
+            if (text.empty()) return;
+            TextSlot s = slots.front();
+            s.field = "ConfirmString";
+            s.text = text;
+            out.push_back({&c, std::move(s)});
+        };
+        for (const ControlButton* b : scene.FindObjectsOfType<ControlButton>(true)) ask(*b, b->ConfirmString);
+        for (const ControlWindow* w : scene.FindObjectsOfType<ControlWindow>(true)) ask(*w, w->ConfirmString);
+    }
+    return out;
 }
 
 void FrontendContentCheck::LevelCards(const engine::Scene& scene, std::vector<std::string>& problems) {

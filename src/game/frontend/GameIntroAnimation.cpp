@@ -116,4 +116,10 @@ void GameIntroAnimation::Reflect(engine::Reflector& r) {
 #undef ZDR_FIELD
 }
 
+void GameIntroAnimation::ListTextSlots(std::vector<TextSlot>& out) const {
+    out.push_back({"CompanyMessage", CompanyMessage, CompanyMessageRect, MessageStyle});
+    out.push_back({"GameMessage", GameMessage, GameMessageRect, MessageStyle});
+    out.push_back({"MobileStartMessage", MobileStartMessage, StartRect, StartStyle});
+}
+
 }  // namespace zdr

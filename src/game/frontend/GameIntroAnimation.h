@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/gui/GuiStyle.h"
+#include "game/core/TextSlots.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
 #include "game/frontend/IntroAnimationState.h"
@@ -11,7 +12,7 @@ namespace zdr {
 
 // The intro of the menu scene: company screens, the game screen, then a
 // prompt that waits for a tap. Shown once per run.
-class GameIntroAnimation : public engine::Component {
+class GameIntroAnimation : public engine::Component, public TextSlots {
 public:
     engine::Rect BackgroundRect;  // fractions of the screen
     engine::TexturePtr Background;
@@ -48,6 +49,7 @@ public:
     void Update() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
     static void ResetClassState() { Finished = false; }
 

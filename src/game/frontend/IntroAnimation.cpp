@@ -170,4 +170,10 @@ void IntroAnimation::Reflect(engine::Reflector& r) {
 #undef ZDR_FIELD
 }
 
+void IntroAnimation::ListTextSlots(std::vector<TextSlot>& out) const {
+    if (!running_) return;  // a level without its cast shows no intro
+    out.push_back({"Title", Title, TitleRect, TitleStyle});
+    out.push_back({"Episode", Episode, EpisodeRect, EpisodeStyle});
+}
+
 }  // namespace zdr

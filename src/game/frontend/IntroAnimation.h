@@ -3,6 +3,7 @@
 
 #include "game/level/LevelIntro.h"
 #include "engine/gui/GuiStyle.h"
+#include "game/core/TextSlots.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
 #include "game/frontend/IntroAnimationState.h"
@@ -14,7 +15,7 @@ class LevelDataGUIRenderer;
 // The episode intro of a level: the company logo, the game logo sliding in,
 // the title and the level's name sliding in and out. Its end lets the
 // characters start and the clock run; a tap or the back key skips it.
-class IntroAnimation : public LevelIntro {
+class IntroAnimation : public LevelIntro, public TextSlots {
 public:
     engine::TexturePtr Background;
     engine::Rect BackgroundRect;
@@ -52,6 +53,7 @@ public:
     void Update() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
     static void ResetClassState() { Finished = false; }
 

@@ -194,4 +194,32 @@ void LevelDataGUIRenderer::Reflect(engine::Reflector& r) {
 #undef ZDR_FIELD
 }
 
+void LevelDataGUIRenderer::ListTextSlots(std::vector<TextSlot>& out) const {
+    out.push_back({"LeftPageTitle", LeftPageTitle, LeftPageTitleRect, PageTitleStyle});
+    if (MenuZDR2) {
+        out.push_back({"RatingTitle", RatingTitle, RatingTitleRect, TitleStyle});
+        out.push_back({"Record", Record, RecordRect, RecordStyle});
+        out.push_back({"NoSneakText", NoSneakText, NoSneakRect, NoSneakStyle});
+    } else {
+        out.push_back({"MinRatingTitle", MinRatingTitle, MinRatingTitleRect, MinRatingTitleStyle});
+        out.push_back({"DurationTitle", DurationTitle, DurationTitleRect, TitleStyle});
+        out.push_back({"PlayEpisode", PlayEpisode, PlayEpisodeRect, PlayEpisodeStyle});
+        out.push_back({"TricksPlayedTitle", TricksPlayedTitle, TricksPlayedTitleRect, TitleStyle});
+        out.push_back({"RightPageTitle", RightPageTitle, RightPageTitleRect, RightPageTitleStyle});
+        out.push_back({"HintTitle", HintTitle, HintTitleRect, HintTitleStyle});
+        out.push_back({"Record", Record, RecordRect, RecordStyle});
+        out.push_back({"RatingTitle", RatingTitle, RatingTitleRect, TitleStyle});
+        for (std::size_t k = 0; k < EpisodeTitles.size() && k < EpisodeRects.size(); ++k)
+            out.push_back({"EpisodeTitles[" + std::to_string(k) + "]", EpisodeTitles[k], EpisodeRects[k], TitleStyle});
+    }
+    out.push_back({"ReturnToMenu", ReturnToMenu, ReturnToMenuRect, TitleStyle});
+    for (int level = 0; level < Level::LevelsCount; ++level) {
+        const std::string i = std::to_string(level);
+        out.push_back({"L" + i + "T", WithLineBreaks(L::GetString("L" + i + "T")), TitleRect, MainTitleStyle});
+        out.push_back({"L" + i + "H", L::GetString("L" + i + "H"), HintRect, HintStyle});
+        out.push_back({"L" + i + "D", L::GetString("L" + i + "D"), DescriptionRect, DescriptionStyle});
+        out.push_back({"L" + i + "B", WithLineBreaks(L::GetString("L" + i + "B")), BriefingRect, BriefingStyle});
+    }
+}
+
 }  // namespace zdr

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/gui/GuiStyle.h"
+#include "game/core/TextSlots.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
 
@@ -12,7 +13,7 @@ namespace zdr {
 // The level page of the level selection and of the in-game menu: the
 // level's title, hint, description and briefing, its limits and the stored
 // record, one star per trick. Drawn in a 1024 x 768 space stretched over the screen.
-class LevelDataGUIRenderer : public engine::Component {
+class LevelDataGUIRenderer : public engine::Component, public TextSlots {
 public:
     // Text keys, localized once.
     std::string LeftPageTitle, RightPageTitle, HintTitle, ReturnToMenu, PlayEpisode, TricksPlayedTitle, RatingTitle,
@@ -66,6 +67,8 @@ public:
     void Start() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
+    // The page texts, and each level's title, hint, description and briefing.
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
 private:
     void DrawTricks();

@@ -7,6 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/core/LocalizationManager.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/level/Level.h"
@@ -17,6 +18,14 @@ bool SocialButtons::FrontEndBusy() {
     if (Control::ConfirmOpened || !Control::CanInput()) return true;
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return true;
     return Level::IntroAnim && Level::IntroAnim->isActiveAndEnabled();
+}
+
+engine::GuiStyle SocialButtons::LinkFailedStyle() {
+    engine::GuiStyle s;
+    s.fontSize = 18;
+    s.bold = true;
+    s.alignment = engine::TextAnchor::MiddleCenter;
+    return s;
 }
 
 SocialButtons::Canvas SocialButtons::CanvasFor(int screenWidth, int screenHeight) {
@@ -99,10 +108,12 @@ void SocialButtons::OpenLink(int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= socialLinks.size()) return;
     const std::string& link = socialLinks[static_cast<std::size_t>(slot)];
     if (link.empty() || link == kMoregamesLink) return;
-    engine::UrlOpener::Open(link);
+    // The opener logs why; the player gets a word too, not a button that does nothing.
+    if (!engine::UrlOpener::Open(link)) linkFailedTimer = kLinkFailedSeconds;
 }
 
 void SocialButtons::Update() {
+    if (linkFailedTimer > 0) linkFailedTimer -= engine::Time::unscaledDeltaTime;
     // Pressed while a finger rests on it and for 50 ms after.
     if (engine::Input::touchCount() > 0) {
         const int touched = SlotUnderPointer();
@@ -134,6 +145,13 @@ void SocialButtons::OnGUI() {
         }
         if (engine::Gui::Button(r, std::string(), socialButtons[static_cast<std::size_t>(slot)])) OpenLink(slot);
     }
+    if (linkFailedTimer > 0 && !slots.empty()) {
+        std::string text = LocalizationManager::GetString(kLinkFailedKey);
+        if (text.empty()) text = "The link could not be opened.";
+        const engine::Rect row = SlotRect(0, static_cast<int>(slots.size()), c);
+        const float height = linkFailedStyle.LineHeight() + 8;
+        engine::Gui::Label({0, row.y - height, c.width, height}, text, linkFailedStyle);
+    }
     engine::Gui::matrix = engine::Matrix2D::Identity();
 }
 
@@ -148,6 +166,7 @@ void SocialButtons::Reflect(engine::Reflector& r) {
     r.Field("fixedWidthMoregames", fixedWidthMoregames);
     r.Field("fixedHeightMoregames", fixedHeightMoregames);
     r.Field("pressedButtonScaleFactor", pressedButtonScaleFactor);
+    r.Field("linkFailedStyle", linkFailedStyle);
 }
 
 }  // namespace zdr

@@ -30,8 +30,13 @@ public:
     int pressedButtonIndex = -1;
     float pressedButtonTimer = 0;
     float pressedButtonScaleFactor = 0.9f;
+    // Seconds the "link could not be opened" line stays above the row.
+    float linkFailedTimer = 0;
+    engine::GuiStyle linkFailedStyle = LinkFailedStyle();
 
     static constexpr const char* kMoregamesLink = "open_moregames";
+    static constexpr const char* kLinkFailedKey = "LINKFAILEDMSG";
+    static constexpr float kLinkFailedSeconds = 3;
 
     struct Canvas {
         float scaleX, scaleY, width, height;
@@ -43,6 +48,8 @@ public:
     // Canvas rectangle of the k-th drawn button, unpressed.
     engine::Rect SlotRect(int k, int drawnCount, const Canvas& canvas) const;
     void OpenLink(int slot);
+    // Bold and centred over the row.
+    static engine::GuiStyle LinkFailedStyle();
     // A question, the menu intro or a load is in front: no link opens.
     static bool FrontEndBusy();
 

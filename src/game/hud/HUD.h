@@ -11,6 +11,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture.h"
 #include "engine/core/Component.h"
+#include "game/core/TextSlots.h"
 #include "game/characters/ICharacterHud.h"
 #include "game/characters/IPrankoHud.h"
 #include "game/hud/ButtonState.h"
@@ -38,7 +39,7 @@ class Pranko;
 //
 // Rectangles are authored as screen fractions for their place and pixels of
 // an 800 x 600 screen for their size, and scaled once when the level starts.
-class HUD : public engine::Component, public IItemHud, public IPrankoHud, public ICharacterHud {
+class HUD : public engine::Component, public IItemHud, public IPrankoHud, public ICharacterHud, public TextSlots {
 public:
     static constexpr int DefaultScreenWidth = 800;
     static constexpr int DefaultScreenHeight = 600;
@@ -222,6 +223,7 @@ public:
     void OnGUI() override;
     void OnDestroy() override;
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
     // Layout steps, public for the level tests.
     void LayoutTricks(int totalTricks);

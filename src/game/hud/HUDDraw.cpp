@@ -320,4 +320,11 @@ void HUD::DrawAngerCounter() {
     Helpers::DrawLabel(AngryCountRect, std::to_string(Grumbold->AngryCountTicks), TimeStyle);
 }
 
+void HUD::ListTextSlots(std::vector<TextSlot>& out) const {
+    for (const engine::GuiStyle* style : {&ScoreStyle, &ScoreStyleHover}) {
+        out.push_back({"RestartMessage", RestartMessage, RestartMessageRect, *style});
+        out.push_back({"OkMessage", OkMessage, OkMessageRect, *style});
+    }
+}
+
 }  // namespace zdr

@@ -65,7 +65,6 @@ public:
     bool StartTrickCamera = false;
     bool IsTutorialEnabled = false;
     bool IsDexterityOn = false;
-    bool SnakeAux208 = false;
     bool canSkip = false;
     bool TapOnce = false;
     float TimeSinceLastTap = 0;
@@ -135,8 +134,6 @@ public:
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
     void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
-    bool GetSnakeAux208() const override { return SnakeAux208; }
-    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 

@@ -169,4 +169,8 @@ void LevelLoader::Reflect(engine::Reflector& r) {
 
 void LevelLoader::ResetClassState() { LoadStarting.Clear(); }
 
+void LevelLoader::ListTextSlots(std::vector<TextSlot>& out) const {
+    out.push_back({"DataString", DataString, DataRect, DataStyle});
+}
+
 }  // namespace zdr

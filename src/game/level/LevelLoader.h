@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/gui/GuiStyle.h"
+#include "game/core/TextSlots.h"
 #include "engine/math/Rect.h"
 #include "engine/resources/Texture.h"
 
@@ -13,7 +14,7 @@ namespace zdr {
 // Changes scenes for the running scene's level: straight from the menu,
 // by way of the transition scene from a level, and blocking for the
 // language change. Draws the loading picture with its bar while a load runs.
-class LevelLoader : public engine::Component {
+class LevelLoader : public engine::Component, public TextSlots {
 public:
     // A scene load asked for; the engine builds the scene at the end of the
     // frame in which it was asked.
@@ -61,6 +62,7 @@ public:
     void Update() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
+    void ListTextSlots(std::vector<TextSlot>& out) const override;
 
     static void ResetClassState();
 

@@ -15,6 +15,9 @@ std::string Replace(std::string s, const std::string& mark, const std::string& v
     return s;
 }
 
+// Keys and names must be plain text; anything else reads as "" and is reported by the caller.
+std::string Scalar(const YAML::Node& n) { return n && n.IsScalar() ? n.Scalar() : std::string(); }
+
 bool SafePath(const std::string& p) {
     return !p.empty() && p.front() != '/' && p.find("..") == std::string::npos && p.find('\\') == std::string::npos;
 }
@@ -68,13 +71,13 @@ bool MenuArtReader::Shape(const YAML::Node& node, MenuShape& s) {
     }
     bool ok = true;
     for (const auto& kv : node) {
-        const std::string k = kv.first.as<std::string>();
+        const std::string k = Scalar(kv.first);
         if (!kShapeKeys.contains(k)) {
-            Fail(kv.first, "unknown key '" + k + "' in a shape");
+            Fail(kv.first, k.empty() ? "a shape's keys are names" : "unknown key '" + k + "' in a shape");
             ok = false;
         }
     }
-    const std::string kind = node["shape"] ? node["shape"].as<std::string>() : "";
+    const std::string kind = Scalar(node["shape"]);
     using K = MenuShape::Kind;
     static const std::vector<std::pair<std::string, K>> kinds{
         {"fill", K::Fill},       {"rect", K::Rect},       {"circle", K::Circle}, {"star", K::Star},
@@ -152,14 +155,14 @@ bool MenuArtReader::Picture(const YAML::Node& node, MenuPicture& p) {
     static const std::set<std::string> keys{"file", "size", "shapes", "variants", "each"};
     bool ok = true;
     for (const auto& kv : node) {
-        const std::string k = kv.first.as<std::string>();
+        const std::string k = Scalar(kv.first);
         if (!keys.contains(k)) {
-            Fail(kv.first, "unknown key '" + k + "' in a menu picture");
+            Fail(kv.first, k.empty() ? "a menu picture's keys are names" : "unknown key '" + k + "' in a menu picture");
             ok = false;
         }
     }
     p.line = LineOf(node);
-    p.file = node["file"] ? node["file"].as<std::string>() : "";
+    p.file = Scalar(node["file"]);
     if (!SafePath(p.file)) {
         Fail(node, "a menu picture needs a 'file': a relative resource path without \"..\"");
         ok = false;

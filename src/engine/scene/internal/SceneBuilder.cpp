@@ -23,6 +23,12 @@ std::string JoinPath(const GameObject* parent, const std::string& name) {
     return parent ? parent->path() + "/" + name : name;
 }
 
+int Depth(const GameObject* go) {
+    int depth = 0;
+    for (; go; go = go->parent()) ++depth;
+    return depth;
+}
+
 }  // namespace
 
 void SceneBuilder::Error(const std::string& file, const YAML::Mark& mark, const std::string& objectPath,
@@ -80,6 +86,11 @@ GameObject* SceneBuilder::BuildEntry(const YAML::Node& entry, GameObject* parent
         if (objects_++ == kMaxObjects)
             Error(file, entry.Mark(), JoinPath(parent, "[" + std::to_string(index) + "]"), "",
                   "more than " + std::to_string(kMaxObjects) + " objects in one scene; the rest is not built");
+        return nullptr;
+    }
+    if (Depth(parent) >= kMaxDepth) {
+        TooDeep(file, entry.Mark(), JoinPath(parent, "[" + std::to_string(index) + "]"),
+                "objects nested more than " + std::to_string(kMaxDepth) + " deep, prefabs included");
         return nullptr;
     }
     if (!entry.IsMap()) {
@@ -166,6 +177,12 @@ GameObject* SceneBuilder::BuildEntry(const YAML::Node& entry, GameObject* parent
     return go;
 }
 
+void SceneBuilder::TooDeep(const std::string& file, const YAML::Mark& mark, const std::string& objectPath,
+                           std::string message) {
+    if (!tooDeep_) Error(file, mark, objectPath, "", std::move(message) + "; the rest below is not built");
+    tooDeep_ = true;
+}
+
 GameObject* SceneBuilder::Instantiate(const MapEntry& prefabKey, GameObject* parent, const std::string& file,
                                       std::size_t index, const std::string& objectPath, const std::string* name) {
     const YAML::Node& v = prefabKey.value;
@@ -179,6 +196,11 @@ GameObject* SceneBuilder::Instantiate(const MapEntry& prefabKey, GameObject* par
         std::string chain;
         for (; it != prefabStack_.end(); ++it) chain += *it + " -> ";
         Error(file, MarkOf(prefabKey), objectPath, "prefab", "prefab cycle: " + chain + prefabName);
+        return nullptr;
+    }
+    if (prefabStack_.size() >= kMaxPrefabNesting) {
+        TooDeep(file, MarkOf(prefabKey), objectPath,
+                "prefabs nested more than " + std::to_string(kMaxPrefabNesting) + " deep");
         return nullptr;
     }
     const Prefab* prefab = FindPrefab(prefabName, file, MarkOf(prefabKey), objectPath);

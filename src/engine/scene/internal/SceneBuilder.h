@@ -17,6 +17,10 @@ class SceneBuilder {
 public:
     // Far beyond any level; a file that makes more is a mistake or an attack.
     static constexpr std::size_t kMaxObjects = 20000;
+    // Objects below objects, and prefabs inside prefabs: the readers and the
+    // scene's own walks recurse, so a tree far deeper than any house is refused.
+    static constexpr int kMaxDepth = 64;
+    static constexpr std::size_t kMaxPrefabNesting = 32;
 
     SceneBuilder(LoadSession& session, const TextSource& source) : session_(session), source_(source) {}
 
@@ -57,6 +61,7 @@ private:
     void Parse(const std::string& name, Prefab& p);
     void AddComponents(GameObject& go, const MapEntry& list, const std::string& file, const std::string& objectPath,
                        std::vector<Component*> mergeTargets);
+    void TooDeep(const std::string& file, const YAML::Mark& mark, const std::string& objectPath, std::string message);
     void CheckSiblingName(GameObject& go, const std::string& file, const YAML::Mark& mark);
     void Error(const std::string& file, const YAML::Mark& mark, const std::string& objectPath,
                const std::string& field, std::string message);
@@ -66,6 +71,7 @@ private:
     std::map<std::string, Prefab> prefabs_;
     std::vector<std::string> prefabStack_;  // instances being built, for cycles
     std::size_t objects_ = 0;               // made so far, prefab contents included
+    bool tooDeep_ = false;                  // reported once: the rest below is only noise
     // First object of each name under each parent (nullptr: the scene root).
     std::map<std::pair<const GameObject*, std::string>, Place> names_;
 };
