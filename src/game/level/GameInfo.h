@@ -88,6 +88,7 @@ public:
     void TrickDone(int trickScore) override;
     void OnStatueAchieved() override { StatueAchieved = true; }
     void RequestTrickCamera() override;
+    void EndTrickCamera() override { StartTrickCamera = false; }
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override { ++CompoundTricks; }
 
@@ -132,7 +133,8 @@ public:
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
-    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    // Only where the settings or the level ask for it.
+    void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
