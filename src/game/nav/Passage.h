@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/Actor.h"
 #include "game/core/PawnRole.h"
 
 namespace zdr {
 
-class Actor;
 class Door;
 class Item;
 class Transition;
@@ -40,21 +40,23 @@ public:
     virtual engine::Ref<Transition> AsStairs() = 0;
 };
 
-// A weak handle to a door of a zone with the view the search has of it:
-// none once the door is gone.
+// A weak handle to a door of a zone, as the rules above know it, with the
+// view the search has of it: none once the door is gone.
 class DoorRef {
 public:
     DoorRef() = default;
     explicit DoorRef(Passage* passage)
-        : door_(passage ? passage->AsDoor() : engine::Ref<Door>()), passage_(passage) {}
+        : actor_(passage ? &passage->PassageActor() : nullptr),
+          door_(passage ? passage->AsDoor() : engine::Ref<Door>()),
+          passage_(passage) {}
 
     Door* get() const { return door_.get(); }
     Door* operator->() const { return door_.get(); }
     explicit operator bool() const { return static_cast<bool>(door_); }
-    Passage* passage() const { return door_ ? passage_ : nullptr; }
-    const engine::Ref<Door>& door() const { return door_; }
+    Passage* passage() const { return actor_ ? passage_ : nullptr; }
 
 private:
+    engine::Ref<Actor> actor_;
     engine::Ref<Door> door_;
     Passage* passage_ = nullptr;
 };
