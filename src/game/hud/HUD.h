@@ -185,10 +185,10 @@ public:
     void ShowItemTooltip(const std::string& tooltip, const engine::Vector3& position, bool useLongBubble) override;
     void PlayTrickDone() { TrickAnim.Restart(); }
     void PlayPrankoLaugh();
+    void PlayStatueAchieved() { StatueAnim.Restart(); }
+    void PlayCompleteEpisodeEnabled() { CompleteEpisodeAnim.Restart(); }
+    void PlayWhistle();
     // ICharacterHud
-    void PlayStatueAchieved() override { StatueAnim.Restart(); }
-    void PlayCompleteEpisodeEnabled() override { CompleteEpisodeAnim.Restart(); }
-    void PlayWhistle() override;
     void PlayPrankoIdle() override;
     void PlayGrumboldIdle() override;
     void PlayGrumboldAngry(GrumboldAngerLevel level) override;
