@@ -108,6 +108,7 @@ std::vector<AnimationState> Grumbold::AngerSequence(Item* item, zdr::TrickItem* 
 }
 
 void Grumbold::PlayAngryAnimation(Item* item) {
+    if (IGameInfo* game = IGameInfo::Current()) game->EndTrickCamera();
     if (!item) {
         engine::Log::Warning(gameObject().path(), ": Grumbold: an anger without an item; he goes on");
         if (ActionManager) ActionManager->StopCurrentAction(false);

@@ -8,59 +8,17 @@
 #include "common/SettingKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/strings/StringTableText.h"
 
 namespace zdr {
 namespace {
 
-using engine::PlayerPrefs;
 
 const std::string& LanguageKeyName() {
     static const std::string k = SettingKeyName(SettingKey::Language);
     return k;
-}
-
-// Lines end at "\n", "\r\n" or a lone "\r".
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) out.push_back(text.substr(start));
-    return out;
-}
-
-// Pieces between any of the separators, empty pieces dropped.
-std::vector<std::string_view> SplitPieces(std::string_view line, const std::vector<std::string>& separators) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0, i = 0;
-    while (i < line.size()) {
-        std::size_t matched = 0;
-        for (const auto& s : separators)
-            if (!s.empty() && line.compare(i, s.size(), s) == 0) {
-                matched = s.size();
-                break;
-            }
-        if (matched == 0) {
-            ++i;
-            continue;
-        }
-        if (i > start) pieces.push_back(line.substr(start, i - start));
-        i += matched;
-        start = i;
-    }
-    if (start < line.size()) pieces.push_back(line.substr(start));
-    return pieces;
-}
-
-bool StartsWithSeparator(std::string_view line, const std::vector<std::string>& separators) {
-    return std::any_of(separators.begin(), separators.end(),
-                       [&](const std::string& s) { return !s.empty() && line.substr(0, s.size()) == s; });
 }
 
 }  // namespace
@@ -73,10 +31,10 @@ void LocalizationManager::Initialize() {
 
 void LocalizationManager::CheckDefaultLanguage() {
     if (ResetCustomLanguage) {
-        PlayerPrefs::SetInt(HasCustomLanguageKey, 0);
-        PlayerPrefs::Save();
+        ProgressStore::Current().SetInt(HasCustomLanguageKey, 0);
+        ProgressStore::Current().Save();
     }
-    if (PlayerPrefs::GetInt(HasCustomLanguageKey, 0) == 0)
+    if (ProgressStore::Current().GetInt(HasCustomLanguageKey, 0) == 0)
         SetCurrentLanguage(GetCurrentSystemLanguage(), false, false);
 }
 
@@ -114,24 +72,10 @@ bool LocalizationManager::FirstReport(const std::string& id) { return reported_.
 void LocalizationManager::ParseTable(std::string_view text, const std::string& file,
                                      const std::vector<std::string>& separators,
                                      const std::string& commentCharacter, Table& out) {
-    const auto lines = SplitLines(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string_view line = lines[n];
-        if (line.empty()) continue;
-        if (!commentCharacter.empty() && line.substr(0, commentCharacter.size()) == commentCharacter) continue;
-        const auto where = [&] { return file + ":" + std::to_string(n + 1) + ": "; };
-        const auto pieces = SplitPieces(line, separators);
-        if (StartsWithSeparator(line, separators) || pieces.size() < 2) {
-            engine::Log::Warning(where(), "line has no key and text around a separator; skipped");
-            continue;
-        }
-        std::string key(pieces[0]);
-        if (out.contains(key)) {
-            engine::Log::Warning(where(), "Attempted to add duplicate key: ", key);
-            continue;
-        }
-        out.emplace(std::move(key), std::string(pieces[1]));
-    }
+    std::vector<engine::StringTableText::Problem> problems;
+    for (auto& e : engine::StringTableText::Read(text, {separators, commentCharacter}, problems))
+        if (!out.contains(e.key)) out.emplace(std::move(e.key), std::move(e.text));
+    for (const auto& p : problems) engine::Log::Warning(file, ":", p.line, ": ", p.message);
 }
 
 bool LocalizationManager::HasTable(Language lang) {
@@ -151,7 +95,7 @@ std::string LocalizationManager::GetString(const std::string& key) {
 }
 
 Language LocalizationManager::GetCurrentLanguage() {
-    const Language stored = LanguageFromInt(PlayerPrefs::GetInt(LanguageKeyName(), 0));
+    const Language stored = LanguageFromInt(ProgressStore::Current().GetInt(LanguageKeyName(), 0));
     if (stored == Language::Lang || HasTable(stored)) return stored;
     // A chosen language whose table went away plays in English.
     const std::string path = std::string(kBasePath) + LanguageName(stored);
@@ -223,14 +167,14 @@ Language LocalizationManager::GetCurrentSystemLanguage() {
 
 void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer) {
     if (selectedByPlayer) {
-        PlayerPrefs::SetInt(HasCustomLanguageKey, 1);
-        PlayerPrefs::Save();
+        ProgressStore::Current().SetInt(HasCustomLanguageKey, 1);
+        ProgressStore::Current().Save();
     }
     // Compared with the stored setting: the level has not read its settings
     // yet when the device language is checked at wake.
     if (newLang == GetCurrentLanguage()) return;
-    PlayerPrefs::SetInt(LanguageKeyName(), static_cast<int>(newLang));
-    PlayerPrefs::Save();
+    ProgressStore::Current().SetInt(LanguageKeyName(), static_cast<int>(newLang));
+    ProgressStore::Current().Save();
     GameLanguage = static_cast<int>(newLang);
     if (!reload) return;
     // The whole game restarts in the new language, behind the loading picture.

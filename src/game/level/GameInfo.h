@@ -89,6 +89,7 @@ public:
     void TrickDone(int trickScore) override;
     void OnStatueAchieved() override;
     void RequestTrickCamera() override;
+    void EndTrickCamera() override { StartTrickCamera = false; }
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override;
     RefereeEvents* Events() override { return &events_; }
@@ -133,7 +134,8 @@ public:
     bool GetGameEnded() const override { return GameEnded; }
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
-    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    // Only where the settings or the level ask for it.
+    void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
