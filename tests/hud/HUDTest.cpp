@@ -245,6 +245,14 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     Frames(1);
     EXPECT_TRUE(has(texts(), "02:05"));
     EXPECT_TRUE(has(texts(), "4"));
+    game->DontShowAngryCount = true;
+    Frames(1);
+    EXPECT_FALSE(has(texts(), "4")) << "the level asks for no count";
+    game->DontShowAngryCount = false;
+    zdr::GameInfo::Instance.reset();  // a showroom without a referee counts nothing
+    Frames(1);
+    EXPECT_FALSE(has(texts(), "4"));
+    zdr::GameInfo::Instance = game;
     zdr::Level::TimedGame = false;
     Frames(1);
     EXPECT_TRUE(has(texts(), "--:--"));
@@ -254,7 +262,8 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     EXPECT_FALSE(has(texts(), "4"));
 }
 
-// A description over something at the screen's edge is drawn whole.
+// A description over something at the screen's edge is drawn whole, and
+// beside the menu button in the top corner rather than under it.
 TEST_F(HUDTest, ADescriptionBubbleStaysOnTheScreen) {
     hud->LongTextBubbleTexture = Picture("bubble");
     hud->LongTextBubbleRect = {0, 0, 300, 110};
@@ -272,6 +281,10 @@ TEST_F(HUDTest, ADescriptionBubbleStaysOnTheScreen) {
             EXPECT_GE(d.rect.y, 0);
             EXPECT_LE(d.rect.x + d.rect.width, 800);
             EXPECT_LE(d.rect.y + d.rect.height, 600);
+            const engine::Rect& menu = hud->PowerRect;
+            EXPECT_FALSE(d.rect.x < menu.x + menu.width && menu.x < d.rect.x + d.rect.width &&
+                         d.rect.y < menu.y + menu.height && menu.y < d.rect.y + d.rect.height)
+                << "under the menu button";
         }
         EXPECT_TRUE(drawn);
     }
