@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string screenshot;
     std::string prefs;
+    std::string dataDir;  // the game's data (content/ and generated/) instead of the found one
+    std::string userDir;  // saves, preferences, logs and screenshots in one folder (portable)
     std::string content;
     std::string report;  // "-" is stdout
     std::string dump;    // "-" is stdout
@@ -25,6 +27,9 @@ struct AppOptions {
     int height = 600;
     bool fullscreen = false;
     std::string logLevel = "info";
+
+    // A headless run touches none of the player's own files unless a flag names them.
+    bool keepsPlayerFiles() const { return !headless || !prefs.empty() || !userDir.empty(); }
 };
 
 }  // namespace app

@@ -160,7 +160,9 @@ int GameSession::Run(const AppOptions& o) {
                       std::to_string(o.width) + "x" + std::to_string(o.height) + " --seed " + std::to_string(seed) +
                       " --script " + o.record);
     }
-    engine::PlayerPrefs::Open(engine::Paths::prefsFile());
+    // A test or a replay starts from the defaults, whatever this player chose.
+    if (o.keepsPlayerFiles()) engine::PlayerPrefs::Open(engine::Paths::prefsFile());
+    else engine::PlayerPrefs::OpenInMemory();
     engine::Random::InitState(seed);
     engine::Time::Reset();
 
