@@ -1,10 +1,14 @@
 #include "entries/FuzzTargets.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
 #include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -22,6 +26,12 @@ namespace fuzz {
 namespace {
 
 std::string Text(const uint8_t* data, std::size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// A broken property: said, then stopped like a crash, so fuzzer and seed test both see it.
+[[noreturn]] void Found(const char* what, const std::string& text) {
+    std::fprintf(stderr, "fuzz finding: %s:\n%s\n", what, text.c_str());
+    std::abort();
+}
 
 // Every prefab a fuzzed scene names is the fuzzed text again, so prefab
 // files, instances and cycles see the same bytes.
@@ -61,6 +71,38 @@ void Script(const uint8_t* data, std::size_t size) {
     player.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz-script.yaml", errors);
 }
 
+// A recording read back as a script: every entry the recorder can write
+// must come back from its own text as it was (times within the replay's
+// microsecond); anything else is a finding.
+void Recording(const uint8_t* data, std::size_t size) {
+    app::ReplayPlayer first;
+    std::vector<std::string> errors;
+    if (!first.Parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz-recording.yaml", errors))
+        return;
+    std::string text;
+    std::vector<const app::ReplayEntry*> written;
+    for (const app::ReplayEntry& e : first.entries()) {
+        if (e.kind == app::ReplayEntry::Kind::TapObject || e.kind == app::ReplayEntry::Kind::TapWorld) continue;
+        text += app::ReplayRecorder::Format(e);
+        written.push_back(&e);
+    }
+    app::ReplayPlayer again;
+    errors.clear();
+    if (!again.Parse(text, "fuzz-recording.yaml", errors)) Found("a recording its own reader refuses", text);
+    if (again.entries().size() != written.size()) Found("a recording that reads back another number of entries", text);
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 5e-7 || a == b; };
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const app::ReplayEntry& w = *written[i];
+        const app::ReplayEntry& r = again.entries()[i];
+        bool same = w.kind == r.kind && near(w.at, r.at) && w.key == r.key && w.hit == r.hit &&
+                    w.point == r.point && near(w.hold, r.hold) && w.path.size() == r.path.size();
+        if (w.kind == app::ReplayEntry::Kind::Select) same = same && w.object == r.object;
+        for (std::size_t m = 0; same && m < w.path.size(); ++m)
+            same = near(w.path[m].after, r.path[m].after) && w.path[m].point == r.path[m].point;
+        if (!same) Found("an entry that reads back changed", text);
+    }
+}
+
 void BuildScenes(const uint8_t* data, std::size_t size) {
     std::vector<engine::SceneIssue> errors;
     engine::BuildScenes list = engine::BuildScenes::Parse(Text(data, size), "BuildScenes.yaml", errors);
@@ -89,7 +131,8 @@ void Credits(const uint8_t* data, std::size_t size) {
 const std::vector<FuzzTarget>& Targets() {
     static const std::vector<FuzzTarget> targets = {
         {"scene", Scene},          {"string_table", StringTable}, {"build_settings", BuildSettings},
-        {"preferences", Preferences}, {"script", Script},         {"build_scenes", BuildScenes},
+        {"preferences", Preferences}, {"script", Script},         {"recording", Recording},
+        {"build_scenes", BuildScenes},
         {"art_description", ArtDescription}, {"credits", Credits},
     };
     return targets;

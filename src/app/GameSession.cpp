@@ -124,20 +124,26 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
         if (recorder.isOpen()) recorder.Step(engine::Time::unscaledTime);
     });
     long frames = Loop(o, runtime);
-    if (recorder.isOpen()) recorder.Close(engine::Time::unscaledTime);
+    // A recording cut short replays another session: the run has failed.
+    const bool recorded = !recorder.isOpen() || recorder.Close(engine::Time::unscaledTime);
     // The player's records not reaching the disk is a failed run, whatever else went well.
     const bool saved = engine::PlayerPrefs::Save();
     if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
     zdr::RunOutcome::ClearProvider();
-    return ok && saved ? 0 : 1;
+    return ok && saved && recorded ? 0 : 1;
 }
 
 }  // namespace
 
 int GameSession::Run(const AppOptions& o) {
     ReplayPlayer script;
-    script.SetSelectHandler(&InventoryPick::Select);
+    ReplayRecorder recorder;
+    // A pick made without a tap is input the recording must hold too.
+    script.SetSelectHandler([&recorder](const std::string& type, std::string& why) {
+        if (recorder.isOpen()) recorder.Select(type, engine::Time::unscaledTime);
+        return InventoryPick::Select(type, why);
+    });
     if (!o.script.empty()) {
         std::vector<std::string> errors;
         if (!script.Load(o.script, errors)) {
@@ -145,7 +151,6 @@ int GameSession::Run(const AppOptions& o) {
             return 1;
         }
     }
-    ReplayRecorder recorder;
     // A recording replays headless, so it plays with the headless seed unless told otherwise.
     const uint64_t seed = o.seed ? *o.seed : (o.headless || !o.record.empty()) ? 0 : std::random_device{}();
     if (!o.record.empty()) {
@@ -154,11 +159,12 @@ int GameSession::Run(const AppOptions& o) {
             Log::Error(error);
             return 1;
         }
-        recorder.Note("pranko --headless --edition " + std::to_string(o.edition) +
-                      (o.content.empty() ? std::string() : " --content " + o.content) +
-                      (o.scene.empty() ? std::string() : " --scene " + o.scene) + " --window " +
-                      std::to_string(o.width) + "x" + std::to_string(o.height) + " --seed " + std::to_string(seed) +
-                      " --script " + o.record);
+        std::vector<std::string> replay = {"pranko", "--headless", "--edition", std::to_string(o.edition)};
+        if (!o.content.empty()) replay.insert(replay.end(), {"--content", o.content});
+        if (!o.scene.empty()) replay.insert(replay.end(), {"--scene", o.scene});
+        replay.insert(replay.end(), {"--window", std::to_string(o.width) + "x" + std::to_string(o.height), "--seed",
+                                     std::to_string(seed), "--script", o.record});
+        recorder.Note(replay);
     }
     // A test or a replay starts from the defaults, whatever this player chose.
     if (o.keepsPlayerFiles()) engine::PlayerPrefs::Open(engine::Paths::prefsFile());

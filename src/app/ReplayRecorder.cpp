@@ -1,5 +1,7 @@
 #include "app/ReplayRecorder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "app/ReplayPlayer.h"
@@ -11,18 +13,54 @@
 namespace app {
 namespace {
 
-// Short and exact: floats and run-clock times read back to the same value.
-std::string Num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", v);
-    return buf;
+// Run-clock seconds to the microsecond: a replay fires an entry up to a
+// microsecond after its time, so this reads back into the frame it was taken
+// in however long the run, and stays short.
+std::string Seconds(double v) {
+    char small[40];
+    const int n = std::snprintf(small, sizeof small, "%.6f", v);
+    std::string s;
+    if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) {
+        s.assign(small, static_cast<std::size_t>(n));
+    } else {
+        s.resize(static_cast<std::size_t>(std::max(n, 0)) + 1);
+        std::snprintf(s.data(), s.size(), "%.6f", v);
+        s.pop_back();
+    }
+    if (s.find('.') == std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
 }
 
+// Screen pixels: the shortest text of the same float.
+std::string Num(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// A YAML double-quoted scalar on one line, whatever the text holds.
 std::string Quoted(const std::string& s) {
+    static const char* const kHex = "0123456789ABCDEF";
     std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    out += "\\x";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                } else {
+                    out += ch;
+                }
+        }
     }
     return out + "\"";
 }
@@ -36,24 +74,72 @@ engine::Vector2 PointerYDown() {
 
 bool ReplayRecorder::Open(const std::string& path, std::string& error) {
     out_.open(path, std::ios::binary | std::ios::trunc);
+    path_ = path;
+    failed_ = false;
+    if (out_) {
+        out_ << "# Taps, keys and picked objects of a played session, at run-clock seconds.\n";
+        out_.flush();
+    }
+    // A file that takes not even its first line (a full disk, /dev/full) is refused now,
+    // not found empty after the session.
     if (!out_) {
         error = path + ": cannot write the recording";
+        out_.close();
         return false;
     }
-    path_ = path;
-    out_ << "# Taps and keys of a played session, at run-clock seconds.\n";
-    out_.flush();
     return true;
 }
 
-void ReplayRecorder::Note(const std::string& replay) {
-    if (!out_) return;
-    out_ << "# Replay: " << replay << "\n";
+void ReplayRecorder::Put(const std::string& text) {
+    if (!out_.is_open() || failed_) return;
+    out_ << text;
     out_.flush();
+    if (out_) return;
+    failed_ = true;
+    engine::Log::Error(path_, ": the recording could not be written on (disk full?); it stops here, cut short");
+}
+
+std::string ReplayRecorder::ShellWord(const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                              "0123456789_-./:=+,@%") == std::string::npos;
+    if (plain) return word;
+    bool control = false;
+    for (char ch : word) control = control || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+    if (!control) {
+        std::string out = "'";
+        for (char ch : word) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+        return out + "'";
+    }
+    // Line breaks and other control characters: the shell's $'...' spells them out.
+    static const char* const kHex = "0123456789abcdef";
+    std::string out = "$'";
+    for (char ch : word) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == '\'' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out + "'";
+}
+
+void ReplayRecorder::Note(const std::vector<std::string>& replayCommand) {
+    std::string line = "# Replay:";
+    for (const std::string& word : replayCommand) line += " " + ShellWord(word);
+    Put(line + "\n");
 }
 
 std::string ReplayRecorder::Format(const ReplayEntry& e) {
-    std::string s = "- at: " + Num(e.at) + "\n";
+    std::string s = "- at: " + Seconds(e.at) + "\n";
+    if (e.kind == ReplayEntry::Kind::Select) return s + "  select: " + Quoted(e.object) + "\n";
     if (e.kind == ReplayEntry::Kind::Key) {
         for (const auto& [name, key] : ReplayPlayer::KeyNames())
             if (key == e.key) return s + "  key: " + name + "\n";
@@ -61,21 +147,26 @@ std::string ReplayRecorder::Format(const ReplayEntry& e) {
     }
     s += "  tap_screen: [" + Num(e.point.x) + ", " + Num(e.point.y) + "]\n";
     if (!e.hit.empty()) s += "  hit: " + Quoted("@" + e.hit) + "\n";
-    if (e.hold > 0) s += "  hold: " + Num(e.hold) + "\n";
+    if (e.hold > 0) s += "  hold: " + Seconds(e.hold) + "\n";
     if (!e.path.empty()) {
         s += "  path:\n";
         for (const ReplayEntry::Move& m : e.path)
-            s += "    - [" + Num(m.after) + ", " + Num(m.point.x) + ", " + Num(m.point.y) + "]\n";
+            s += "    - [" + Seconds(m.after) + ", " + Num(m.point.x) + ", " + Num(m.point.y) + "]\n";
     }
     return s;
 }
 
 void ReplayRecorder::Write(const ReplayEntry& e) {
     entries_.push_back(e);
-    if (!out_) return;
-    out_ << Format(e);
-    out_.flush();
-    if (!out_) engine::Log::Error(path_, ": the recording could not be written on");
+    Put(Format(e));
+}
+
+void ReplayRecorder::Select(const std::string& type, double now) {
+    ReplayEntry e;
+    e.kind = ReplayEntry::Kind::Select;
+    e.at = now;
+    e.object = type;
+    Write(e);
 }
 
 void ReplayRecorder::Step(double now) {
@@ -112,13 +203,19 @@ void ReplayRecorder::Step(double now) {
     }
 }
 
-void ReplayRecorder::Close(double now) {
+bool ReplayRecorder::Close(double now) {
     if (press_) {
         press_->hold = now - press_->at;
         Write(*press_);
         press_.reset();
     }
+    if (!out_.is_open()) return !failed_;
     out_.close();
+    if (out_.fail() && !failed_) {
+        failed_ = true;
+        engine::Log::Error(path_, ": the recording could not be finished");
+    }
+    return !failed_;
 }
 
 }  // namespace app

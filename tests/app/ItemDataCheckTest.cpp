@@ -24,13 +24,14 @@ protected:
 TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedContent) {
     std::string out;
     EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/items"}, out), 0);
-    EXPECT_NE(out.find(": 5 problems"), std::string::npos) << out;
+    EXPECT_NE(out.find(": 6 problems"), std::string::npos) << out;
     for (const char* line :
          {"Scenes/BrokenItems.yaml:15: Shelf: Item.RequiredInventory: no container of the level gives IT_Glue",
           "Scenes/BrokenItems.yaml:23: Box: Item.PrimingItem: the item needs priming",
           "Scenes/BrokenItems.yaml:27: Cupboard: SearchItem.DescriptionString: a locked item",
           "Scenes/BrokenItems.yaml:31: Footbath: TrickItem.Animating: the trick item's only picture is its animation",
-          "Scenes/BrokenItems.yaml:37: Tub: TrickItem.IdleNormal: the trick item has no look at rest"})
+          "Scenes/BrokenItems.yaml:37: Tub: TrickItem.IdleNormal: the trick item has no look at rest",
+          "Scenes/BrokenItems.yaml:51: Rake: Item.name: the rules named \"Rake\" need a TrickItem, but its item is of type Item"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find(": Bottle: "), std::string::npos) << "the drawer gives the cork:\n" << out;
     EXPECT_EQ(out.find(": Lamp: "), std::string::npos) << "the lamp has a shade to see:\n" << out;

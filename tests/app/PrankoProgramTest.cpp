@@ -220,7 +220,7 @@ TEST_F(PrankoProgram, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
               0);
     const std::string recorded = Read(rec);
     EXPECT_NE(recorded.find("hit: \"@PrankButton\""), std::string::npos) << recorded;
-    EXPECT_NE(recorded.find("hold: 0.4"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("hold: 0.4\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("key: Space"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("# Replay: pranko --headless"), std::string::npos) << recorded;
     ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "120", "--script", rec, "--report", Path("r2.json"),
@@ -231,7 +231,9 @@ TEST_F(PrankoProgram, ASessionRecordedInAWindowReplaysHeadlessToTheSameEnd) {
 }
 
 TEST_F(PrankoProgram, ARecordingThatCannotBeWrittenStopsTheRun) {
-    EXPECT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--record", Path("no/such/dir/rec.yaml")}), 1);
+    for (const std::string& target : {Path("no/such/dir/rec.yaml"), std::string("/dev/full")}) {
+        EXPECT_EQ(Run({"--headless", "--scene", "Demo", "--frames", "2", "--record", target}), 1) << target;
+    }
 }
 
 }  // namespace

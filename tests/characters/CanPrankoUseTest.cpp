@@ -225,11 +225,17 @@ TEST(CanPrankoUse, TheMainValveAlternatesBetweenOpenAndClosed) {
     zdr::Item& valve = world.AddItem("ValveMain");
     valve.Primed = true;
     world.Begin();
+    // Its name reads as open or shut.
+    valve.NameString = "OPEN";
+    valve.NameTrickedString = "SHUT";
+    EXPECT_EQ(valve.GetNameString(), "SHUT");
     ASSERT_TRUE(valve.Use(world.pranko));
-    EXPECT_TRUE(valve.Tricked && valve.GotTricked && zdr::Item::MainValveOpen);
+    EXPECT_TRUE(valve.Tricked && valve.GotTricked);
+    EXPECT_EQ(valve.GetNameString(), "OPEN");
     EXPECT_FALSE(valve.Primed);
     ASSERT_TRUE(valve.Use(world.pranko));
-    EXPECT_FALSE(valve.Tricked || valve.GotTricked || zdr::Item::MainValveOpen);
+    EXPECT_FALSE(valve.Tricked || valve.GotTricked);
+    EXPECT_EQ(valve.GetNameString(), "SHUT");
     ASSERT_TRUE(valve.Use(world.pranko));
     EXPECT_TRUE(valve.Tricked);
 }

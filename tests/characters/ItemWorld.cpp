@@ -1,5 +1,6 @@
 #include "ItemWorld.h"
 
+#include "game/items/named/NamedRooms.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Time.h"
 
@@ -18,6 +19,7 @@ ItemWorld::ItemWorld(std::unique_ptr<engine::Scene> scene)
     : backend(800, 600, 1.0 / 50), runtime(backend), pending_(std::move(scene)) {
     engine::ClassState::ResetAll();
     engine::Time::Reset();
+    zdr::RegisterNamedRooms();
     scene_ = pending_.get();
     referee = scene_->CreateObject("GameInfo").AddComponent<Referee>();
     zdr::IGameInfo::SetCurrent(referee);

@@ -28,12 +28,9 @@ public:
     bool showIcons = true;
     int trickCameras = 0;
     int scriptSignals = 0;
-    bool snakeAux = false;
     bool GetShowInteractionIcon() const override { return showIcons; }
     void RequestTrickCamera(zdr::Item*) override { ++trickCameras; }
     void CompleteScriptAction() override { ++scriptSignals; }
-    bool GetSnakeAux208() const override { return snakeAux; }
-    void SetSnakeAux208(bool on) override { snakeAux = on; }
 };
 
 // The HUD as the items see it: every bubble is kept.

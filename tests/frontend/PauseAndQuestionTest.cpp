@@ -141,6 +141,29 @@ TEST_F(PauseAndQuestion, AnswersReachTheAsker) {
     }
 }
 
+// A tap on the house just after the question closed still belongs to the
+// question (a second finger, a bounce): Pranko does not take it. A tap a
+// moment later is his again.
+TEST_F(PauseAndQuestion, ATapRightAfterTheQuestionClosedIsNotPrankos) {
+    auto* pranko = dynamic_cast<zdr::Pranko*>(game->GetPranko());
+    ASSERT_NE(pranko, nullptr);
+    const struct {
+        double after;  // seconds between the close and the next tap's press
+        bool taken;
+    } cases[] = {{0, false}, {0.05, false}, {0.2, true}};
+    for (const auto& c : cases) {
+        question->ShowExitConfirmation("?", [](bool) { return true; }, false);
+        Frame();
+        TapNo();
+        ASSERT_FALSE(question->IsShown());
+        Seconds(c.after);
+        pranko->LastInputTime = -1;
+        Tap(200, 450);  // the house
+        EXPECT_EQ(pranko->LastInputTime >= 0, c.taken) << c.after << " s after the close";
+        Seconds(1);
+    }
+}
+
 // A frozen, locked Pranko goes on when the question closes only while the
 // game runs, outside a dexterity game and after his entrance.
 TEST_F(PauseAndQuestion, ClosingTheQuestionLetsPrankoGoOn) {

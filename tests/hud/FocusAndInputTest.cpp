@@ -4,6 +4,8 @@
 #include "game/core/InputManager.h"
 #include "game/characters/IPrankoMenus.h"
 #include "game/hud/Mobile_EventListeners.h"
+#include "game/level/Level.h"
+#include "game/level/LevelIntro.h"
 
 namespace {
 
@@ -103,6 +105,29 @@ TEST_F(FocusAndInputTest, BackInALevelTheInGameMenuIsOpen) {
     Application::SetFocused(false);
     Application::SetFocused(true);
     EXPECT_TRUE(menu->open);
+}
+
+// The level's episode intro as the listener reaches it.
+class Intro : public zdr::LevelIntro {
+public:
+    int stops = 0;
+    void StartAnimation() override {}
+    void StopIntroAnimation() override { ++stops; }
+};
+
+TEST_F(FocusAndInputTest, BackInALevelItsIntroIsOverAndOnlyThen) {
+    Intro* intro = scene->CreateObject("Intro").AddComponent<Intro>();
+    zdr::Level::IntroAnimation = intro;
+    Frames(1);
+    Application::SetFocused(false);
+    EXPECT_EQ(intro->stops, 0) << "going away leaves it running";
+    Application::SetFocused(true);
+    EXPECT_EQ(intro->stops, 1);
+    listeners->Ingame = false;  // the menu scene's intros are not a level's
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+    EXPECT_EQ(intro->stops, 1);
+    zdr::Level::IntroAnimation.reset();
 }
 
 TEST_F(FocusAndInputTest, ClearedInputIgnoresThisFrameAndTheNext) {

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/characters/IPrankoMenus.h"
 #include "game/hud/MouseCursor.h"
 #include "game/items/HideItem.h"
 #include "game/items/InspectItem.h"
@@ -127,6 +129,37 @@ TEST_F(MouseCursorTest, TheTooltipSaysWhatATapWouldDo) {
     inventory->SetCurrentInventory(nullptr);
     Over(lonely, hall);
     EXPECT_EQ(hud->CurrentTooltipState, zdr::TooltipState::GoTo);
+}
+
+// The in-game menu, open or shut.
+class PauseMenu : public engine::Component, public zdr::IPrankoMenus {
+public:
+    bool open = false;
+    void ToggleInGameMenu() override { open = !open; }
+    bool IsInGameMenuOn() const override { return open; }
+    void ShowExitConfirmation(const std::string&, std::function<void(bool)>) override {}
+    float ExitQuestionCloseTime() const override { return -1000; }
+};
+
+TEST_F(MouseCursorTest, UnderAnOpenMenuThePointerLeavesTheHouseAlone) {
+    auto* picture = Add<zdr::InspectItem>("Picture", kitchen);
+    picture->gameObject().SetPosition({1, 0, 0});
+    picture->gameObject().AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    auto* menu = scene->CreateObject("Menu").AddComponent<PauseMenu>();
+    zdr::IPrankoMenus::SetCurrent(menu);
+    menu->open = true;
+    input = [] { engine::Input::InjectMouseButton(0, true, {480, 300}); };  // on the picture, held
+    Start();
+    picture->NamePrimedString = "the picture";
+    hud->Tooltip = "(before)";
+    cursor->UpdateHover(false);
+    EXPECT_EQ(pranko->HoverItem.get(), nullptr);
+    EXPECT_EQ(hud->Tooltip, "(before)");
+    menu->open = false;
+    cursor->UpdateHover(false);
+    EXPECT_EQ(pranko->HoverItem.get(), picture) << "shut, the pointer is on the house again";
+    EXPECT_EQ(hud->Tooltip, "Look at the picture");
+    zdr::IPrankoMenus::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -491,9 +491,11 @@ TEST(GameInfoTrickCamera, AFallenTrickTurnsTheCameraOnOnlyWhenThePlayerWantsIt) 
         w.Frame();
         EXPECT_FALSE(w.game->IsTrickCameraOn) << "nothing asked for it yet";
         w.game->RequestTrickCamera(nullptr);
+        // Unasked for, nothing waits to switch it on should the setting change later.
+        EXPECT_EQ(w.game->StartTrickCamera, c.setting);
         w.Frame();
         EXPECT_EQ(w.game->IsTrickCameraOn, c.on) << "setting " << c.setting << ", tutorial " << c.tutorial;
-        w.game->StartTrickCamera = false;  // Grumbold's reaction is over
+        w.game->EndTrickCamera();  // Grumbold's anger has begun
         w.Frame();
         EXPECT_FALSE(w.game->IsTrickCameraOn);
     }

@@ -277,23 +277,6 @@ public:
 
 }  // namespace
 
-TEST(SequenceRules, TheChairFallsApartOnItsSecondElementOnlyOnceItsBookWasTricked) {
-    for (bool bookTricked : {false, true}) {
-        SequenceSetup s;
-        s.item->gameObject().SetName("ChairAssembly");
-        auto* chairController = s.item->gameObject().AddComponent<ItemAnimationController>();
-        s.item->AnimController = chairController;
-        auto* book = s.w.scene().CreateObject("ChairAssemblyBook").AddComponent<Item>();
-        book->GotTricked = bookTricked;
-        s.c->PlayAnimationSequence(s.Seq({S::SitDown, S::SitLoop, S::SitUp}));
-        EXPECT_FALSE(s.item->IsHidden);
-        s.w.Frame(2);  // the second element starts
-        EXPECT_EQ(s.c->AnimState(), S::SitLoop);
-        EXPECT_EQ(s.item->IsHidden, bookTricked);
-        EXPECT_EQ(chairController->Hidden, bookTricked);
-    }
-}
-
 TEST(SequenceRules, ZornaKeepsSleepingOnHerTowel) {
     AnimationWorld w(1.0 / 8);
     auto& go = w.scene().CreateObject("Zorna");

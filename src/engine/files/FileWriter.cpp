@@ -51,6 +51,14 @@ int FileWriter::RemoveLeftovers(const std::string& path) {
 }
 
 bool FileWriter::WriteAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    return Commit(path, bytes, false, error);
+}
+
+bool FileWriter::WriteNew(const std::string& path, std::string_view bytes, std::string& error) {
+    return Commit(path, bytes, true, error);
+}
+
+bool FileWriter::Commit(const std::string& path, std::string_view bytes, bool keepExisting, std::string& error) {
     const std::string folder = FolderOf(path);
     const std::string name = fs::path(path).filename().string();
     if (name.empty() || name == "." || name == "..") {
@@ -88,7 +96,16 @@ bool FileWriter::WriteAtomically(const std::string& path, std::string_view bytes
         error = std::strerror(errno);
         ok = false;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && keepExisting) {
+        // A hard link is made only under a free name: an existing file, or
+        // one made meanwhile, is never replaced.
+        if (::link(temp.c_str(), path.c_str()) != 0) {
+            error = errno == EEXIST ? "the file exists already" : std::strerror(errno);
+            ok = false;
+        }
+        ::unlink(temp.c_str());
+        if (!ok) return false;
+    } else if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         error = std::strerror(errno);
         ok = false;
     }

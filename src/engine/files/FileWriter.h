@@ -13,6 +13,9 @@ class FileWriter {
 public:
     // False with `error` set ("No space left on device", ...).
     static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string& error);
+    // The same, but only under a name nothing has: an existing file (or
+    // link, or anything else) is an error ("the file exists already").
+    static bool WriteNew(const std::string& path, std::string_view bytes, std::string& error);
     // For targets that are no regular file (a terminal, a pipe, /dev/full):
     // written in place, every write checked.
     static bool WriteInPlace(const std::string& path, std::string_view bytes, std::string& error);
@@ -21,6 +24,9 @@ public:
     // Deletes the temporary files a writer of `path` killed mid-write left
     // behind; how many. Only safe while no other writer of `path` is at work.
     static int RemoveLeftovers(const std::string& path);
+
+private:
+    static bool Commit(const std::string& path, std::string_view bytes, bool keepExisting, std::string& error);
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ void Grumbold::MoveToAlarm(Item* alarmItem, RoutineAction* nextAction) {
         return;
     }
     AlarmAction->Item = alarmItem;
-    if (alarmItem && alarmItem->name() == "CabinPhone") AlarmAction->Urgent = true;
+    if (alarmItem && alarmItem->Named().UrgentAlarm()) AlarmAction->Urgent = true;
     ActionManager->StartUrgentAction(AlarmAction.get(), nextAction);
 }
 
@@ -94,7 +94,7 @@ void Grumbold::HearAlerter(Item* alerter, bool triggeredByPranko) {
         return;
     }
     if (!(AnimController && AnimController->IsMoving())) {
-        if (a && a->Item && a->Item->name() != "Bed") {
+        if (a && a->Item && a->Item->Named().AlertsWhileUsed()) {
             WasAlerted = true;
             GrumAlerter = alerter;
         }
@@ -136,7 +136,7 @@ bool Grumbold::OnChangeZone() {
     OldZone = Zone;
     if (zdr::Zone* z = Zone.get()) {
         for (const auto& item : z->NoticeOnEnterItems)
-            if (item && item->Tricked && item->name() != "DirtyCarpet") {
+            if (item && item->Tricked && item->Named().NoticedOnEnter()) {
                 RunToTrickedItem(item.get());
                 return true;
             }

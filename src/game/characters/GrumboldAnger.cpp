@@ -108,6 +108,7 @@ std::vector<AnimationState> Grumbold::AngerSequence(Item* item, zdr::TrickItem* 
 }
 
 void Grumbold::PlayAngryAnimation(Item* item) {
+    if (IGameInfo* game = IGameInfo::Current()) game->EndTrickCamera();
     if (!item) {
         engine::Log::Warning(gameObject().path(), ": Grumbold: an anger without an item; he goes on");
         if (ActionManager) ActionManager->StopCurrentAction(false);
@@ -236,11 +237,10 @@ bool Grumbold::OnAnimationSequenceEnded() {
         return true;
     }
     FixTrickedItem();
-    if (activeItem && activeItem->name() == "Iron" && activeItem->ChangeIronRoutineLastPath && ActionManager &&
-        ActionManager->ActiveActionIndex == static_cast<int>(ActionManager->Actions.size()) - 1) {
-        activeItem->ChangeIronRoutineLastPath = false;
+    if (activeItem && ActionManager &&
+        ActionManager->ActiveActionIndex == static_cast<int>(ActionManager->Actions.size()) - 1 &&
+        activeItem->Named().TakesNextActionAfterAnger(*activeItem))
         ActionManager->StartNextAction();
-    }
     if (ShouldStopAction) {
         ShouldStopAction = false;
         IsPlayingAngryAnimation = false;

@@ -47,6 +47,8 @@ public:
     engine::Vector2 StoredMousePosition;
     int StoredMouseButton = 0;
     bool HasMouseInputStored = false;
+    // The stored tap waits for the foot of the stairs he is walking down.
+    bool TapAfterStairs = false;
     bool IsPlayingFinish = false;
     bool ShouldPlayFinish = false;
     AnimationState ShortFearAnimationRight = AnimationState::FearRightShort;
@@ -111,8 +113,9 @@ public:
 
     // Taps.
     void CheckMouseClick(int button);
-    void ProcessMoveInput(engine::Vector2 screenPosition);
-    void StartMoveToLocation();
+    // True when the tap started a walk (otherwise the walk before it goes on).
+    bool ProcessMoveInput(engine::Vector2 screenPosition);
+    bool StartMoveToLocation();
     // The frame's pointer position, y up from the bottom.
     static engine::Vector2 PointerPosition();
 
@@ -146,6 +149,7 @@ public:
     bool IsAtUseLocation(Item* item) override;
     void TryUseItem() override;
     void OnChangeZoneHooks(zdr::Zone* zone) override;
+    bool OnChangeZone() override;
 
     // Selects `inventory` for use (none: nothing) and sets the cursor state.
     void SetUsedInventory(std::shared_ptr<Inventory> inventory);

@@ -81,6 +81,15 @@ void Pranko::CheckMouseClick(int button) {
             InputLocked = false;
             return;
         }
+        // Halfway down a flight a new path would leave the stairs and cut
+        // through the room below: the tap's walk starts at their foot.
+        if (TransitionMove && MovingDown) {
+            StoredMousePosition = PointerPosition();
+            StoredMouseButton = button;
+            HasMouseInputStored = true;
+            TapAfterStairs = true;
+            return;
+        }
         if (!DonePassingToOtherZone) ProcessMoveInput(PointerPosition());
         if (!ZDR2Path && dynamic_cast<Door*>(itemAux.get())) ProcessMoveInput(PointerPosition());
         return;
@@ -91,7 +100,7 @@ void Pranko::CheckMouseClick(int button) {
     HasMouseInputStored = true;
 }
 
-void Pranko::ProcessMoveInput(engine::Vector2 screenPosition) {
+bool Pranko::ProcessMoveInput(engine::Vector2 screenPosition) {
     LastMoveLocationChanged = MoveLocationChanged;
     LastMoveIndex = MoveIndex;
     LastPortalMove = PortalMove;
@@ -99,22 +108,32 @@ void Pranko::ProcessMoveInput(engine::Vector2 screenPosition) {
     LastMovePath = MovePath;
     LastMoveLocation = MoveLocation;
     const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    if (!camera) return false;
     MoveLocation = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}).origin;
-    StartMoveToLocation();
+    return StartMoveToLocation();
 }
 
-void Pranko::StartMoveToLocation() {
+bool Pranko::StartMoveToLocation() {
     if (MoveToLocation()) {
         Sneaking = SneakFlag = MbSneakToggle && !ZDR2Path;
         InUrgentMove = ZDR2Path || !MbSneakToggle;
         if (Hiding) Unhide();
         UpdateWalkingAnimation();
-        return;
+        return true;
     }
     ClearTooltip();
     SetUsedInventory(nullptr);
     RestoreLastMove();
+    return false;
+}
+
+bool Pranko::OnChangeZone() {
+    if (!TapAfterStairs || TransitionMove) return false;
+    TapAfterStairs = false;
+    if (!HasMouseInputStored || Frozen) return false;
+    HasMouseInputStored = false;
+    // A tap that leads nowhere leaves the rest of the walk to go on.
+    return ProcessMoveInput(StoredMousePosition);
 }
 
 void Pranko::RestoreLastMove() {

@@ -85,8 +85,7 @@ bool Pranko::OnSingleAnimationEnded(AnimationState anim) {
     TrickItem = false;
     if (item) item->OnUseAnimationCompleted();
     if (!item || !item->DontLaughWhenTrickItem) PlaySingleAnimation(AnimationState::TrickLaugh);
-    if (item && item->name() == "BeerMat" && HasElements(item->GrumboldPrimeAnimation))
-        (*item->GrumboldPrimeAnimation)[0] = AnimationState::BeachPinLayDown;
+    if (item) item->Named().OnTrickAnimationEnds(*item);
     ContinueMovement();
     if (item && item->UseItemMultipleTimes) item->UseOnce = true;
     return true;

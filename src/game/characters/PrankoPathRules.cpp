@@ -195,20 +195,7 @@ void Pranko::OnDoorEnterAnimationFinished(Door* door) {
 void Pranko::OnChangeZoneHooks(zdr::Zone* zone) {
     if (zone && zone == SignalScriptZone.get())
         if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
-    // The elephant wakes once he has left its room with it primed.
-    Item* elephant = ItemBehavior.get();
-    if (!elephant || elephant->name() != "AngryElephant" || zone == elephant->Zone.get() ||
-        elephant->ElephantBehaviorAux || !elephant->Primed)
-        return;
-    using I = ItemAnimationState;
-    if (ItemAnimationController* c = elephant->AnimController.get()) {
-        const bool tricked = elephant->Tricked;
-        c->PlayAnimationSequence(std::make_shared<std::vector<I>>(std::vector<I>{
-            tricked ? I::N2TrickItemPrimedTricked : I::N2TrickItemPrimedNormal,
-            tricked ? I::N2TrickItemIdleTricked : I::N2TrickItemIdleNormal}));
-    }
-    elephant->ElephantBehaviorAux = true;
-    if (Item* next = elephant->ObjectToPrimeWhenPrimed.get()) next->Locked = true;
+    if (Item* item = ItemBehavior.get()) item->Named().OnPrankoChangesZone(*item, zone);
 }
 
 }  // namespace zdr

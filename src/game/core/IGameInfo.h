@@ -46,6 +46,8 @@ public:
     virtual void SetLinkedTrick(bool /*linked*/) {}
     // A character fell for a trick: the trick camera, when the level has it.
     virtual void RequestTrickCamera() {}
+    // His anger has begun: the view and the taps are the player's again.
+    virtual void EndTrickCamera() {}
     // The first edition's classic anger (two levels) or the modern meter.
     virtual bool IsClassicGameMode() const { return true; }
     // Where Pranko is put when the level starts (false: the level placed no
@@ -60,9 +62,6 @@ public:
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).
     virtual void WakeAlerter() {}
-    // The second edition's snake rule: the level's flag.
-    virtual bool GetSnakeAux208() const { return false; }
-    virtual void SetSnakeAux208(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

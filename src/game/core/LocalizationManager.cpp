@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/strings/StringTableText.h"
 
 namespace zdr {
 namespace {
@@ -19,48 +20,6 @@ using engine::PlayerPrefs;
 const std::string& LanguageKeyName() {
     static const std::string k = SettingKeyName(SettingKey::Language);
     return k;
-}
-
-// Lines end at "\n", "\r\n" or a lone "\r".
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r') continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) out.push_back(text.substr(start));
-    return out;
-}
-
-// Pieces between any of the separators, empty pieces dropped.
-std::vector<std::string_view> SplitPieces(std::string_view line, const std::vector<std::string>& separators) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0, i = 0;
-    while (i < line.size()) {
-        std::size_t matched = 0;
-        for (const auto& s : separators)
-            if (!s.empty() && line.compare(i, s.size(), s) == 0) {
-                matched = s.size();
-                break;
-            }
-        if (matched == 0) {
-            ++i;
-            continue;
-        }
-        if (i > start) pieces.push_back(line.substr(start, i - start));
-        i += matched;
-        start = i;
-    }
-    if (start < line.size()) pieces.push_back(line.substr(start));
-    return pieces;
-}
-
-bool StartsWithSeparator(std::string_view line, const std::vector<std::string>& separators) {
-    return std::any_of(separators.begin(), separators.end(),
-                       [&](const std::string& s) { return !s.empty() && line.substr(0, s.size()) == s; });
 }
 
 }  // namespace
@@ -114,24 +73,10 @@ bool LocalizationManager::FirstReport(const std::string& id) { return reported_.
 void LocalizationManager::ParseTable(std::string_view text, const std::string& file,
                                      const std::vector<std::string>& separators,
                                      const std::string& commentCharacter, Table& out) {
-    const auto lines = SplitLines(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string_view line = lines[n];
-        if (line.empty()) continue;
-        if (!commentCharacter.empty() && line.substr(0, commentCharacter.size()) == commentCharacter) continue;
-        const auto where = [&] { return file + ":" + std::to_string(n + 1) + ": "; };
-        const auto pieces = SplitPieces(line, separators);
-        if (StartsWithSeparator(line, separators) || pieces.size() < 2) {
-            engine::Log::Warning(where(), "line has no key and text around a separator; skipped");
-            continue;
-        }
-        std::string key(pieces[0]);
-        if (out.contains(key)) {
-            engine::Log::Warning(where(), "Attempted to add duplicate key: ", key);
-            continue;
-        }
-        out.emplace(std::move(key), std::string(pieces[1]));
-    }
+    std::vector<engine::StringTableText::Problem> problems;
+    for (auto& e : engine::StringTableText::Read(text, {separators, commentCharacter}, problems))
+        if (!out.contains(e.key)) out.emplace(std::move(e.key), std::move(e.text));
+    for (const auto& p : problems) engine::Log::Warning(file, ":", p.line, ": ", p.message);
 }
 
 bool LocalizationManager::HasTable(Language lang) {

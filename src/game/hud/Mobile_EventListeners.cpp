@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "game/characters/IPrankoMenus.h"
+#include "game/level/Level.h"
+#include "game/level/LevelIntro.h"
 
 namespace zdr {
 
@@ -34,12 +36,11 @@ void Mobile_EventListeners::BM_OnMenuMobileFocus(bool IsFocus) {
     // keeps its own.
     const bool ours = pausedByUs_ && engine::Time::timeScale == 0;
     pausedByUs_ = false;
-    if (IPrankoMenus* menus = IPrankoMenus::Current()) {
-        if (ours) engine::Time::timeScale = scaleBefore_;  // the menu sets its own pause
+    if (ours) engine::Time::timeScale = scaleBefore_;  // a menu sets its own pause
+    if (IPrankoMenus* menus = IPrankoMenus::Current())
         if (!menus->IsInGameMenuOn()) menus->ToggleInGameMenu();
-        return;
-    }
-    if (ours) engine::Time::timeScale = scaleBefore_;
+    // The player was away for the rest of the intro: the level starts under the menu.
+    if (LevelIntro* intro = Level::IntroAnimation.get()) intro->StopIntroAnimation();
 }
 
 void Mobile_EventListeners::OnEnable() {

@@ -45,6 +45,8 @@ void MouseCursor::UpdateHover(bool /*updateTooltipOnly*/) {
     pranko->MouseOverHUD = pointer.y < MinMouseY;
     const GameInfo* referee = GameInfo::Instance.get();
     if (referee && (referee->GameEnding || referee->GameEnded)) return;
+    // Under an open menu the house is not what the pointer is on.
+    if (pranko->HasAnyMenuOpen()) return;
 
     Item* item = nullptr;
     Zone* zone = nullptr;

@@ -13,6 +13,7 @@
 #include "game/items/Television.h"
 #include "game/items/Toilet.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedRooms.h"
 
 namespace zdr {
 
@@ -23,6 +24,8 @@ void RegisterItemComponents() {
         engine::ReferenceCheck::AddRule("priming items", &ItemContentCheck::PrimingItems);
         engine::ReferenceCheck::AddRule("locked item texts", &ItemContentCheck::LockedDescriptions);
         engine::ReferenceCheck::AddRule("trick items at rest", &ItemContentCheck::RestingLooks);
+        engine::ReferenceCheck::AddRule("named objects", &ItemContentCheck::NamedObjects);
+        RegisterNamedRooms();
         return true;
     }();
     (void)once;

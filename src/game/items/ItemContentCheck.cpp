@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/world/Item.h"
+#include "game/world/NamedRulesRegistry.h"
 #include "game/items/SearchItem.h"
 #include "game/items/TrickItem.h"
 
@@ -61,11 +62,30 @@ void ItemContentCheck::PrimingItems(const engine::Scene& scene, std::vector<std:
         }
         // Ways other than a priming item: an object, Grumbold, a game, a named rule.
         if (!item->RequirePriming || item->Primed || item->PrimeWithInventory != InventoryType::IT_NONE ||
-            item->GrumboldUseTogglesPrime || item->Dexterity || item->name() == "ElectricTrapTatter")
+            item->GrumboldUseTogglesPrime || item->Dexterity || item->Named().PrimedByHand())
             continue;
         problems.push_back(Where(scene, *item, "PrimingItem") +
                            "the item needs priming but no priming item or PrimeWithInventory says where");
     }
+}
+
+void ItemContentCheck::NamedObjects(const engine::Scene& scene, std::vector<std::string>& problems) {
+    scene.ForEachObject([&](engine::GameObject& object) {
+        // Scenery sharing a name (a drawn pipe) binds nothing: only items do.
+        const Item* item = object.GetComponent<Item>();
+        if (!item) return;
+        const std::unique_ptr<NamedRules> rules = NamedRulesRegistry::Create(object.name());
+        if (!rules) return;
+        const NamedCarrier needs = rules->Carrier();
+        const char* kind = needs == NamedCarrier::TrickItem    ? "a TrickItem"
+                           : needs == NamedCarrier::SearchItem ? "a SearchItem"
+                                                               : "an Item";
+        const bool carries = needs == NamedCarrier::Item || (needs == NamedCarrier::TrickItem && item->IsTrickItem()) ||
+                             (needs == NamedCarrier::SearchItem && item->IsSearchItem());
+        if (carries) return;
+        problems.push_back(Where(scene, *item, "name") + "the rules named \"" + object.name() + "\" need " + kind +
+                           ", but its item is of type " + item->typeName());
+    });
 }
 
 void ItemContentCheck::LockedDescriptions(const engine::Scene& scene, std::vector<std::string>& problems) {

@@ -23,6 +23,9 @@ public:
     // A trick item can be seen before it is prepared: a picture of its own,
     // or a look its controller plays at rest.
     static void RestingLooks(const engine::Scene& scene, std::vector<std::string>& problems);
+    // An object whose name has rules of its own is of a kind that can carry
+    // them (an item, a trick item, a search item).
+    static void NamedObjects(const engine::Scene& scene, std::vector<std::string>& problems);
 };
 
 }  // namespace zdr

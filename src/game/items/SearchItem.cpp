@@ -153,7 +153,7 @@ void SearchItem::Update() {
     CloseTime -= static_cast<float>(engine::Time::deltaTime);
     if (CloseTime >= 0) return;
     if (engine::GameObject* open = OpenObject.get()) {
-        if (name() != "ToolBox" && !LeaveToolBoxOpen) open->SetActive(false);
+        if (!Named().StaysOpen() && !LeaveToolBoxOpen) open->SetActive(false);
     } else {
         SetOpenShown(false);
     }

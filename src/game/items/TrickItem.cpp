@@ -152,7 +152,7 @@ void TrickItem::PlayAlertAnimation() {
     PlayItemAnimation(AlertAnimation);
     if (EnableColliderWhenAlerted) {
         SetColliderEnabled(true);
-        if (name() == "Football") CanUse = true;
+        Named().OnAlerted(*this);
     }
 }
 

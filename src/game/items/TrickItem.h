@@ -113,7 +113,6 @@ public:
     // sends him for its tool, else it stays spoiled (TrickItemRepair.cpp).
     virtual void TryFix();
     bool CauseSicknessWhenTricked = false;
-    bool harpoonAux = false;
 
     // Pranko prepares the trick; a pawn falls for it.
     bool CanPrankoUse(Pawn* pawn) override;

@@ -31,10 +31,8 @@ bool TrickItem::CanPrankoUse(Pawn* pawn) {
     IItemPlayer* pranko = IItemPlayer::Of(pawn);
     const std::shared_ptr<Inventory> inv = pranko ? pranko->UsedInventory() : nullptr;
     if (Compound && inv && inv->Type == CompoundRequiredInventory) {
-        if (name() == "Rake" && !Tricked) {
-            // The rake takes its second object only once it is set.
-            ShowItemTooltip(HideString);
-        } else {
+        UseCheck check{*this, pawn, pranko, inv, inv->Item.get()};
+        if (Named().OnUseCheck(UseCheckPoint::CompoundArrives, check).value_or(true)) {
             CompoundTricked = true;
             if (DontGetAngry) {
                 CompoundTricked = false;
@@ -90,20 +88,20 @@ void TrickItem::OnUseAnimationCompleted() {
         other->SetActiveObjectHidden(false);
     }
 
-    const std::string& n = name();
-    if (CanUndoTrick && Tricked && n != "ValveMain") {
+    NamedRules& named = Named();
+    if (CanUndoTrick && Tricked && !named.OwnsTrickState()) {
         Tricked = false;
         if (GetTrickedAtOnce) GotTricked = false;
     } else {
-        if (n == "Iron" || n == "Rope") UseOnce = true;
-        if (n != "ValveMain") {
+        named.OnTrickSet(*this);
+        if (!named.OwnsTrickState()) {
             Tricked = true;
             if (GetTrickedAtOnce) GotTricked = true;
         }
         if (Item* other = ActivateItemTrick.get()) {
             other->Tricked = true;
             if (auto* trick = dynamic_cast<TrickItem*>(other)) {
-                if (other->name() == "ElephantBucket") trick->IdleNormal = ItemAnimationState::N2TrickItemIdleNormal;
+                other->Named().OnTrickedByOther(*other);
                 trick->ReturnToIdleAnimation();
             }
         }
@@ -124,7 +122,7 @@ void TrickItem::OnUseAnimationCompleted() {
 
 bool TrickItem::GrumboldUse(Pawn* pawn) {
     const bool result = Item::GrumboldUse(pawn);
-    if (name() == "ValveMain" && !MainValveOpen) MainValveOpen = true;
+    Named().OnGrumboldUseDone(*this);
     if (Item* hide = HideObjectDuringAnimation.get()) {
         hide->SetObjectHidden(true);
         if (auto* trick = dynamic_cast<TrickItem*>(hide)) trick->SetTrickedObjectHidden(true);
@@ -133,7 +131,7 @@ bool TrickItem::GrumboldUse(Pawn* pawn) {
         const Item* depends = DependsOn.get();
         if (Tricked && TrickedObject)
             SetTrickedObjectHidden(true);
-        else if (Tricked || (depends && depends->Tricked) || name() != "ChairAssembly")
+        else if (Tricked || (depends && depends->Tricked) || Named().HidesUntrickedWhileGrumboldUses())
             SetObjectHidden(true);
     }
     if (DisableColliderAfterUse) {

@@ -196,7 +196,7 @@ bool GameInfo::CanGrumboldSeePranko() {
     Pawn* grumbold = Grumbold.get();
     if (!pranko || !grumbold) return false;
     const Item* target = GameInfoCast::CurrentActionItem(*grumbold);
-    if (target && target->gameObject().name() == "Bed") {
+    if (target && target->Named().WakesToMovementOnly()) {
         // In bed he wakes to movement only; whether he sleeps is not asked.
         if (!SharedSight(*pranko, *grumbold)) return false;
         return Moving(*pranko) && !pranko->DonePassingToOtherZone && !grumbold->DonePassingToOtherZone;

@@ -65,7 +65,6 @@ public:
     bool StartTrickCamera = false;
     bool IsTutorialEnabled = false;
     bool IsDexterityOn = false;
-    bool SnakeAux208 = false;
     bool canSkip = false;
     bool TapOnce = false;
     float TimeSinceLastTap = 0;
@@ -89,6 +88,7 @@ public:
     void TrickDone(int trickScore) override;
     void OnStatueAchieved() override { StatueAchieved = true; }
     void RequestTrickCamera() override;
+    void EndTrickCamera() override { StartTrickCamera = false; }
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override { ++CompoundTricks; }
 
@@ -133,10 +133,9 @@ public:
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
     bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
-    void RequestTrickCamera(Item*) override { StartTrickCamera = true; }
+    // Only where the settings or the level ask for it.
+    void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
-    bool GetSnakeAux208() const override { return SnakeAux208; }
-    void SetSnakeAux208(bool on) override { SnakeAux208 = on; }
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 

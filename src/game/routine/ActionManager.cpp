@@ -288,14 +288,14 @@ void ActionManager::RemoveActionByIndex(int index) {
 
 void ActionManager::RemoveActionByItem(Item* item) {
     if (!item) return;
-    if (item->name() == "Plant") item->Tricked = true;
+    item->Named().OnActionRemoved(*item);
     if (RemoveWateringCan && !RemoveNow) return;
     std::vector<engine::Ref<RoutineActionUse>> kept, wateringCans;
     int newIndex = -1;
     for (int i = 0; i < static_cast<int>(Actions.size()); ++i) {
         RoutineActionUse* a = Actions[static_cast<std::size_t>(i)].get();
         if (!a) continue;
-        if (a->Item && a->Item->name() == "WateringCan") wateringCans.emplace_back(a);
+        if (a->Item && a->Item->Named().MovesUpInRoutine()) wateringCans.emplace_back(a);
         if (a->Item.get() == item) continue;
         kept.emplace_back(a);
         if (i <= ActiveActionIndex) newIndex = static_cast<int>(kept.size()) - 1;
@@ -306,7 +306,7 @@ void ActionManager::RemoveActionByItem(Item* item) {
         ActiveActionIndex = 1;
         RemoveNow = false;
     }
-    if (item->name() == "WateringCan" && !RemoveWateringCan && Actions.size() >= 2 && !wateringCans.empty()) {
+    if (item->Named().MovesUpInRoutine() && !RemoveWateringCan && Actions.size() >= 2 && !wateringCans.empty()) {
         Actions = {Actions[0], wateringCans.front(), Actions[1]};
         RemoveWateringCan = true;
     }

@@ -97,8 +97,7 @@ void ActionManager::StopUrgentAction() {
     if (!skip) {
         RoutineActionUse* current = ActionAt(ActiveActionIndex);
         const bool resume = (current && current->IgnoreNextActionAfterUrgentMove) || !i || !i->GotTricked ||
-                            i->name() == "WateringCan" || i->name() == "ValveHot" || i->name() == "ValveMain" ||
-                            MarblesNextAction;
+                            i->Named().RoutineResumesAfterUrgent() || MarblesNextAction;
         if (resume) {
             if (i && RoutineItemCalls::TakeGoNextAction(i, MarblesNextAction)) {
                 UrgentAction.reset();
@@ -106,7 +105,7 @@ void ActionManager::StopUrgentAction() {
                 if (KeepIndexInRoutine()) StartAction(ActionAt(ActiveActionIndex));
                 return;
             }
-            if (i && i->name() == "MechanicalBullWait" && RoutineItemCalls::LinkedTrickIsTricked(i)) {
+            if (i && i->Named().SkipsNextActionWhenLinkedTricked() && RoutineItemCalls::LinkedTrickIsTricked(i)) {
                 UrgentAction.reset();
                 const int n = static_cast<int>(Actions.size());
                 ActiveActionIndex = (n - 1 < ActiveActionIndex + 2 || n == ActiveActionIndex + 1)
@@ -115,7 +114,7 @@ void ActionManager::StopUrgentAction() {
                 if (KeepIndexInRoutine()) StartAction(ActionAt(ActiveActionIndex));
                 return;
             }
-            if (UrgentAction && UrgentAction->Item && UrgentAction->Item->name() == "GroundMarbles")
+            if (UrgentAction && UrgentAction->Item && UrgentAction->Item->Named().ClearsMarblesAfterUrgent())
                 MarblesNextAction = false;
             UrgentAction.reset();
             StartAction(o);

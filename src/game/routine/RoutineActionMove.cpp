@@ -88,7 +88,7 @@ bool RoutineActionMove::SameZone() {
     RoutineAction* n = NextAction.get();
     zdr::Item* item = n ? n->Item.get() : nullptr;
     if (!o || !item || item->Zone.get() != o->Zone.get() || o->IsWarping) return false;
-    if ((item->name() != "Dog" && item->name() != "Chili") || !IsUrgent()) return false;
+    if (!item->Named().UrgentRunWaitsAtDoor() || !IsUrgent()) return false;
     if (!Flag) {
         Flag = true;
         GrumPos = o->position();

@@ -210,8 +210,7 @@ void RoutineActionUse::EndUse(bool canPostponeStop) {
 
     if (o && o->Role() == PawnRole::Grumbold && canPostponeStop && trick) {
         auto* linked = dynamic_cast<TrickItem*>(trick->LinkedItemTrick.get());
-        if (linked && linked->name() == "Harpoon" && linked->Tricked && trick->harpoonAux) {
-            trick->harpoonAux = false;
+        if (linked && linked->Named().TakesAngerFromLinked(*linked, *trick)) {
             o->PlayAngryAnimation(linked);
             return;
         }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/ClassState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -13,18 +12,22 @@
 #include "game/core/LocalizationManager.h"
 #include "game/world/IItemHud.h"
 #include "game/world/IItemPlayer.h"
+#include "game/world/NamedRulesRegistry.h"
 #include "game/world/Zone.h"
 
 namespace zdr {
 
-bool Item::MainValveOpen = false;
-
-namespace {
-const bool kValveReset = (engine::ClassState::Register([] { Item::MainValveOpen = false; }), true);
-}  // namespace
+NamedRules& Item::Named() const {
+    if (!namedBound_ || namedFor_ != name()) {
+        namedFor_ = name();
+        named_ = NamedRulesRegistry::Create(namedFor_);
+        namedBound_ = true;
+    }
+    return named_ ? *named_ : NamedRules::None();
+}
 
 void Item::Start() {
-    (void)kValveReset;
+    (void)Named();
     Actor::Start();
     if (IGameInfo* info = IGameInfo::Current()) {
         Grumbold = info->GetGrumbold();

@@ -16,6 +16,7 @@
 #include "game/core/Actor.h"
 #include "game/world/Inventory.h"
 #include "game/world/InventoryType.h"
+#include "game/world/NamedRules.h"
 
 namespace engine {
 class BoxCollider;
@@ -36,8 +37,6 @@ using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
 class Item : public Actor {
 public:
     static inline const std::string MouseOverBasePath = "Textures/GUI/cursor/";
-    // The level's main valve is open (shared by every item of the level).
-    static bool MainValveOpen;
 
     // State.
     bool Primed = false;
@@ -112,13 +111,14 @@ public:
     bool PickUpObjectWithoutSceneObject = false;
     // The "trick done" mark of the named rules.
     bool TrickedItem = false;
+    // A scene field of the elephant's rules: it woke after Pranko left its room.
     bool ElephantBehaviorAux = false;
     engine::Ref<Item> InventoryToAdd;  // the container this object refills
     engine::Ref<Item> ActivateUseItemTrick;
     bool GetTrickedAtOnce = false;
     engine::Ref<Item> ItemThatChangesTooltip;
     engine::Ref<Item> LinkedItemTrick;
-    // The "FirstAid" rule moves the item by this when Pranko unlocks it.
+    // The first-aid box's rules move it by this when Pranko unlocks it.
     engine::Vector3 FirstAidDeltaPosition;
 
     // Dexterity games.
@@ -442,6 +442,10 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
+    // The rules of this item's name (none: rules that change nothing),
+    // bound on first ask and again after a rename.
+    NamedRules& Named() const;
+
 protected:
     void ReflectZone(engine::Reflector& r) override;
     void LoadMouseOverIcon(const std::string& name);
@@ -464,8 +468,10 @@ private:
     engine::Ref<engine::BoxCollider> collider_;
     bool grumboldAnimationsLoaded_ = false;
     bool motherOnceFlag_ = false;
-    bool fifiFirstPrime_ = true;
     unsigned long long sequenceSubscription_ = 0;  // none
+    mutable std::unique_ptr<NamedRules> named_;
+    mutable std::string namedFor_;
+    mutable bool namedBound_ = false;
 };
 
 }  // namespace zdr

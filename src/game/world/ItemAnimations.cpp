@@ -37,13 +37,7 @@ PawnSequence Item::GetUseTrickedAnimation(const Pawn* pawn) {
 }
 
 PawnSequence Item::GetGrumboldUseAnimation() {
-    if (name() == "Coal" && LinkedItemTrick) {
-        // Rewrites the shared list in place, as the coal rule has it.
-        if (GrumboldUseAnimation && !GrumboldUseAnimation->empty())
-            (*GrumboldUseAnimation)[0] =
-                LinkedItemTrick->IsTricked() ? AnimationState::CoalFuelWalk : AnimationState::CoalWalk;
-        return GrumboldUseAnimation;
-    }
+    if (std::optional<PawnSequence> named = Named().GrumboldUseSequence(*this)) return *named;
     CurrentAnimationSequence = AnimationSequenceState::GrumboldUse;
     return GrumboldUseAnimation;
 }

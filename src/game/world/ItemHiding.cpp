@@ -1,4 +1,3 @@
-#include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
@@ -6,17 +5,6 @@
 #include "game/world/Item.h"
 
 namespace zdr {
-namespace {
-
-engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name) {
-    engine::GameObject* found = nullptr;
-    scene.ForEachObject([&](engine::GameObject& g) {
-        if (!found && g.name() == name && g.activeInHierarchy()) found = &g;
-    });
-    return found;
-}
-
-}  // namespace
 
 void Item::SetObjectHidden(bool hidden) {
     IsHidden = hidden;
@@ -31,12 +19,7 @@ void Item::SetChildRendererHidden(bool hidden) {
 }
 
 void Item::OnUserSequenceStep(PawnRole user, int index) {
-    // The chair falls apart on its second element once its book was tricked.
-    if (index == 2 && name() == "ChairAssembly") {
-        engine::GameObject* book = FindObjectNamed(gameObject().scene(), "ChairAssemblyBook");
-        Item* bookItem = book ? book->GetComponent<Item>() : nullptr;
-        if (bookItem && bookItem->GotTricked) SetObjectHidden(true);
-    }
+    Named().OnUserSequenceStep(*this, index);
     if (user == PawnRole::Grumbold || user == PawnRole::Mother) CurrentSequenceIndex = index;
 }
 

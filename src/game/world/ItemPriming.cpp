@@ -17,9 +17,7 @@ void Item::SetPrimed(bool primed) {
     if (DontPrimeWhileTricked && IsTricked()) return;
     Primed = primed;
     // Not idempotent on purpose: each call moves the use point again.
-    if (name() == "WaterPuddle") {
-        DeltaLocation = DeltaLocation * -1.0f;
-        FinalDeltaLocationNormal = FinalDeltaLocationNormal * -1.0f;
+    if (Named().OnPrimeChanged(*this)) {
     } else if (Primed) {
         DeltaLocation = DeltaLocation + DeltaPrimedLocation;
         SetPosition(position() + PrimedOffset);

@@ -6,7 +6,7 @@
 namespace zdr {
 
 std::string Item::GetNameString() const {
-    if (name() == "ValveMain") return MainValveOpen ? NameString : NameTrickedString;
+    if (std::optional<std::string> named = Named().NameText(*this)) return *named;
     if (IsTricked()) return NameTrickedString;
     return Primed ? NamePrimedString : NameString;
 }

@@ -29,12 +29,7 @@ bool Item::Use(Pawn* pawn) {
     switch (role) {
         case PawnRole::Pranko: return PrankoUse(pawn);
         case PawnRole::Grumbold: {
-            if (name() == "PigKeys") {
-                if (!ItemRemoved && Primed && !Tricked)
-                    ItemRemoved = true;
-                else if (ItemRemoved && !Primed && !Tricked)
-                    ItemRemoved = false;
-            }
+            Named().OnGrumboldUse(*this);
             if (GrumboldUseTogglesPrime) {
                 if (RequireUnprime) {
                     if (!Primed) {
@@ -51,7 +46,7 @@ bool Item::Use(Pawn* pawn) {
                 } else {
                     const bool wasPrimed = Primed;
                     SetPrimed(!Primed);
-                    if (name() == "Pipe" && !Primed) SetColliderEnabled(false);
+                    Named().OnGrumboldToggledPrime(*this);
                     if (!wasPrimed) {
                         GrumboldPrime(pawn);
                         return true;
@@ -113,7 +108,7 @@ void Item::InternalUse() {
         if (player) player->SetItemToShowAfterAnim(this);
         SetActiveObjectHidden(true);
     }
-    if (name() == "RubyThrone") gameObject().SetActive(false);
+    Named().OnUsed(*this);
     if (!player) return;
     if (BlockWhenItemPick) {
         player->UnlockInput();
@@ -167,7 +162,7 @@ void Item::UpdateAffectedPawn() {
     if (!affected) return;
     if (affected->Role() == PawnRole::Zorna) {
         UseZornaTrickedAnimation = true;
-        if (name() != "SandCastle") PlayAnimation(affected);
+        if (Named().AffectedPawnPlaysAtOnce()) PlayAnimation(affected);
     } else if (affected->Role() == PawnRole::Mother) {
         UseMotherTrickedAnimation = true;
     }
@@ -197,7 +192,7 @@ bool Item::PlayMotherAnimation(Pawn* mother) {
     if (Tricked) {
         motherOnceFlag_ = false;
         PlaySequenceOn(mother, GetMotherUseTrickedAnimation());
-    } else if (IsMotherSecondUseAnimation && motherOnceFlag_ && name() == "DeckChair") {
+    } else if (IsMotherSecondUseAnimation && motherOnceFlag_ && Named().MotherHasSecondUse()) {
         PlaySequenceOn(mother, GetMotherSecondUseAnimation());
     } else {
         PlaySequenceOn(mother, GetMotherUseAnimation());
@@ -207,9 +202,8 @@ bool Item::PlayMotherAnimation(Pawn* mother) {
 }
 
 bool Item::PlayZornaAnimation(Pawn* zorna) {
-    const std::string& n = name();
-    const bool tricked = IsTricked() && (n == "ZornaStandStill" || UseZornaTrickedAnimation || n == "MechanicalBull" ||
-                                         n == "PullKart" || UseZornaTrickedAnim);
+    const bool tricked =
+        IsTricked() && (Named().ZornaFallsForTrick() || UseZornaTrickedAnimation || UseZornaTrickedAnim);
     PlaySequenceOn(zorna, tricked ? ZornaUseTrickedAnimation : ZornaUseAnimation);
     return true;
 }
@@ -218,26 +212,22 @@ bool Item::GrumboldPrime(Pawn* pawn) {
     ActivateProgressBar(0);
     if (EnableColliderAfterPrime) SetColliderEnabled(true);
     WasPriming = true;
-    if (name() == "Pipe" && Primed) SetColliderEnabled(true);
+    NamedRules& named = Named();
+    named.OnGrumboldPrimeStarts(*this);
     auto* routine = pawn ? dynamic_cast<AnimationRoutineLink*>(pawn->GetActionManager()) : nullptr;
     const int startIndex = routine ? routine->StartIndex() : 0;
-    const bool valve = name() == "ValveMain";
-    if (!(valve && !MainValveOpen && startIndex <= 3)) {
+    if (!named.GrumboldPrimeUndoes(*this, startIndex)) {
         if (GrumboldPrimeAnimation && !GrumboldPrimeAnimation->empty()) {
             CurrentAnimationSequence = AnimationSequenceState::GrumboldPrimed;
             PlaySequenceOn(pawn, GrumboldPrimeAnimation);
-            if (name() == "DogFifi" && fifiFirstPrime_) {
-                fifiFirstPrime_ = false;
-                GrumboldPrimeAnimation = std::make_shared<std::vector<AnimationState>>(
-                    std::vector<AnimationState>{AnimationState::FifiPutLeft});
-            }
+            named.OnGrumboldPrimeSequence(*this);
         } else if (routine) {
             routine->StopCurrentAction(false);
         }
     } else {
         PlaySequenceOn(pawn, GrumboldUnprimeAnimation);
     }
-    if (MainValveOpen && valve) MainValveOpen = false;
+    named.OnGrumboldPrimeEnds(*this);
     return true;
 }
 

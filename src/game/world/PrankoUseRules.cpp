@@ -1,14 +1,13 @@
 // Whether Pranko's use of an item may go ahead: which object fits which
 // item, priming elsewhere first, locks, single uses and dexterity games.
 // A refusal may already have acted (primed something, shown a text).
+#include <optional>
 #include <utility>
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/IDexterityGame.h"
-#include "game/world/IItemNeighbour.h"
 #include "game/world/IItemPlayer.h"
 #include "game/world/Item.h"
 
@@ -19,17 +18,6 @@ bool Carries(const IItemPlayer* player, InventoryType type) { return player && p
 
 void Remove(IItemPlayer* player, InventoryType type) {
     if (player) player->RemoveInventory(type);
-}
-
-void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv) {
-    if (player) player->AddInventory({std::move(inv)});
-}
-
-// The rat that refills an emptied container in the snake and elephant rules.
-void RefillWithRat(Item* container) {
-    if (!container || container->HasInventoryItems()) return;
-    container->SetInventoryItems({std::make_shared<Inventory>(InventoryType::IT2_Rat, "MOUSE_NAME", "RAT2_DESC",
-                                                              "SNAKE_INV_NAME", "SNAKE_INV_DESC", true)});
 }
 
 bool Refuse(IItemPlayer* player) {
@@ -45,44 +33,21 @@ bool Item::CanPrankoUse(Pawn* pawn) {
     // The object's type and source are read once, before any rule forgets it.
     const std::shared_ptr<Inventory> inv = player ? player->UsedInventory() : nullptr;
     Item* src = inv ? inv->Item.get() : nullptr;
-    const std::string& n = name();
+    NamedRules& named = Named();
+    UseCheck check{*this, pranko, player, inv, src};
 
     CheckDescriptionTooltip();
 
-    if (n == "GroundMarbles")
-        if (IItemNeighbour* grumbold = IItemNeighbour::Of(Grumbold.get())) grumbold->SetMarblesNextAction(true);
     if (inv && SecondRequiredInventory != InventoryType::IT_NONE && inv->Type == SecondRequiredInventory)
         DoubleRequiredItemsBehavior();
-    if (src && inv && src->name() == "Mouse") {
-        IGameInfo* game = IGameInfo::Current();
-        if (n == "AngryElephant")
-            src->SetPrimed(inv->Type == InventoryType::IT2_Snake);
-        else if (n == "ArmsBowl" && inv->Type == InventoryType::IT2_Snake)
-            src->SetPrimed(true);
-        else if (n == "Snake" && inv->Type == InventoryType::IT2_Rat && game && game->GetSnakeAux208())
-            src->SetPrimed(true);
-    }
-
-    if (n == "FirstAid" && inv && src && inv->Type == InventoryType::IT_Key) {
-        SetPosition(position() + FirstAidDeltaPosition);
-        Locked = false;
-        PrankoPrime(pranko);
-        return AcceptPrankoUse();
-    }
+    if (const std::optional<bool> decided = named.OnUseCheck(UseCheckPoint::Start, check))
+        return *decided && AcceptPrankoUse();
 
     if (TakeItemMultipleTimes && !inv)
         if (const std::shared_ptr<Inventory> first = FirstInventoryItem(); first && Carries(player, first->Type)) {
             ShowItemTooltip(MultipleItemsString);
             return Refuse(player);
         }
-
-    if (n == "Flowers" && PickUpObjectWithoutSceneObject && !TrickedItem && inv && inv->Type == RequiredInventory) {
-        PrimedInventoryType = InventoryType::IT2_Flowers;
-        PrankoPrime(pranko);
-        Give(player, std::make_shared<Inventory>(InventoryType::IT2_Knife, "PENKNIFE2_NAME", "PENKNIFE2_DESC",
-                                                 "FLOWERS_NAME", "FLOWERS_INV_DESC", "", false, true));
-        return AcceptPrankoUse();
-    }
 
     if (DoNothingWhileBeeingUsed && IsUsing) {
         if (inv && inv->Type == InventoryType::IT_Nail) ShowItemTooltip(NotPrimedTooltip);
@@ -94,17 +59,15 @@ bool Item::CanPrankoUse(Pawn* pawn) {
             DexterityUnlocker == InventoryType::IT_NONE || (inv && inv->Type == DexterityUnlocker);
         const std::shared_ptr<Inventory> first = FirstInventoryItem();
         if ((unlocked || player->IsInDexterity()) && !DexterityTrickItem && first &&
-            (!Carries(player, first->Type) || n == "WhipStonePlate"))
+            (!Carries(player, first->Type) || named.OnUseCheck(UseCheckPoint::DexterityCarried, check).value_or(false)))
             return RunDexterityGame(pranko, inv, true);
         if (unlocked && DexterityTrickItem && !IsTricked()) return RunDexterityGame(pranko, inv, false);
     }
 
     if (inv && !IsTrickItem() && !RequirePriming) return Refuse(player);
 
-    if (n == "PigKeys" && ItemRemoved) {
-        if (player) player->PlayWhatsUp();
-        return false;
-    }
+    if (const std::optional<bool> decided = named.OnUseCheck(UseCheckPoint::BeforePriming, check))
+        return *decided && AcceptPrankoUse();
 
     if (RequirePriming && !Primed && GrumboldUseTogglesPrime) {
         if (inv) {
@@ -120,7 +83,8 @@ bool Item::CanPrankoUse(Pawn* pawn) {
 
 bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory>& inv, Item* src) {
     IItemPlayer* player = IItemPlayer::Of(pranko);
-    const std::string& n = name();
+    NamedRules& named = Named();
+    UseCheck check{*this, pranko, player, inv, src};
     const bool srcUnprimed = src && src->RequirePriming && !src->Primed;
 
     // Priming the object in use at its own priming item.
@@ -138,39 +102,19 @@ bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory
     };
     if (srcUnprimed && !src->RequirePrimingOnlyWhenTricked) {
         if (BlockWhenUsingPickupItem && player) player->LockInput();
-        if (n == "LionStatue" && !IsTricked()) TrickedItem = true;
+        (void)named.OnUseCheck(UseCheckPoint::SourceArrives, check);
         if (src->PrimingItem.get() != this || TrickedItem) {
             if (!src->DoublePrimingItem) {
                 TrickedItem = false;
                 WrongTrick = true;
                 return Refuse(player);
             }
-            if (src->PrimingItem.get() != this && n != "AngryElephant") return Refuse(player);
-            if (src->name() == "Mouse" && n == "AngryElephant") {
-                ElephantBehaviorAux = false;
-                RefillWithRat(src->InventoryToAdd.get());
-                PrankoPrime(pranko);
-                if (PrimeOther != ItemAnimationState::NONE && pranko) {
-                    if (pranko->AnimController && PrankoPrimeAnimation && !PrankoPrimeAnimation->empty())
-                        pranko->AnimController->PlayAnimationSequence(PrankoPrimeAnimation);
-                    Remove(player, inv->Type);
-                }
-            }
+            if (const std::optional<bool> decided = named.OnUseCheck(UseCheckPoint::SourceMismatch, check))
+                return *decided && AcceptPrankoUse();
+            if (src->PrimingItem.get() != this) return Refuse(player);
             return false;
         }
-        if (n == "LionStatue" && IsTricked()) {
-            SetPrimed(true);
-        } else if (n == "Snake") {
-            if (IGameInfo* game = IGameInfo::Current()) game->SetSnakeAux208(true);
-            SetPrimed(true);
-            inv->ChangeType(InventoryType::IT2_Snake, false);
-            RefillWithRat(src->InventoryToAdd.get());
-        } else if (n == "ClosedMine1") {
-            Give(player, std::make_shared<Inventory>(InventoryType::IT2_Crowbar, "CROWBAR_NAME", "CROWBAR_DESC",
-                                                     "TNT_NAME", "TNT_DESC", true));
-            gameObject().SetActive(false);
-            if (Item* linked = LinkedItemTrick.get()) linked->gameObject().SetActive(true);
-        }
+        (void)named.OnUseCheck(UseCheckPoint::SourcePrimed, check);
         return primeSource();
     }
     if (srcUnprimed && src->RequirePrimingOnlyWhenTricked && IsTricked()) {
@@ -191,7 +135,7 @@ bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory
         if (PrimingItem) return AcceptPrankoUse();
         return Refuse(player);
     }
-    if (n == "ElectricTrapTatter" && RequirePriming && !Primed && !inv) {
+    if (RequirePriming && !Primed && !inv && named.PrimedByHand()) {
         if (BlockWhenUsingPickupItem && player) player->LockInput();
         PrankoPrime(pranko);
         return AcceptPrankoUse();
@@ -204,7 +148,7 @@ bool Item::CanPrankoUseObjectRules(Pawn* pranko, const std::shared_ptr<Inventory
             ShowItemTooltip(GetDescriptionString());
             if (player) player->Stand();
         }
-        if (n != "Iron") WrongTrick = true;
+        if (named.OnUseCheck(UseCheckPoint::UsedAgain, check).value_or(true)) WrongTrick = true;
         return false;
     }
 
@@ -263,16 +207,7 @@ bool Item::RunDexterityGame(Pawn* pranko, const std::shared_ptr<Inventory>& inv,
 
 bool Item::AcceptPrankoUse() {
     if (ChangeMouseOverAfterTrick && !MouseOverAfterTrickIconName.empty()) LoadMouseOverIcon(MouseOverAfterTrickIconName);
-    const bool valve = name() == "ValveMain";
-    if (MainValveOpen) {
-        if (valve) {
-            MainValveOpen = false;
-            Tricked = GotTricked = false;
-        }
-    } else if (valve) {
-        Tricked = GotTricked = MainValveOpen = true;
-        Primed = false;
-    }
+    Named().OnUseAccepted(*this);
     if (DontGetAngry) UseOnce = true;
     return true;
 }

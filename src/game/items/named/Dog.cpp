@@ -1,0 +1,20 @@
+// The dog: an urgent run to it waits at the door Grumbold left by.
+#include "game/items/named/NamedRooms.h"
+
+#include <memory>
+#include "game/world/Item.h"
+#include "game/world/NamedRulesRegistry.h"
+
+namespace zdr::named {
+namespace {
+
+class Dog : public NamedRules {
+public:
+    bool UrgentRunWaitsAtDoor() const override { return true; }
+};
+
+}  // namespace
+
+void RegisterDog() { NamedRulesRegistry::Add("Dog", [] { return std::make_unique<Dog>(); }); }
+
+}  // namespace zdr::named

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/world/NamedRules.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}
+
+namespace zdr {
+
+class IItemPlayer;
+class Inventory;
+class Item;
+
+namespace named {
+
+// What several rooms share: the source of the object in use, objects given
+// to Pranko, the rat that refills a container.
+bool CameFrom(const UseCheck& check, const std::string& name);
+void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv);
+// A container left without objects gets a single rat again (the snake and
+// elephant rules).
+void RefillWithRat(Item* container);
+// The first active object of that name in the scene, or none.
+engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name);
+
+}  // namespace named
+}  // namespace zdr

@@ -1,0 +1,52 @@
+#pragma once
+
+namespace zdr {
+
+// Binds every room of named-object rules to its name (once per process is
+// enough; again replaces them).
+void RegisterNamedRooms();
+
+namespace named {
+
+void RegisterAngryElephant();
+void RegisterArmsBowl();
+void RegisterBed();
+void RegisterBeerMat();
+void RegisterCabinPhone();
+void RegisterChairAssembly();
+void RegisterChili();
+void RegisterClosedMine1();
+void RegisterCoal();
+void RegisterDeckChair();
+void RegisterDirtyCarpet();
+void RegisterDog();
+void RegisterDogFifi();
+void RegisterElectricTrapTatter();
+void RegisterElephantBucket();
+void RegisterFirstAid();
+void RegisterFlowers();
+void RegisterFootball();
+void RegisterGroundMarbles();
+void RegisterIron();
+void RegisterLionStatue();
+void RegisterMechanicalBull();
+void RegisterMechanicalBullWait();
+void RegisterPigKeys();
+void RegisterPipe();
+void RegisterPlant();
+void RegisterPullKart();
+void RegisterRake();
+void RegisterRope();
+void RegisterRubyThrone();
+void RegisterSandCastle();
+void RegisterSnake();
+void RegisterToolBox();
+void RegisterValveHot();
+void RegisterValveMain();
+void RegisterWaterPuddle();
+void RegisterWateringCan();
+void RegisterWhipStonePlate();
+void RegisterZornaStandStill();
+
+}  // namespace named
+}  // namespace zdr

@@ -1,0 +1,25 @@
+// The pipe: its collider follows Grumbold's priming.
+#include "game/items/named/NamedRooms.h"
+
+#include <memory>
+#include "game/world/Item.h"
+#include "game/world/NamedRulesRegistry.h"
+
+namespace zdr::named {
+namespace {
+
+class Pipe : public NamedRules {
+public:
+    void OnGrumboldToggledPrime(Item& self) override {
+        if (!self.Primed) self.SetColliderEnabled(false);
+    }
+    void OnGrumboldPrimeStarts(Item& self) override {
+        if (self.Primed) self.SetColliderEnabled(true);
+    }
+};
+
+}  // namespace
+
+void RegisterPipe() { NamedRulesRegistry::Add("Pipe", [] { return std::make_unique<Pipe>(); }); }
+
+}  // namespace zdr::named

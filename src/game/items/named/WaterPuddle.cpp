@@ -1,0 +1,24 @@
+// The puddle: each change of its priming mirrors its use points.
+#include "game/items/named/NamedRooms.h"
+
+#include <memory>
+#include "game/world/Item.h"
+#include "game/world/NamedRulesRegistry.h"
+
+namespace zdr::named {
+namespace {
+
+class WaterPuddle : public NamedRules {
+public:
+    bool OnPrimeChanged(Item& self) override {
+        self.DeltaLocation = self.DeltaLocation * -1.0f;
+        self.FinalDeltaLocationNormal = self.FinalDeltaLocationNormal * -1.0f;
+        return true;
+    }
+};
+
+}  // namespace
+
+void RegisterWaterPuddle() { NamedRulesRegistry::Add("WaterPuddle", [] { return std::make_unique<WaterPuddle>(); }); }
+
+}  // namespace zdr::named

@@ -1,0 +1,135 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/animation/AnimationState.h"
+
+namespace zdr {
+
+class IItemPlayer;
+class Inventory;
+class Item;
+class Pawn;
+class Zone;
+
+using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
+
+// What an object must be for the rules of its name to apply; a scene that
+// gives the name to anything less is refused by the content check.
+enum class NamedCarrier { Item, TrickItem, SearchItem };
+
+// Where Pranko's use check asks the rules of the item's name.
+enum class UseCheckPoint {
+    Start,             // after the second-object swap, before any shared rule
+    DexterityCarried,  // a search game offered though Pranko carries its object (true: play it)
+    BeforePriming,     // past the dexterity games, before the priming ladder
+    SourceArrives,     // an unprimed object reaches this item, before its priming item is compared
+    SourceMismatch,    // a double-priming object reaches an item that is not its priming item
+    SourcePrimed,      // the object in use is primed here
+    SelfUnprimed,      // this item waits for priming and Pranko comes empty-handed
+    UsedAgain,         // a single-use item tried again (false: refused, but no wrong trick)
+    CompoundArrives,   // the compound object reaches a trick item (false: not taken as such)
+};
+
+// One use check as the rules see it.
+struct UseCheck {
+    Item& item;
+    Pawn* pranko;
+    IItemPlayer* player;
+    std::shared_ptr<Inventory> inv;
+    Item* src;  // the item the object in use came from, or none
+};
+
+// The rules the game keys to one scene-object name ("Mouse", "ValveMain",
+// ...). An item finds the rules of its name in `NamedRulesRegistry` the
+// first time a shared rule asks; an item whose name has none answers with
+// this base, which changes nothing. Each hook gets the item it is asked for.
+class NamedRules {
+public:
+    virtual ~NamedRules() = default;
+    virtual NamedCarrier Carrier() const { return NamedCarrier::Item; }
+
+    // ---- Pranko's use check starts: a decision (true: the use is
+    // accepted, false: refused, whatever the rules showed) or none (the
+    // shared rules go on).
+    virtual std::optional<bool> OnUseCheck(UseCheckPoint, UseCheck&) { return std::nullopt; }
+    virtual void OnUseAccepted(Item&) {}
+
+    // ---- a use completes.
+    virtual void OnUsed(Item&) {}
+    // Pranko's trick animation ended with his laugh.
+    virtual void OnTrickAnimationEnds(Item&) {}
+    // The item keeps its trick state itself: a completed use neither sets
+    // nor undoes it.
+    virtual bool OwnsTrickState() const { return false; }
+    virtual void OnTrickSet(Item&) {}
+    // Another item's completed trick set this one tricked.
+    virtual void OnTrickedByOther(Item&) {}
+
+    // ---- priming. True: the rules moved the use point themselves.
+    virtual bool OnPrimeChanged(Item&) { return false; }
+    // Grumbold toggled its priming on his use.
+    virtual void OnGrumboldToggledPrime(Item&) {}
+    // Grumbold primes it: starts, whether he undoes it instead (his
+    // routine's start index), his sequence played, the priming ended.
+    virtual void OnGrumboldPrimeStarts(Item&) {}
+    virtual bool GrumboldPrimeUndoes(const Item&, int /*startIndex*/) const { return false; }
+    virtual void OnGrumboldPrimeSequence(Item&) {}
+    virtual void OnGrumboldPrimeEnds(Item&) {}
+
+    // ---- Grumbold's use.
+    virtual void OnGrumboldUse(Item&) {}
+    virtual void OnGrumboldUseDone(Item&) {}
+    // Hidden while he uses it though untricked.
+    virtual bool HidesUntrickedWhileGrumboldUses() const { return true; }
+
+    // ---- use-sequence choice.
+    // His plain use sequence; none: the item's own.
+    virtual std::optional<PawnSequence> GrumboldUseSequence(Item&) { return std::nullopt; }
+    virtual bool MotherHasSecondUse() const { return false; }
+    virtual bool ZornaFallsForTrick() const { return false; }
+    // The pawn a trick affects plays the item at once.
+    virtual bool AffectedPawnPlaysAtOnce() const { return true; }
+    // A user's sequence reached its `index`-th element (1-based).
+    virtual void OnUserSequenceStep(Item&, int /*index*/) {}
+
+    // ---- texts, looks and animation ends.
+    virtual std::optional<std::string> NameText(const Item&) const { return std::nullopt; }
+    virtual void OnAlerted(Item&) {}
+    virtual bool StaysOpen() const { return false; }
+
+    // ---- Grumbold's sight, alarms and anger reaction.
+    // While he uses it he wakes to movement only (a bed).
+    virtual bool WakesToMovementOnly() const { return false; }
+    virtual bool AlertsWhileUsed() const { return true; }
+    virtual bool NoticedOnEnter() const { return true; }
+    virtual bool UrgentAlarm() const { return false; }
+    // After his anger, whether his routine moves on from its last action.
+    virtual bool TakesNextActionAfterAnger(Item&) { return false; }
+    // A linked item's anger that `trick` passes on at the end of his use.
+    virtual bool TakesAngerFromLinked(Item& /*self*/, Item& /*trick*/) { return false; }
+
+    // ---- the routine.
+    // An urgent run to it waits at the door he left by.
+    virtual bool UrgentRunWaitsAtDoor() const { return false; }
+    virtual bool RoutineResumesAfterUrgent() const { return false; }
+    // Once its linked trick is tricked, the routine skips the next action.
+    virtual bool SkipsNextActionWhenLinkedTricked() const { return false; }
+    virtual bool ClearsMarblesAfterUrgent() const { return false; }
+    virtual void OnActionRemoved(Item&) {}
+    // Its removal brings its routine action forward.
+    virtual bool MovesUpInRoutine() const { return false; }
+
+    // ---- Pranko's zone change, with the item he last used.
+    virtual void OnPrankoChangesZone(Item&, Zone* /*entered*/) {}
+
+    // ---- content: primed by hand rather than by a priming item.
+    virtual bool PrimedByHand() const { return false; }
+
+    // The rules of an item without a name of its own: nothing changes.
+    static NamedRules& None();
+};
+
+}  // namespace zdr
