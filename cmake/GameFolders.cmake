@@ -3,19 +3,21 @@
 # linking exactly what it uses, and cmake/LayerCheck.cmake refuses an include
 # of a game folder that is not among them. A folder uses only folders listed
 # before it; one that does not exist yet keeps its place.
-set(PRANKO_GAME_FOLDERS core animation world pathdebug items routine characters level hud scripts frontend demo)
+set(PRANKO_GAME_FOLDERS
+  progress core animation world pathdebug items routine characters level hud scripts frontend demo)
 
-set(PRANKO_GAME_USES_core "")
+set(PRANKO_GAME_USES_progress "")
+set(PRANKO_GAME_USES_core progress)
 set(PRANKO_GAME_USES_animation core)
 set(PRANKO_GAME_USES_world core animation)
 set(PRANKO_GAME_USES_pathdebug world)
 set(PRANKO_GAME_USES_items core animation world)
 set(PRANKO_GAME_USES_routine core animation world items)
 set(PRANKO_GAME_USES_characters core animation world items routine)
-set(PRANKO_GAME_USES_level core animation world items characters)
+set(PRANKO_GAME_USES_level progress core animation world items characters)
 set(PRANKO_GAME_USES_hud core animation world items routine characters level)
 set(PRANKO_GAME_USES_scripts "")
-set(PRANKO_GAME_USES_frontend core animation world characters level hud)
+set(PRANKO_GAME_USES_frontend progress core animation world characters level hud)
 set(PRANKO_GAME_USES_demo core animation world pathdebug routine)
 
 # `out` = every folder `folder` reaches through its uses, nearest first.

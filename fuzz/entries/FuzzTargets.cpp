@@ -21,6 +21,8 @@
 #include "game/frontend/CreditsDocument.h"
 #include "game/level/BuildSettings.h"
 #include "tools/artgen/DescriptionReader.h"
+#include "tools/loc/LocTools.h"
+#include "tools/loc/XmlLists.h"
 
 namespace fuzz {
 namespace {
@@ -49,6 +51,40 @@ void Scene(const uint8_t* data, std::size_t size) {
 void StringTable(const uint8_t* data, std::size_t size) {
     zdr::LocalizationManager::Table table;
     zdr::LocalizationManager::ParseTable(Text(data, size), "Localization/Final/Fuzz.txt", {"<>"}, ";", table);
+}
+
+// The translators' tool: the bytes as each XML shape, and what the tools make of them.
+void LocXml(const uint8_t* data, std::size_t size) {
+    const std::string_view xml(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    std::vector<std::string> exported;
+    if (loc::XmlLists::ReadExport(xml, "fuzz.xml", exported, error)) {
+        loc::ToolResult r;
+        (void)loc::XmlLists::WriteTextList(loc::LocTools::Merge({exported, exported}, false, r));
+    }
+    std::vector<loc::TextEntry> texts;
+    std::vector<loc::TemplateEntry> templ;
+    const bool list = loc::XmlLists::ReadTextList(xml, "fuzz.xml", texts, error);
+    const bool keys = loc::XmlLists::ReadTemplate(xml, "fuzz.xml", templ, error);
+    if (list) {
+        (void)loc::LocTools::Diff(texts, loc::LocTools::GetNoDoubles(texts, texts));
+        (void)loc::LocTools::TemplateXMLCreator(texts);
+    }
+    if (keys) {
+        (void)loc::LocTools::LangCreator(texts, templ);
+        (void)loc::XmlLists::WriteTemplate(templ);
+    }
+}
+
+// A table as the tools read it, through each tool that takes tables.
+void LocTable(const uint8_t* data, std::size_t size) {
+    std::vector<engine::StringTableText::Problem> problems;
+    const loc::Rows rows =
+        engine::StringTableText::Read(std::string_view(reinterpret_cast<const char*>(data), size), {}, problems);
+    (void)loc::LocTools::UpdateLangWithKeys(rows, rows);
+    std::vector<loc::TextEntry> texts;
+    for (const auto& row : rows) texts.push_back({row.key, 0, row.line});
+    (void)loc::LocTools::TemplateLangCreator(texts, rows);
 }
 
 void BuildSettings(const uint8_t* data, std::size_t size) {
@@ -133,7 +169,7 @@ const std::vector<FuzzTarget>& Targets() {
         {"scene", Scene},          {"string_table", StringTable}, {"build_settings", BuildSettings},
         {"preferences", Preferences}, {"script", Script},         {"recording", Recording},
         {"build_scenes", BuildScenes},
-        {"art_description", ArtDescription}, {"credits", Credits},
+        {"art_description", ArtDescription}, {"credits", Credits}, {"loc_xml", LocXml}, {"loc_table", LocTable},
     };
     return targets;
 }

@@ -142,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "kind: item\nname: D\ndrawing: door_back\nfolder: D/\nprefab: P/D\ncell: [50, 50]\n"
                   "animations:\n  - {state: PrankoDoorBackEnter, look: enter, actor: Nobody}\n",
                   "art/thing.yaml:8:", "actor 'Nobody'"},
+        FaultCase{"character_actor_without_motion", character("  - {state: PunchPranko, motion: hit, actor: Thing}\n"),
+                  "art/thing.yaml:8:", "needs 'actor_motion'"},
+        FaultCase{"actor_motion_unknown",
+                  character("  - {state: PunchPranko, motion: hit, actor: Thing, actor_motion: moonwalk}\n"),
+                  "art/thing.yaml:8:", "unknown motion 'moonwalk'"},
+        FaultCase{"actor_place_without_actor", character("  - {state: PunchPranko, motion: hit, actor_at: [9, 0]}\n"),
+                  "art/thing.yaml:8:", "only a character's actor"},
         FaultCase{"sound_that_is_not_made",
                   character("  - state: Hello\n    motion: hello\n    sounds: [{frame: 0, file: missing_sound}]\n"),
                   "art/thing.yaml:10:", "no sound named 'missing_sound'"},

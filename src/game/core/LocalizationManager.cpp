@@ -8,14 +8,13 @@
 #include "common/SettingKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/strings/StringTableText.h"
 
 namespace zdr {
 namespace {
 
-using engine::PlayerPrefs;
 
 const std::string& LanguageKeyName() {
     static const std::string k = SettingKeyName(SettingKey::Language);
@@ -32,10 +31,10 @@ void LocalizationManager::Initialize() {
 
 void LocalizationManager::CheckDefaultLanguage() {
     if (ResetCustomLanguage) {
-        PlayerPrefs::SetInt(HasCustomLanguageKey, 0);
-        PlayerPrefs::Save();
+        ProgressStore::Current().SetInt(HasCustomLanguageKey, 0);
+        ProgressStore::Current().Save();
     }
-    if (PlayerPrefs::GetInt(HasCustomLanguageKey, 0) == 0)
+    if (ProgressStore::Current().GetInt(HasCustomLanguageKey, 0) == 0)
         SetCurrentLanguage(GetCurrentSystemLanguage(), false, false);
 }
 
@@ -96,7 +95,7 @@ std::string LocalizationManager::GetString(const std::string& key) {
 }
 
 Language LocalizationManager::GetCurrentLanguage() {
-    const Language stored = LanguageFromInt(PlayerPrefs::GetInt(LanguageKeyName(), 0));
+    const Language stored = LanguageFromInt(ProgressStore::Current().GetInt(LanguageKeyName(), 0));
     if (stored == Language::Lang || HasTable(stored)) return stored;
     // A chosen language whose table went away plays in English.
     const std::string path = std::string(kBasePath) + LanguageName(stored);
@@ -168,14 +167,14 @@ Language LocalizationManager::GetCurrentSystemLanguage() {
 
 void LocalizationManager::SetCurrentLanguage(Language newLang, bool reload, bool selectedByPlayer) {
     if (selectedByPlayer) {
-        PlayerPrefs::SetInt(HasCustomLanguageKey, 1);
-        PlayerPrefs::Save();
+        ProgressStore::Current().SetInt(HasCustomLanguageKey, 1);
+        ProgressStore::Current().Save();
     }
     // Compared with the stored setting: the level has not read its settings
     // yet when the device language is checked at wake.
     if (newLang == GetCurrentLanguage()) return;
-    PlayerPrefs::SetInt(LanguageKeyName(), static_cast<int>(newLang));
-    PlayerPrefs::Save();
+    ProgressStore::Current().SetInt(LanguageKeyName(), static_cast<int>(newLang));
+    ProgressStore::Current().Save();
     GameLanguage = static_cast<int>(newLang);
     if (!reload) return;
     // The whole game restarts in the new language, behind the loading picture.

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "game/frontend/ControlWindow.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
@@ -20,7 +20,6 @@
 namespace zdr {
 
 using engine::Input;
-using engine::PlayerPrefs;
 
 void Control::SetObjectActive(engine::GameObject* obj, bool isActive) {
     if (!obj) return;
@@ -194,12 +193,12 @@ void Control::LateUpdate() {
 void Control::SaveValue() {
     const std::string key = SettingKeyName(SettingKey);
     switch (SettingType) {
-        case zdr::SettingType::Int: PlayerPrefs::SetInt(key, IntValue); break;
-        case zdr::SettingType::Float: PlayerPrefs::SetFloat(key, FloatValue); break;
-        case zdr::SettingType::String: PlayerPrefs::SetString(key, StringValue); break;
+        case zdr::SettingType::Int: ProgressStore::Current().SetInt(key, IntValue); break;
+        case zdr::SettingType::Float: ProgressStore::Current().SetFloat(key, FloatValue); break;
+        case zdr::SettingType::String: ProgressStore::Current().SetString(key, StringValue); break;
     }
     // Settings are kept as soon as they change.
-    PlayerPrefs::Save();
+    ProgressStore::Current().Save();
 }
 
 void Control::DoWork() {
@@ -211,12 +210,13 @@ void Control::DoWork() {
 void Control::LoadValue() {
     const std::string key = SettingKeyName(SettingKey);
     switch (SettingType) {
-        case zdr::SettingType::Int: IntValue = PlayerPrefs::GetInt(key, DefaultInt); break;
+        case zdr::SettingType::Int: IntValue = ProgressStore::Current().GetInt(key, DefaultInt); break;
         case zdr::SettingType::Float:
             // An integer default cannot say 0.5, the sensitivity's own default.
-            FloatValue = PlayerPrefs::GetFloat(key, DefaultFloat >= 0 ? DefaultFloat : static_cast<float>(DefaultInt));
+            FloatValue = ProgressStore::Current().GetFloat(
+                key, DefaultFloat >= 0 ? DefaultFloat : static_cast<float>(DefaultInt));
             break;
-        case zdr::SettingType::String: StringValue = PlayerPrefs::GetString(key, ""); break;
+        case zdr::SettingType::String: StringValue = ProgressStore::Current().GetString(key, ""); break;
     }
 }
 

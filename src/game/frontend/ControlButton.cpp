@@ -3,7 +3,7 @@
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
 #include "game/frontend/ExitConfirmation.h"
 #include "game/frontend/InGameMenu.h"
@@ -78,7 +78,7 @@ void ControlButton::DoActualWork() {
         Level::ResetData();
         if (LevelButtonsGroup) LevelButtonsGroup->LoadTextures();
     }
-    if (SaveSettings) engine::PlayerPrefs::Save();
+    if (SaveSettings) ProgressStore::Current().Save();
     if (IsLaguage) SelectedLang = LanguageType;
     if (SetLanguage)
         LocalizationManager::SetCurrentLanguage(SelectedLang, true, true);
@@ -88,7 +88,7 @@ void ControlButton::DoActualWork() {
     StartLevel(false);
     if (DisableInGameMenu) InGameMenu::CloseMenu();
     if (QuitApplication) {
-        engine::PlayerPrefs::Save();
+        ProgressStore::Current().Save();
         engine::SceneManager::Quit();
     }
     if (HideLevelData) InGameMenu::ShowLevelData(false);
@@ -102,7 +102,7 @@ void ControlButton::ActivateObjects() {
 
 void ControlButton::StartLevel(bool /*showAdd*/) {
     if (LevelToStart.empty()) return;
-    engine::PlayerPrefs::Save();
+    ProgressStore::Current().Save();
     if (ReturnToLevelSelection) Level::OpenLevelSelection = true;
     zdr::LevelLoader* loader = Level::CurrentLevel ? Level::CurrentLevel->LevelLoader.get() : nullptr;
     if (!loader) {

@@ -5,7 +5,7 @@
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "engine/resources/Resources.h"
 #include "game/frontend/ControlButton.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
@@ -94,9 +94,9 @@ void ControlRadioButton::ForceDoWork() {
     Select();
     if (StartButton) StartButton->LevelToStart = LevelToStart;
     if (BuildSettings::CurrentAppName == AppName::ZDR2)
-        engine::PlayerPrefs::SetInt(SettingKeyName(SettingKey::LastLoadedLevel2), LevelIndex - numberOfLevelsZDR1);
+        ProgressStore::Current().SetInt(SettingKeyName(SettingKey::LastLoadedLevel2), LevelIndex - numberOfLevelsZDR1);
     else
-        engine::PlayerPrefs::SetInt(SettingKeyName(SettingKey::LastLoadedLevel), LevelIndex);
+        ProgressStore::Current().SetInt(SettingKeyName(SettingKey::LastLoadedLevel), LevelIndex);
 }
 
 void ControlRadioButton::DoWork() {

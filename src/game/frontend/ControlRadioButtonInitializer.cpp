@@ -1,6 +1,6 @@
 #include "game/frontend/ControlRadioButtonInitializer.h"
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "game/frontend/ControlRadioButton.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
 #include "game/level/BuildSettings.h"
@@ -18,7 +18,7 @@ void ControlRadioButtonInitializer::OnEnable() {
     ControlRadioButtonGroup* group = RadioGroup ? RadioGroup.get() : GetComponentInChildren<ControlRadioButtonGroup>();
     if (!group) return;
     const bool second = BuildSettings::CurrentAppName == AppName::ZDR2;
-    const int stored = engine::PlayerPrefs::GetInt(
+    const int stored = ProgressStore::Current().GetInt(
         SettingKeyName(second ? SettingKey::LastLoadedLevel2 : SettingKey::LastLoadedLevel), 0);
     const int count = static_cast<int>(group->RadioButtons.size());
     int chosen = ButtonToSelect(stored, second, count);

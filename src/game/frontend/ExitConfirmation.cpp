@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "game/animation/DirectorAnimation.h"
 #include "game/characters/Pranko.h"
 #include "game/frontend/Control.h"
@@ -63,7 +63,7 @@ void ExitConfirmation::ShowQuitGameConfirmation(const std::string& exitConfirmMe
 
 bool ExitConfirmation::QuitGame(bool shouldQuit) {
     if (!shouldQuit) return false;
-    engine::PlayerPrefs::Save();
+    ProgressStore::Current().Save();
     engine::SceneManager::Quit();
     return true;
 }

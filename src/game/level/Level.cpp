@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/progress/ProgressStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/characters/IPrankoMenus.h"
@@ -31,9 +31,11 @@
 namespace zdr {
 namespace {
 
-using engine::PlayerPrefs;
 
 constexpr const char* kLevelsInitialized = "LevelsInitialized";
+
+// Settings and records live in the player's progress store.
+ProgressStore& Store() { return ProgressStore::Current(); }
 
 std::string Key(const char* record, int level) { return record + std::to_string(level); }
 
@@ -44,10 +46,10 @@ bool Writable(int level, const char* what) {
     return false;
 }
 
-int GetSetting(SettingKey key, int defaultValue) { return PlayerPrefs::GetInt(SettingKeyName(key), defaultValue); }
+int GetSetting(SettingKey key, int defaultValue) { return Store().GetInt(SettingKeyName(key), defaultValue); }
 
 float GetSetting(SettingKey key, float defaultValue) {
-    return PlayerPrefs::GetFloat(SettingKeyName(key), defaultValue);
+    return Store().GetFloat(SettingKeyName(key), defaultValue);
 }
 
 void SetActiveWithChildren(engine::GameObject& go, bool on) {
@@ -63,56 +65,56 @@ void SetActiveWithChildren(engine::GameObject& go, bool on) {
 // level's limits, as every loop and picture over the records expects.
 int Level::GetDuration(int level) {
     constexpr int kLongestSeconds = static_cast<int>(LevelLimits::kLongestMinutes) * 60;
-    return std::clamp(PlayerPrefs::GetInt(Key("Duration", level), 0), 0, kLongestSeconds);
+    return std::clamp(Store().GetInt(Key("Duration", level), 0), 0, kLongestSeconds);
 }
 int Level::GetTricksTotal(int level) {
-    return std::clamp(PlayerPrefs::GetInt(Key("TricksTotal", level), 0), 0, LevelLimits::kMostTricks);
+    return std::clamp(Store().GetInt(Key("TricksTotal", level), 0), 0, LevelLimits::kMostTricks);
 }
 int Level::GetMinRating(int level) {
-    return std::clamp(PlayerPrefs::GetInt(Key("MinRating", level), 0), 0, LevelLimits::kBestRating);
+    return std::clamp(Store().GetInt(Key("MinRating", level), 0), 0, LevelLimits::kBestRating);
 }
 // No more played than the level has (a level without a stored total: the most any level has).
 int Level::GetTricksPlayed(int level) {
     const int total = GetTricksTotal(level);
-    return std::clamp(PlayerPrefs::GetInt(Key("TricksPlayed", level), 0), 0, total > 0 ? total : LevelLimits::kMostTricks);
+    return std::clamp(Store().GetInt(Key("TricksPlayed", level), 0), 0, total > 0 ? total : LevelLimits::kMostTricks);
 }
 int Level::GetRatingAchieved(int level) {
-    return std::clamp(PlayerPrefs::GetInt(Key("RatingAchieved", level), 0), 0, LevelLimits::kBestRating);
+    return std::clamp(Store().GetInt(Key("RatingAchieved", level), 0), 0, LevelLimits::kBestRating);
 }
 
 void Level::SetDuration(int level, int duration) {
-    if (Writable(level, "Duration")) PlayerPrefs::SetInt(Key("Duration", level), duration);
+    if (Writable(level, "Duration")) Store().SetInt(Key("Duration", level), duration);
 }
 
 void Level::SetTricksTotal(int level, int tricksTotal) {
-    if (Writable(level, "TricksTotal")) PlayerPrefs::SetInt(Key("TricksTotal", level), tricksTotal);
+    if (Writable(level, "TricksTotal")) Store().SetInt(Key("TricksTotal", level), tricksTotal);
 }
 
 void Level::SetMinRating(int level, int minRating) {
-    if (Writable(level, "MinRating")) PlayerPrefs::SetInt(Key("MinRating", level), minRating);
+    if (Writable(level, "MinRating")) Store().SetInt(Key("MinRating", level), minRating);
 }
 
 void Level::SetTricksPlayed(int level, int tricksPlayed, bool force) {
     if (!Writable(level, "TricksPlayed")) return;
-    if (force || GetTricksPlayed(level) < tricksPlayed) PlayerPrefs::SetInt(Key("TricksPlayed", level), tricksPlayed);
+    if (force || GetTricksPlayed(level) < tricksPlayed) Store().SetInt(Key("TricksPlayed", level), tricksPlayed);
 }
 
 void Level::SetRatingAchieved(int level, int rating, bool force) {
     if (!Writable(level, "RatingAchieved")) return;
-    if (force || GetRatingAchieved(level) < rating) PlayerPrefs::SetInt(Key("RatingAchieved", level), rating);
+    if (force || GetRatingAchieved(level) < rating) Store().SetInt(Key("RatingAchieved", level), rating);
 }
 
 void Level::IsLevelPassed(int level, bool& isLevelPassed, bool& isLevelPerfect) {
-    isLevelPassed = PlayerPrefs::GetInt(Key("LevelCompleted", level), 0) == 1;
-    isLevelPerfect = PlayerPrefs::GetInt(Key("LevelPerfect", level), 0) == 1;
+    isLevelPassed = Store().GetInt(Key("LevelCompleted", level), 0) == 1;
+    isLevelPerfect = Store().GetInt(Key("LevelPerfect", level), 0) == 1;
 }
 
 void Level::SetLevelCompleted(int level, bool won, bool perfect, bool force) {
     if (!Writable(level, "LevelCompleted")) return;
     bool completed = false, wasPerfect = false;
     IsLevelPassed(level, completed, wasPerfect);
-    if (!completed || force) PlayerPrefs::SetInt(Key("LevelCompleted", level), won ? 1 : 0);
-    if (!wasPerfect || force) PlayerPrefs::SetInt(Key("LevelPerfect", level), perfect ? 1 : 0);
+    if (!completed || force) Store().SetInt(Key("LevelCompleted", level), won ? 1 : 0);
+    if (!wasPerfect || force) Store().SetInt(Key("LevelPerfect", level), perfect ? 1 : 0);
 }
 
 void Level::SaveScore(int levelIndex, int completedTricksCount, int finalViewerRating, bool won, bool perfect,
@@ -121,7 +123,7 @@ void Level::SaveScore(int levelIndex, int completedTricksCount, int finalViewerR
     SetTricksPlayed(levelIndex, completedTricksCount, force);
     SetRatingAchieved(levelIndex, finalViewerRating, force);
     SetLevelCompleted(levelIndex, won, perfect, force);
-    PlayerPrefs::Save();
+    Store().Save();
 }
 
 void Level::ResetData() {
@@ -172,7 +174,7 @@ void Level::LoadSettings() {
 }
 
 void Level::SeedLevelRecords() {
-    if (PlayerPrefs::GetInt(kLevelsInitialized, 0) == 1) return;
+    if (Store().GetInt(kLevelsInitialized, 0) == 1) return;
     const std::size_t n = std::min({Durations.size(), TricksTotal.size(), MinRatings.size()});
     if (Durations.size() != n || TricksTotal.size() != n || MinRatings.size() != n) {
         engine::Log::Warning(Where(), ": ", gameObject().path(), ": Level.Durations, Level.TricksTotal and ",
@@ -198,8 +200,8 @@ void Level::SeedLevelRecords() {
         SetTricksTotal(level, inRange("TricksTotal", TricksTotal[i], LevelLimits::kMostTricks));
         SetMinRating(level, MinRatings[i]);
     }
-    PlayerPrefs::SetInt(kLevelsInitialized, 1);
-    PlayerPrefs::Save();
+    Store().SetInt(kLevelsInitialized, 1);
+    Store().Save();
     engine::Log::Info("level records seeded: limits of ", std::min<std::size_t>(n, LevelsCount), " levels");
 }
 

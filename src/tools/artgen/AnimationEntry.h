@@ -13,7 +13,9 @@ struct AnimationEntry {
     int line = 0;
     std::string motion;       // figure motion or item look
     Facing facing = Facing::Down;
-    std::string actor;        // figure drawn inside an item's cells (door passes)
+    std::string actor;        // figure drawn inside the cells: an item's door passes, a character's catch
+    std::string actorMotion;  // a character's actor: its motion, drawn behind the owner
+    double actorX = 0, actorY = 0;  // ... and its offset from the anchor (reference pixels, y up)
     int frames = 1;           // cells drawn
     double fps = 10;
     bool looping = false;

@@ -25,6 +25,16 @@ void CellPainter::paint(cairo_t* cr, const SheetSet& set, const AnimationEntry& 
         c.frames = a.frames;
         c.looping = a.looping;
         c.style = &own;
+        if (auto actor = characters_.find(a.actor); actor != characters_.end()) {
+            // The other figure stands behind, turned towards the owner.
+            MotionContext ac = c;
+            ac.facing = a.actorX < 0 ? Facing::Right : Facing::Left;
+            ac.style = &actor->second;
+            cairo_save(cr);
+            cairo_translate(cr, a.actorX, -a.actorY);
+            FigurePainter::Paint(cr, actor->second, MotionLibrary::Make(a.actorMotion, ac));
+            cairo_restore(cr);
+        }
         FigurePainter::Paint(cr, own, MotionLibrary::Make(a.motion, c));
         return;
     }

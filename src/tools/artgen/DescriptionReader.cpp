@@ -289,8 +289,8 @@ void DescriptionReader::readSheetSet(const YAML::Node& root, SheetSet::Kind kind
 }
 
 bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, AnimationEntry& a) {
-    if (!expectMap(node, {"state", "motion", "look", "facing", "actor", "frames", "fps", "loop", "hold", "blocking",
-                          "hide_on_end", "infinite_loop", "pattern", "sounds", "delta"},
+    if (!expectMap(node, {"state", "motion", "look", "facing", "actor", "actor_motion", "actor_at", "frames", "fps",
+                          "loop", "hold", "blocking", "hide_on_end", "infinite_loop", "pattern", "sounds", "delta"},
                    "an animation"))
         return false;
     a.line = lineOf(node);
@@ -301,6 +301,8 @@ bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, Ani
                    text(node, drawKey, a.motion, true),
                    text(node, "facing", facing),
                    text(node, "actor", a.actor),
+                   text(node, "actor_motion", a.actorMotion),
+                   pair(node, "actor_at", a.actorX, a.actorY),
                    integer(node, "frames", a.frames),
                    number(node, "fps", a.fps),
                    flag(node, "loop", a.looping),
@@ -378,8 +380,19 @@ bool DescriptionReader::readAnimation(const YAML::Node& node, SheetSet& set, Ani
             }
         }
     }
-    if (!a.actor.empty() && character) {
-        fail(node["actor"], "only items draw an actor");
+    // A character's actor is another figure in its cells (the one Grumbold
+    // hits): it needs a motion of its own; an item's actor follows the look.
+    if (character && !a.actor.empty() && a.actorMotion.empty()) {
+        fail(node["actor"], "a character's actor needs 'actor_motion'");
+        ok = false;
+    }
+    if (character && !a.actorMotion.empty() && !MotionLibrary::Has(a.actorMotion)) {
+        fail(node["actor_motion"], "unknown motion '" + a.actorMotion + "'");
+        ok = false;
+    }
+    if ((!character || a.actor.empty()) && (node["actor_motion"] || node["actor_at"])) {
+        fail(node[node["actor_motion"] ? "actor_motion" : "actor_at"],
+             "only a character's actor takes 'actor_motion' and 'actor_at'");
         ok = false;
     }
     return ok;
