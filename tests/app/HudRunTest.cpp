@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 
@@ -43,6 +45,31 @@ TEST_F(HudRun, ASessionRecordedInAWindowReplaysHeadlessToTheSameReport) {
     const std::string replayed = Play(rec, "replay");
     EXPECT_EQ(nlohmann::json::parse(played)["result"], "won");
     EXPECT_EQ(replayed, played);
+}
+
+// The first level tells a new player what to do: when Pranko has walked in,
+// its description sits over him, and it goes with his first walk.
+TEST_F(HudRun, TheFirstLevelShowsItsGoalOverPrankoUntilHeWalks) {
+    auto hudFields = [&](const std::vector<std::string>& extra, const std::string& tag) {
+        std::vector<std::string> args = {"--headless", "--scene", "Level01", "--seconds", "13", "--seed", "1",
+                                         "--prefs", Path("prefs-" + tag + ".json"), "--dump", Path(tag + ".json")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(Run(args), 0);
+        const nlohmann::json dump = nlohmann::json::parse(Read(Path(tag + ".json")));
+        for (const auto& object : dump["objects"])
+            for (const auto& c : object["components"])
+                if (c["type"] == "HUD") return c["fields"];
+        ADD_FAILURE() << "no HUD in the dump";
+        return nlohmann::json{};
+    };
+    const nlohmann::json shown = hudFields({}, "goal");
+    EXPECT_EQ(shown["ShowDescription"], true);
+    const std::string goal = shown.value("DescriptionString", "");
+    EXPECT_EQ(goal.rfind("Goal: play all three tricks", 0), 0u) << goal;
+
+    const std::string walk = Path("walk.yaml");
+    std::ofstream(walk) << "- at: 11\n  tap: [-1.5, -1.2]\n";
+    EXPECT_EQ(hudFields({"--script", walk}, "walked")["ShowDescription"], false);
 }
 
 }  // namespace

@@ -40,4 +40,43 @@ objects:
     EXPECT_FALSE(has("Fine:"));
 }
 
+// Each playable card has a picture of its own on the level page, and its
+// hint, description and briefing in every table.
+TEST_F(MenuContentCheck, NamesCardsThatShareAPictureOrLackTheirTexts) {
+    const char* yaml = R"(scene: Cards
+version: 1
+objects:
+  - name: Page
+    components:
+      - type: LevelDataGUIRenderer
+        LevelImages: [Textures/Menu/Levels/Picture1, Textures/Menu/Levels/Picture1, Textures/Menu/Levels/Picture2]
+  - name: One
+    components:
+      - {type: ControlRadioButton, LevelIndex: 0, LevelToStart: SampleHouse}
+  - name: Two
+    components:
+      - {type: ControlRadioButton, LevelIndex: 1, LevelToStart: SampleHouse}
+  - name: Three
+    components:
+      - {type: ControlRadioButton, LevelIndex: 2, LevelToStart: SampleHouse}
+  - name: Later
+    components:
+      - {type: ControlRadioButton, LevelIndex: 7}
+)";
+    engine::SceneLoadReport report;
+    auto scene = engine::SceneLoader().LoadFromText(yaml, "Cards.yaml", report);
+    ASSERT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
+    const std::vector<std::string> problems = engine::ReferenceCheck::Run(*scene);
+    auto has = [&](const std::string& part) {
+        for (const auto& p : problems)
+            if (p.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Two: ControlRadioButton.LevelIndex: its page shows the same picture as One's"))
+        << testing::PrintToString(problems);
+    EXPECT_FALSE(has("Three:"));
+    EXPECT_FALSE(has("Later:")) << "a card that starts nothing needs no texts";
+    EXPECT_FALSE(has("One:"));
+}
+
 }  // namespace

@@ -253,6 +253,29 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     EXPECT_FALSE(has(texts(), "4"));
 }
 
+// A description over something at the screen's edge is drawn whole.
+TEST_F(HUDTest, ADescriptionBubbleStaysOnTheScreen) {
+    hud->LongTextBubbleTexture = Picture("bubble");
+    hud->LongTextBubbleRect = {0, 0, 300, 110};
+    Frames(1);
+    const engine::Camera* cam = engine::Camera::main();
+    ASSERT_TRUE(cam);
+    for (const engine::Vector2 corner : {engine::Vector2{0, 0}, engine::Vector2{800, 600}}) {
+        hud->ShowItemTooltip("A thing by the edge", cam->ScreenToWorldPoint({corner.x, corner.y, 10}), true);
+        Frames(1);
+        bool drawn = false;
+        for (const auto& d : runtime->lastDrawList().commands()) {
+            if (!d.texture || d.texture->path() != "Hud/bubble") continue;
+            drawn = true;
+            EXPECT_GE(d.rect.x, 0);
+            EXPECT_GE(d.rect.y, 0);
+            EXPECT_LE(d.rect.x + d.rect.width, 800);
+            EXPECT_LE(d.rect.y + d.rect.height, 600);
+        }
+        EXPECT_TRUE(drawn);
+    }
+}
+
 // Grumbold's thought bubble shows the thing he is about to use; with
 // nothing to show (no action, or an item without an icon) no bubble is drawn.
 TEST_F(HUDTest, TheThoughtBubbleShowsOnlyWithWhatHeThinksOf) {

@@ -1,5 +1,8 @@
 #include "game/frontend/FrontendContentCheck.h"
 
+#include <map>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/frontend/ExitConfirmation.h"
@@ -43,9 +46,10 @@ void FrontendContentCheck::TextKeys(const engine::Scene& scene, std::vector<std:
             check(*c, "TextString", c->TextString);
             check(*c, "TextStringMobile", c->TextStringMobile);
         }
-        // A card that starts a level shows that level's title on the page.
+        // A card that starts a level shows that level's title, hint, description and briefing on the page.
         if (auto* card = dynamic_cast<const ControlRadioButton*>(c); card && !card->LevelToStart.empty())
-            check(*card, "LevelIndex", "L" + std::to_string(card->LevelIndex) + "T");
+            for (const char* part : {"T", "H", "D", "B"})
+                check(*card, "LevelIndex", "L" + std::to_string(card->LevelIndex) + part);
         check(*c, "Tooltip", c->Tooltip);
         check(*c, "ToolTipMobile", c->ToolTipMobile);
         if (auto* b = dynamic_cast<const ControlButton*>(c)) check(*b, "ConfirmString", b->ConfirmString);
@@ -109,6 +113,10 @@ std::vector<FrontendContentCheck::PlacedText> FrontendContentCheck::TextsOf(cons
 
 void FrontendContentCheck::LevelCards(const engine::Scene& scene, std::vector<std::string>& problems) {
     const std::string file = FileOf(scene);
+    const auto pages = scene.FindObjectsOfType<LevelDataGUIRenderer>(true);
+    const LevelDataGUIRenderer* page = pages.empty() ? nullptr : pages.front();
+    // The picture each playable card shows on the page, to tell two alike.
+    std::map<std::vector<uint8_t>, const ControlRadioButton*> pictures;
     for (const ControlRadioButton* card : scene.FindObjectsOfType<ControlRadioButton>(true)) {
         const std::string where = file + ": " + card->gameObject().path() + ": ControlRadioButton.";
         if (!Level::IsRecordIndex(card->LevelIndex))
@@ -116,6 +124,17 @@ void FrontendContentCheck::LevelCards(const engine::Scene& scene, std::vector<st
                                std::to_string(Level::LevelsCount - 1) + ")");
         if (!card->LevelToStart.empty() && !LevelLoader::SceneExists(card->LevelToStart))
             problems.push_back(where + "LevelToStart: no scene \"" + card->LevelToStart + "\"");
+        if (!page || card->LevelToStart.empty()) continue;
+        const int image = card->LevelIndex + page->LevelDelta;
+        if (image < 0 || image >= static_cast<int>(page->LevelImages.size()) || !page->LevelImages[image]) continue;
+        const std::string& path = page->LevelImages[image]->path();
+        auto bytes = engine::Vfs::ReadBytes(path);
+        if (!bytes) bytes = engine::Vfs::ReadBytes(path + ".png");
+        if (!bytes) continue;
+        const auto [same, added] = pictures.emplace(*bytes, card);
+        if (!added)
+            problems.push_back(where + "LevelIndex: its page shows the same picture as " +
+                               same->second->gameObject().path() + "'s (" + path + ")");
     }
 }
 

@@ -25,6 +25,9 @@
 namespace zdr {
 namespace {
 
+// How far over Pranko's feet the level's goal is shown: above his cap.
+constexpr float kGoalHeight = 2.1f;
+
 // The size of the screen the menus' font sizes are authored for.
 constexpr float kFontReferenceWidth = 1024;
 constexpr float kFontReferenceHeight = 768;
@@ -267,7 +270,17 @@ void HUD::LoadFaces() {
     }
 }
 
+void HUD::ShowGoalOnce() {
+    if (GoalShown || !Pranko || !Pranko->FinishedEntrance) return;
+    GoalShown = true;
+    const int level = Level::RunningLevelRecordIndex();
+    if (level < 0 || GameIsEnding()) return;
+    const std::string goal = LocalizationManager::GetString("L" + std::to_string(level) + "D");
+    if (!goal.empty()) ShowItemTooltip(goal, Pranko->position() + engine::Vector3{0, kGoalHeight, 0}, true);
+}
+
 void HUD::Update() {
+    ShowGoalOnce();
     if (engine::Input::touchCount() == 0) return;
     const engine::TouchPhase p = engine::Input::GetTouch(0).phase;
     // Each press is timed from its own start: taps the HUD took never add up

@@ -137,6 +137,8 @@ public:
     std::string DescriptionString;
     engine::Vector3 DescriptionPosition;
     bool UseLongDescriptionBubble = false;
+    // The level's description has been shown over Pranko once he walked in.
+    bool GoalShown = false;
     engine::Rect TooltipRect, TooltipMotherRect;
     engine::GuiStyle TooltipStyle, ColoredTooltipStyle;
     std::string Tooltip;
@@ -228,6 +230,9 @@ public:
     void ScaleRectangles();
 
 protected:
+    // What the level wants of the player, over Pranko when he has walked in;
+    // it goes with his first walk like any description.
+    void ShowGoalOnce();
     virtual void DrawExtra() {}
     virtual void DrawInventoryItems();
     virtual void DrawNavigationArrows();

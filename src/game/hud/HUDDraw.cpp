@@ -133,8 +133,11 @@ void HUD::DrawDescription() {
     if (!cam) return;
     const engine::Vector3 s = cam->WorldToScreenPoint(DescriptionPosition);
     const engine::Rect& size = UseLongDescriptionBubble ? LongTextBubbleRect : TextBubbleRect;
-    const float h = static_cast<float>(engine::Screen::height);
-    const engine::Rect r{s.x - size.width * 0.5f, (h - s.y) - size.height * 1.25f, size.width, size.height};
+    const float h = static_cast<float>(engine::Screen::height), w = static_cast<float>(engine::Screen::width);
+    engine::Rect r{s.x - size.width * 0.5f, (h - s.y) - size.height * 1.25f, size.width, size.height};
+    // Over a thing by the screen's edge the bubble stays whole on the screen.
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - r.width));
+    r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - r.height));
     Gui::DrawTexture(r, UseLongDescriptionBubble ? LongTextBubbleTexture : TextBubbleTexture);
     Helpers::DrawLabel(r, DescriptionString, DescriptionStyle);
 }

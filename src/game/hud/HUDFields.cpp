@@ -100,6 +100,7 @@ void HUD::Reflect(engine::Reflector& r) {
     r.Field("LongTextBubbleRect", LongTextBubbleRect);
     r.Field("DescriptionStyle", DescriptionStyle);
     r.Field("ShowDescription", ShowDescription);
+    r.Field("GoalShown", GoalShown);
     r.Field("DescriptionString", DescriptionString);
     r.Field("DescriptionPosition", DescriptionPosition);
     r.Field("UseLongDescriptionBubble", UseLongDescriptionBubble);
