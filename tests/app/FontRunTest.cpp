@@ -1,8 +1,7 @@
-#include <cstdlib>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "ProgramRun.h"
+#include "../support/SavedEnvironment.h"
 
 namespace {
 
@@ -11,24 +10,13 @@ namespace fs = std::filesystem;
 class FontRunTest : public apptest::PrankoProgram {
 protected:
     FontRunTest() : PrankoProgram("pranko-fonts") {}
-    void SetUp() override {
-        PrankoProgram::SetUp();
-        if (const char* old = std::getenv("FONTCONFIG_FILE")) savedConfig_ = old;
-    }
-    void TearDown() override {
-        if (savedConfig_)
-            setenv("FONTCONFIG_FILE", savedConfig_->c_str(), 1);
-        else
-            unsetenv("FONTCONFIG_FILE");
-        PrankoProgram::TearDown();
-    }
     // The menu after its intro was tapped away, as a picture.
     std::vector<std::string> MenuShot(const std::string& shot) {
         const std::string tap = Write("tap.yaml", "- at: 1\n  tap_screen: [400, 300]\n");
         return {"--headless", "--seconds", "4", "--script", tap, "--prefs", Path("prefs.json"), "--screenshot", shot};
     }
 
-    std::optional<std::string> savedConfig_;
+    testsupport::SavedEnvironment fonts_{{"FONTCONFIG_FILE"}};
 };
 
 TEST_F(FontRunTest, AJapaneseTableDrawsItsGlyphsFromTheFallbackFont) {

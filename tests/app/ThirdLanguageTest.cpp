@@ -1,5 +1,4 @@
-#include <cstdlib>
-#include <optional>
+#include <map>
 #include <sstream>
 
 #include "app/DataCheck.h"
@@ -7,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Vfs.h"
 #include "ProgramRun.h"
+#include "../support/SavedEnvironment.h"
 #include "tools/loc/LocProgram.h"
 
 namespace {
@@ -19,20 +19,7 @@ namespace fs = std::filesystem;
 class ThirdLanguageTest : public apptest::PrankoProgram {
 protected:
     ThirdLanguageTest() : PrankoProgram("pranko-french") {}
-    void SetUp() override {
-        PrankoProgram::SetUp();
-        for (const char* v : kLocale) {
-            const char* old = std::getenv(v);
-            saved_.emplace_back(old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(v);
-        }
-    }
     void TearDown() override {
-        for (std::size_t i = 0; i < saved_.size(); ++i)
-            if (saved_[i])
-                setenv(kLocale[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kLocale[i]);
         for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
         engine::Resources::Reset();
         engine::ClassState::ResetAll();
@@ -77,8 +64,7 @@ protected:
         return Path("french");
     }
 
-    static constexpr const char* kLocale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::optional<std::string>> saved_;
+    testsupport::SavedEnvironment locale_{testsupport::kLocaleVariables};
 };
 
 TEST_F(ThirdLanguageTest, AFrenchTableMadeWithTheToolPlaysAndIsChecked) {

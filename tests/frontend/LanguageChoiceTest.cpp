@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -12,6 +9,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "FrontendFixture.h"
+#include "../support/SavedEnvironment.h"
 
 using engine::PlayerPrefs;
 using zdr::Language;
@@ -19,30 +17,6 @@ using zdr::Level;
 using zdr::LocalizationManager;
 
 namespace {
-
-// Saves the device's locale variables and restores them afterwards; each
-// test sets only those it needs (the rest are unset).
-class DeviceLocale {
-public:
-    static constexpr const char* kVars[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    DeviceLocale() {
-        for (const char* v : kVars) {
-            const char* old = std::getenv(v);
-            saved_.emplace_back(old ? std::optional<std::string>(old) : std::nullopt);
-            unsetenv(v);
-        }
-    }
-    ~DeviceLocale() {
-        for (std::size_t i = 0; i < saved_.size(); ++i)
-            if (saved_[i])
-                setenv(kVars[i], saved_[i]->c_str(), 1);
-            else
-                unsetenv(kVars[i]);
-    }
-
-private:
-    std::vector<std::optional<std::string>> saved_;
-};
 
 class LanguageChoiceTest : public frontendtest::FrontendFixture {
 protected:
@@ -59,7 +33,7 @@ protected:
         return *s.Find("Level/Localization")->GetComponent<LocalizationManager>();
     }
 
-    DeviceLocale device_;
+    testsupport::SavedEnvironment device_{testsupport::kLocaleVariables};
 };
 
 TEST(LanguageFromLocale, MapsTheDeviceLanguages) {
@@ -164,7 +138,7 @@ TEST_F(LanguageChoiceTest, TheDevicesPreferenceListIsReadInOrder) {
     };
     engine::LogCapture quiet;
     for (const Case& c : cases) {
-        DeviceLocale clean;
+        testsupport::SavedEnvironment clean{testsupport::kLocaleVariables};
         if (c.language) setenv("LANGUAGE", c.language, 1);
         if (c.lang) setenv("LANG", c.lang, 1);
         EXPECT_EQ(LocalizationManager::GetCurrentSystemLanguage(), c.expected)

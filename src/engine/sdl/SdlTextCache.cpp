@@ -252,7 +252,9 @@ SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold
     }
     if (!missingReported_ && MissingGlyphs(text) > 0) {
         missingReported_ = true;
-        Log::Warning("text: no font has every glyph of \"", text.substr(0, 80),
+        std::size_t cut = std::min<std::size_t>(text.size(), 80);
+        while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        Log::Warning("text: no font has every glyph of \"", text.substr(0, cut), cut < text.size() ? "..." : "",
                      "\"; those are drawn as boxes (install a font for that script, e.g. fonts-noto-cjk)");
     }
     Runs(text, fontSize, bold, runs_);
