@@ -25,6 +25,7 @@ struct AppOptions {
     bool checkData = false;
     int width = 800;
     int height = 600;
+    bool windowGiven = false;  // --window: the stored window size does not apply
     bool fullscreen = false;
     std::string logLevel = "info";
 

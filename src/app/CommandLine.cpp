@@ -69,8 +69,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     cli.add_option("--report", o.report, "Write the run's outcome as JSON to FILE, or - for stdout");
     cli.add_option("--dump", o.dump, "Write the scene's objects and fields as JSON after the run (FILE or -)");
     cli.add_flag("--check-data", o.checkData, "Load every scene and check its references; exit 1 on any problem");
-    cli.add_option("--window", window, "Window size WxH (default 800x600)");
-    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    cli.add_option("--window", window, "Window size WxH (default: as last left, else 800x600)");
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen (F11 or Alt+Enter switches; remembered)");
     cli.add_option("--log-level", o.logLevel, "Least level shown on stderr")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_flag("--version", version, "Print the version and build");
@@ -137,6 +137,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
         }
         o.width = w;
         o.height = h;
+        o.windowGiven = true;
     }
     return std::nullopt;
 }
