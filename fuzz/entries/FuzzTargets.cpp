@@ -12,11 +12,14 @@
 #include "engine/runtime/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/ImageHeader.h"
+#include "engine/resources/WavHeader.h"
 #include "engine/scene/BuildScenes.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Registration.h"
+#include "game/animation/AnimationInstance.h"
 #include "game/core/LocalizationManager.h"
 #include "game/frontend/CreditsDocument.h"
 #include "game/level/BuildSettings.h"
@@ -162,14 +165,43 @@ void Credits(const uint8_t* data, std::size_t size) {
     for (const zdr::CreditsDocument::Line& line : lines) (void)names.count(line.value);
 }
 
+// An animation's pattern file: its cells and frame sounds, then the checks a play makes.
+void Pattern(const uint8_t* data, std::size_t size) {
+    zdr::PawnAnimationInstance a;
+    a.TextureFileName = "Fuzz";
+    a.UsePattern = true;
+    a.SheetColumns = a.SheetRows = 4;
+    a.StartFrame = 0;
+    a.EndFrame = 15;
+    a.FrameRate = 10;
+    a.PatternFile = std::make_shared<engine::TextAsset>("Patterns/Fuzz", Text(data, size));
+    a.SetupPattern();
+    (void)a.ContentError();
+}
+
+// The picture and sound headers read when no device decodes the files.
+void ImageHeader(const uint8_t* data, std::size_t size) {
+    const std::vector<uint8_t> bytes(data, data + size);
+    int w = 0, h = 0;
+    (void)engine::ImageHeader::ReadSize(bytes, w, h);
+    (void)engine::ImageHeader::ReadPngSize(bytes, w, h);
+    (void)engine::ImageHeader::ReadJpegSize(bytes, w, h);
+}
+
+void WavHeader(const uint8_t* data, std::size_t size) {
+    double seconds = 0;
+    (void)engine::WavHeader::ReadLength(std::vector<uint8_t>(data, data + size), seconds);
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& Targets() {
     static const std::vector<FuzzTarget> targets = {
         {"scene", Scene},          {"string_table", StringTable}, {"build_settings", BuildSettings},
         {"preferences", Preferences}, {"script", Script},         {"recording", Recording},
-        {"build_scenes", BuildScenes},
-        {"art_description", ArtDescription}, {"credits", Credits}, {"loc_xml", LocXml}, {"loc_table", LocTable},
+        {"build_scenes", BuildScenes}, {"art_description", ArtDescription}, {"credits", Credits},
+        {"loc_xml", LocXml},           {"loc_table", LocTable},             {"pattern", Pattern},
+        {"image_header", ImageHeader}, {"wav_header", WavHeader},
     };
     return targets;
 }

@@ -40,6 +40,33 @@ TEST_F(LogFileTest, AFullFileIsRotatedAndOnlyTheLastFewAreKept) {
     EXPECT_NE(dir.Read("game.log.1").find("line number 3"), std::string::npos) << "the newest old lines are in .1";
 }
 
+// A record far larger than a log file is cut to a piece of one, so the bound
+// holds and the old files keep their lines; the terminal gets a cut line too.
+TEST_F(LogFileTest, AnOversizedRecordIsCutAndTheBoundHolds) {
+    const std::string path = dir / "game.log";
+    engine::LogCapture capture;
+    capture.SetEcho(true);
+    ASSERT_TRUE(Log::OpenFile(path, 64 * 1024, 2));
+    const std::string huge = "\xC3\xA4" + std::string(10u << 20, 'x');
+    testing::internal::CaptureStderr();
+    Log::Info("before");
+    for (int i = 0; i < 10; ++i) Log::Warning("text: cannot render \"", huge, "\"");
+    Log::Info("after");
+    const std::string err = testing::internal::GetCapturedStderr();
+    Log::CloseFile();
+    for (const std::string& f : {path, path + ".1", path + ".2"}) {
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_LE(fs::file_size(f), 64u * 1024) << f;
+    }
+    const std::size_t whole = std::string("text: cannot render \"\"").size() + huge.size();
+    const std::string last = dir.Read("game.log");
+    EXPECT_NE(last.find("[cut: " + std::to_string(whole) + " bytes in all]"), std::string::npos);
+    EXPECT_NE(last.find("after"), std::string::npos);
+    EXPECT_LT(err.size(), 10u * 20 * 1024) << "stderr gets cut lines";
+    EXPECT_NE(err.find("bytes in all]"), std::string::npos);
+    EXPECT_EQ(capture.records()[1].text.size(), whole) << "captures keep the whole record";
+}
+
 TEST_F(LogFileTest, AnOversizedFileFromAnEarlierRunIsRotatedAtOpen) {
     dir.Write("game.log", std::string(500, 'x'));
     ASSERT_TRUE(Log::OpenFile(dir / "game.log", 400, 3));

@@ -108,6 +108,8 @@ TEST_F(ContentCheckTest, ACharacterOfALevelLacksNothingItsRulesReachFor) {
         zdr::Grumbold* grumbold;
         zdr::Mother* mother;
         zdr::Zorna* zorna;
+        zdr::Pranko* pranko;
+        zdr::Door* frontDoor;
     };
     struct Case {
         const char* what;
@@ -127,6 +129,14 @@ TEST_F(ContentCheckTest, ACharacterOfALevelLacksNothingItsRulesReachFor) {
          "Mother.HitPrankoAction: not set"},
         {"Zorna without routine", true, [](Cast& c) { c.zorna->ActionManager = nullptr; },
          "Zorna.ActionManager: not set"},
+        {"an exit door without its question", true, [](Cast& c) { c.pranko->ExitConfirmMessage.clear(); },
+         "Pranko.ExitConfirmMessage: not set"},
+        {"no exit door, no question needed", true,
+         [](Cast& c) {
+             c.pranko->ExitConfirmMessage.clear();
+             c.frontDoor->ExitDoor = false;
+         },
+         nullptr},
         {"a showcase", false,
          [](Cast& c) {
              c.grumbold->Pranko = nullptr;
@@ -143,8 +153,11 @@ TEST_F(ContentCheckTest, ACharacterOfALevelLacksNothingItsRulesReachFor) {
             game->TotalTricksCount = game->WinningTricksCount = 1;
             game->Pranko = pranko;
         }
+        pranko->ExitConfirmMessage = "EXIT_DOOR_QUESTION";
+        auto* frontDoor = scene.CreateObject("FrontDoor").AddComponent<zdr::Door>();
+        frontDoor->ExitDoor = true;
         auto& g = scene.CreateObject("Grumbold");
-        Cast cast{g.AddComponent<zdr::Grumbold>(), nullptr, nullptr};
+        Cast cast{g.AddComponent<zdr::Grumbold>(), nullptr, nullptr, pranko, frontDoor};
         cast.grumbold->Pranko = pranko;
         cast.grumbold->ActionManager = g.AddComponent<zdr::ActionManager>();
         cast.grumbold->HitPrankoAction = g.AddComponent<zdr::RoutineActionHitPranko>();

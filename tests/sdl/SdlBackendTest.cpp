@@ -332,6 +332,30 @@ TEST_F(SdlBackendTest, TextMeasuresFromTheFont) {
     EXPECT_EQ(g.MeasureText("", 20, false).x, 0);
 }
 
+// A string table gone wrong: a line of megabytes is left out, told once,
+// and the lines around it still draw.
+TEST_F(SdlBackendTest, ALineTooLongToReadIsLeftOutAndToldOnce) {
+    SdlGraphics& g = Open();
+    std::string huge;
+    for (int i = 0; i < 2 << 20; ++i) huge += "Play ";
+    DrawList list;
+    list.Add(Text({10, 10, 200, 40}, huge));
+    list.Add(Text({10, 100, 200, 40}, "Pranko"));
+    list.Sort();
+    engine::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture pic(Shot(list));
+        ASSERT_TRUE(pic.ok());
+        EXPECT_EQ(pic.BrightIn(0, 0, 800, 60), 0) << "the long line is drawn as nothing";
+        EXPECT_GT(pic.BrightIn(10, 100, 210, 140), 50) << "the next line still draws";
+    }
+    EXPECT_EQ(g.MeasureText(huge, 20, false).x, 0);
+    int told = 0;
+    for (const auto& r : log.records()) told += r.text.find("too long to draw") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    EXPECT_LT(log.records().empty() ? 0 : log.records().front().text.size(), 1000u) << "the log gets its start only";
+}
+
 TEST_F(SdlBackendTest, TextCacheStaysBounded) {
     SdlGraphics& g = Open();
     DrawList list;

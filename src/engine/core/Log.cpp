@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -39,13 +40,13 @@ void Rotate(const std::string& path, int keep) {
         fs::remove(path, ec);
 }
 
-// Under the state's lock.
-bool OpenLocked(LogState& s, const std::string& path) {
+// Under the state's lock. `rotate`: begin a fresh file whatever the size.
+bool OpenLocked(LogState& s, const std::string& path, bool rotate = false) {
     if (s.file) std::fclose(s.file);
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) size = 0;
-    if (s.maxBytes > 0 && size >= s.maxBytes) {
+    if (rotate || (s.maxBytes > 0 && size >= s.maxBytes)) {
         Rotate(path, s.keep);
         size = 0;
     }
@@ -53,6 +54,20 @@ bool OpenLocked(LogState& s, const std::string& path) {
     s.filePath = s.file ? path : std::string();
     s.fileBytes = s.file ? size : 0;
     return s.file != nullptr;
+}
+
+// A record longer than this is cut where it is printed: a text gone wild
+// (a megabyte string, say) must not flood the terminal or the log files.
+constexpr std::size_t kMaxLineBytes = 16 * 1024;
+
+// `text` cut to at most `limit` bytes, on a character boundary, saying how long it was.
+std::string_view Cut(std::string_view text, std::size_t limit, std::string& note) {
+    note.clear();
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    note = " [cut: " + std::to_string(text.size()) + " bytes in all]";
+    return text.substr(0, end);
 }
 
 }  // namespace
@@ -65,19 +80,27 @@ void Log::Write(LogLevel level, const std::string& text) {
         c->records_.push_back({level, text});
         echo = echo || c->echo_;
     }
-    if (echo && level >= s.stderrLevel && s.stderrLevel != LogLevel::Off)
-        std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    std::string note;
+    if (echo && level >= s.stderrLevel && s.stderrLevel != LogLevel::Off) {
+        const std::string_view shown = Cut(text, kMaxLineBytes, note);
+        std::fprintf(stderr, "[%s] %.*s%s\n", LevelName(level), static_cast<int>(shown.size()), shown.data(),
+                     note.c_str());
+    }
     if (s.file && (level != LogLevel::Debug || s.stderrLevel == LogLevel::Debug)) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-        const int n = std::fprintf(s.file, "%s [%s] %s\n", stamp, LevelName(level), text.c_str());
-        std::fflush(s.file);
-        if (n > 0) s.fileBytes += static_cast<std::uintmax_t>(n);
-        if (s.maxBytes > 0 && s.fileBytes >= s.maxBytes) {
+        // A line takes at most a quarter of a file, and goes to a fresh file when it would pass the bound.
+        const std::size_t limit = s.maxBytes > 0 ? std::min<std::uintmax_t>(kMaxLineBytes, s.maxBytes / 4) : kMaxLineBytes;
+        const std::string_view shown = Cut(text, limit, note);
+        std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
+        line.append(shown).append(note).push_back('\n');
+        if (s.maxBytes > 0 && s.fileBytes > 0 && s.fileBytes + line.size() > s.maxBytes) {
             const std::string path = s.filePath;
-            OpenLocked(s, path);
+            OpenLocked(s, path, true);
         }
+        if (s.file && std::fwrite(line.data(), 1, line.size(), s.file) == line.size()) s.fileBytes += line.size();
+        if (s.file) std::fflush(s.file);
     }
 }
 

@@ -176,6 +176,7 @@ std::size_t SdlTextCache::MissingGlyphs(std::string_view text) {
 }
 
 Vector2 SdlTextCache::Measure(std::string_view text, int fontSize, bool bold) {
+    if (text.size() > kMaxLineBytes) return {0, LineHeight(fontSize)};
     Runs(text, fontSize, bold, runs_);
     if (runs_.empty() && !Font(fontSize, bold))
         return {0.6f * ClampSize(fontSize) * static_cast<float>(Utf8Length(text)), LineHeight(fontSize)};
@@ -241,6 +242,13 @@ SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold
                                 int& h) {
     w = h = 0;
     if (text.empty()) return nullptr;
+    if (text.size() > kMaxLineBytes) {
+        const std::size_t seen = std::hash<std::string_view>{}(std::string_view(text).substr(0, 256)) ^ text.size();
+        if (tooLongReported_.insert(seen).second)
+            Log::Warning("text: a line of ", text.size(), " bytes is too long to draw (at most ", kMaxLineBytes,
+                         "); it is left out: \"", text.substr(0, 80), "...\"");
+        return nullptr;
+    }
     SDL_Color fg{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     const unsigned rgb = (unsigned{fg.r} << 16) | (unsigned{fg.g} << 8) | fg.b;
     const LineKey key{ClampSize(fontSize), bold, rgb, text};

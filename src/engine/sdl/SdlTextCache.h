@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ namespace engine {
 class SdlTextCache {
 public:
     static constexpr std::size_t kMaxLines = 512;
+    // Far more than a screen shows: a longer line (a damaged string table,
+    // say) is measured as nothing and left out, told once, never shaped.
+    static constexpr std::size_t kMaxLineBytes = 4096;
 
     SdlTextCache(SDL_Renderer* renderer, FontSet fonts);
     // The fonts `families` names (see FontFinder); nullptr, after saying
@@ -44,8 +48,8 @@ public:
     std::size_t MissingGlyphs(std::string_view text);
     Vector2 Measure(std::string_view text, int fontSize, bool bold);
     float LineHeight(int fontSize);
-    // One line as a texture owned by the cache; nullptr for an empty line or
-    // when it cannot be rendered. Valid until the next call.
+    // One line as a texture owned by the cache; nullptr for an empty or
+    // too long line or when it cannot be rendered. Valid until the next call.
     SDL_Texture* Line(const std::string& text, int fontSize, bool bold, const Color& color, int& w, int& h);
     std::size_t cachedLines() const { return lru_.size(); }
     void Clear();
@@ -89,6 +93,7 @@ private:
     bool fontsFound_ = false;
     bool boldMissingReported_ = false;
     bool missingReported_ = false;  // glyphs no font has: said once
+    std::unordered_set<std::size_t> tooLongReported_;  // lines left out, by a hash of their start and length
     std::map<std::pair<int, bool>, void*> fonts_;
     std::map<std::pair<std::size_t, int>, void*> fallbacks_;  // (fallback, size)
     std::vector<Run> runs_;  // kept between calls

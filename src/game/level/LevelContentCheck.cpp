@@ -12,6 +12,7 @@
 #include "game/characters/Pranko.h"
 #include "game/characters/Zorna.h"
 #include "game/items/SearchItem.h"
+#include "game/world/Door.h"
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/level/Level.h"
@@ -203,6 +204,13 @@ void LevelContentCheck::Cast(const engine::Scene& scene, std::vector<std::string
     for (const Zorna* z : scene.FindObjectsOfType<Zorna>(true))
         Require(scene, *z, {{"ActionManager", static_cast<bool>(z->ActionManager), "her routine never starts"}},
                 problems);
+    // An exit door asks Pranko before he leaves; the question needs words.
+    const auto doors = scene.FindObjectsOfType<Door>(true);
+    if (std::any_of(doors.begin(), doors.end(), [](const Door* d) { return d->ExitDoor; }))
+        for (const Pranko* p : scene.FindObjectsOfType<Pranko>(true))
+            Require(scene, *p,
+                    {{"ExitConfirmMessage", !p->ExitConfirmMessage.empty(), "the exit door's question has no words"}},
+                    problems);
 }
 
 void LevelContentCheck::Limits(const engine::Scene& scene, std::vector<std::string>& problems) {

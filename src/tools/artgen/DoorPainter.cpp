@@ -140,10 +140,24 @@ void sideQuad(cairo_t* k) {
     cairo_close_path(k);
 }
 
+// A side pass plays on both doors of a pair at once (he leaves by one while
+// he comes out of the other), so each door shows him for half of it: into
+// the leave door in the first half, out of the enter door in the second.
+// How far he is through the doorway (0: in the room, 1: past the far jamb).
+double sideDepth(const ItemLook& l, double t) {
+    if (l.look == "leave") return clamp01((t - 0.04) / 0.44);
+    return 1 - clamp01((t - 0.52) / 0.44);
+}
+
+double sideOpenness(const ItemLook& l, double t) {
+    if (l.look == "leave") return motions::Ease(t / 0.14) * (1 - motions::Ease((t - 0.5) / 0.18));
+    return motions::Ease((t - 0.32) / 0.18) * (1 - motions::Ease((t - 0.82) / 0.18));
+}
+
 void sideDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
     double t = l.phase();
     bool pass = l.look == "leave" || l.look == "enter";
-    double open = pass ? openness(t) : 0;
+    double open = pass ? sideOpenness(l, t) : 0;
     // The wall's edge and the dark opening.
     Ink::Shaded(cr, [&](cairo_t* k) {
         cairo_move_to(k, 6, 4);
@@ -185,8 +199,8 @@ void sideDoor(cairo_t* cr, const ItemLook& l, const Colors& c) {
     };
     // The part of him inside the doorway goes under the panel, the part still in the room over it.
     auto actor = [&](bool roomPart) {
-        double u = clamp01((t - 0.12) / 0.7);
-        double in = l.look == "leave" ? u : 1 - u;
+        double in = sideDepth(l, t);
+        if (in >= 0.999) return;  // behind the wall: the other door of the pair shows him
         double x = 40 - 80 * in;  // from the room, through the doorway, past the far jamb
         Pose p = walker(l, l.look == "leave" ? Facing::Left : Facing::Right);
         p.offsetX = x;
