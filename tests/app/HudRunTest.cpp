@@ -48,7 +48,8 @@ TEST_F(HudRun, ASessionRecordedInAWindowReplaysHeadlessToTheSameReport) {
 }
 
 // The first level tells a new player what to do: when Pranko has walked in,
-// its description sits over him, and it goes with his first walk.
+// its description sits over him, and it goes with the first click, on the
+// house or on the HUD.
 TEST_F(HudRun, TheFirstLevelShowsItsGoalOverPrankoUntilHeWalks) {
     auto hudFields = [&](const std::vector<std::string>& extra, const std::string& tag) {
         std::vector<std::string> args = {"--headless", "--scene", "Level01", "--seconds", "13", "--seed", "1",
@@ -67,9 +68,12 @@ TEST_F(HudRun, TheFirstLevelShowsItsGoalOverPrankoUntilHeWalks) {
     const std::string goal = shown.value("DescriptionString", "");
     EXPECT_EQ(goal.rfind("Goal: play all three tricks", 0), 0u) << goal;
 
-    const std::string walk = Path("walk.yaml");
-    std::ofstream(walk) << "- at: 11\n  tap: [-1.5, -1.2]\n";
-    EXPECT_EQ(hudFields({"--script", walk}, "walked")["ShowDescription"], false);
+    for (const char* tap : {"tap: [-1.5, -1.2]", "tap_screen: [145, 550]"}) {
+        SCOPED_TRACE(tap);
+        const std::string script = Path("click.yaml");
+        std::ofstream(script) << "- at: 12\n  " << tap << "\n";
+        EXPECT_EQ(hudFields({"--script", script}, "clicked")["ShowDescription"], false);
+    }
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     EXPECT_FALSE(has(texts(), "4"));
 }
 
-// A description over something at the screen's edge is drawn whole.
+// A description over something at the screen's edge is drawn whole, and
+// beside the menu button in the top corner rather than under it.
 TEST_F(HUDTest, ADescriptionBubbleStaysOnTheScreen) {
     hud->LongTextBubbleTexture = Picture("bubble");
     hud->LongTextBubbleRect = {0, 0, 300, 110};
@@ -271,6 +272,10 @@ TEST_F(HUDTest, ADescriptionBubbleStaysOnTheScreen) {
             EXPECT_GE(d.rect.y, 0);
             EXPECT_LE(d.rect.x + d.rect.width, 800);
             EXPECT_LE(d.rect.y + d.rect.height, 600);
+            const engine::Rect& menu = hud->PowerRect;
+            EXPECT_FALSE(d.rect.x < menu.x + menu.width && menu.x < d.rect.x + d.rect.width &&
+                         d.rect.y < menu.y + menu.height && menu.y < d.rect.y + d.rect.height)
+                << "under the menu button";
         }
         EXPECT_TRUE(drawn);
     }

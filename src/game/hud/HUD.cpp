@@ -276,7 +276,9 @@ void HUD::ShowGoalOnce() {
     const int level = Level::RunningLevelRecordIndex();
     if (level < 0 || GameIsEnding()) return;
     const std::string goal = LocalizationManager::GetString("L" + std::to_string(level) + "D");
-    if (!goal.empty()) ShowItemTooltip(goal, Pranko->position() + engine::Vector3{0, kGoalHeight, 0}, true);
+    if (goal.empty()) return;
+    ShowItemTooltip(goal, Pranko->position() + engine::Vector3{0, kGoalHeight, 0}, true);
+    GoalShowing = true;
 }
 
 void HUD::Update() {
@@ -360,6 +362,7 @@ void HUD::UpdateTooltip() {
 }
 
 void HUD::ShowItemTooltip(const std::string& tooltip, const engine::Vector3& position, bool useLongBubble) {
+    GoalShowing = false;
     DescriptionString = tooltip;
     DescriptionPosition = position;
     UseLongDescriptionBubble = useLongBubble;

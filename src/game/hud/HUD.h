@@ -137,8 +137,10 @@ public:
     std::string DescriptionString;
     engine::Vector3 DescriptionPosition;
     bool UseLongDescriptionBubble = false;
-    // The level's description has been shown over Pranko once he walked in.
+    // The level's description has been shown over Pranko once he walked in,
+    // and is on show until the player's first click.
     bool GoalShown = false;
+    bool GoalShowing = false;
     engine::Rect TooltipRect, TooltipMotherRect;
     engine::GuiStyle TooltipStyle, ColoredTooltipStyle;
     std::string Tooltip;
@@ -231,7 +233,7 @@ public:
 
 protected:
     // What the level wants of the player, over Pranko when he has walked in;
-    // it goes with his first walk like any description.
+    // it goes with the first click.
     void ShowGoalOnce();
     virtual void DrawExtra() {}
     virtual void DrawInventoryItems();

@@ -40,6 +40,8 @@ void HUD::LoadScene(const std::string& scene) {
 
 bool HUD::CheckClick() {
     if (ExitConfirmationShown()) return false;
+    // The level's goal has been read once the player does anything at all.
+    if (GoalShowing) ShowDescription = GoalShowing = false;
     // A click is judged where the pointer is now, not where the last repaint saw it.
     const engine::Vector2 pointer = engine::Input::mousePosition();
     MousePosition = engine::Vector3{pointer.x, pointer.y, 0} + MouseDelta;

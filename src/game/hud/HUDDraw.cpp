@@ -138,6 +138,16 @@ void HUD::DrawDescription() {
     // Over a thing by the screen's edge the bubble stays whole on the screen.
     r.x = std::clamp(r.x, 0.0f, std::max(0.0f, w - r.width));
     r.y = std::clamp(r.y, 0.0f, std::max(0.0f, h - r.height));
+    // Pushed up against the top it steps aside from the buttons there, which are drawn over it
+    // (below them only when there is no room beside them).
+    auto overlaps = [&r](const engine::Rect& b) {
+        return r.x < b.x + b.width && b.x < r.x + r.width && r.y < b.y + b.height && b.y < r.y + r.height;
+    };
+    for (const engine::Rect* button : {&PowerRect, &CompleteRect}) {
+        if (!overlaps(*button) || button->y >= h * 0.5f) continue;
+        r.x = std::max(0.0f, std::min(r.x, button->x - r.width));
+        if (overlaps(*button)) r.y = button->y + button->height;
+    }
     Gui::DrawTexture(r, UseLongDescriptionBubble ? LongTextBubbleTexture : TextBubbleTexture);
     Helpers::DrawLabel(r, DescriptionString, DescriptionStyle);
 }

@@ -101,6 +101,7 @@ void HUD::Reflect(engine::Reflector& r) {
     r.Field("DescriptionStyle", DescriptionStyle);
     r.Field("ShowDescription", ShowDescription);
     r.Field("GoalShown", GoalShown);
+    r.Field("GoalShowing", GoalShowing);
     r.Field("DescriptionString", DescriptionString);
     r.Field("DescriptionPosition", DescriptionPosition);
     r.Field("UseLongDescriptionBubble", UseLongDescriptionBubble);
