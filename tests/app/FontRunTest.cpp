@@ -41,6 +41,7 @@ TEST_F(FontRunTest, WithoutAnyFontTheGameStopsWithAClearMessage) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no font found"));
     EXPECT_FALSE(log.Contains("no window could be opened")) << "one message, the one that says why";
     EXPECT_FALSE(fs::exists(Path("blank.png")));
+    EXPECT_EQ(Main({"--check-data", "--log-level", "error"}), 1) << "the texts cannot be measured either";
 }
 
 }  // namespace

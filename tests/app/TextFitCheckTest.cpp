@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "app/DataCheck.h"
 #include "engine/core/ClassState.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Vfs.h"
 #include "engine/runtime/EngineComponents.h"
 #include "game/Registration.h"
+#include "../support/ScratchFolder.h"
 
 namespace {
 
@@ -49,9 +53,17 @@ TEST_F(TextFitCheckTest, AnOverlongTranslationIsNamedWithTableKeyAndObject) {
     EXPECT_NE(text.find("texts measured"), std::string::npos) << text;
 }
 
-TEST_F(TextFitCheckTest, TheShippedTablesFitEveryBox) {
+TEST_F(TextFitCheckTest, TheShippedTablesFitEveryBoxAndThePlayersSettingsAreLeftAlone) {
+    testsupport::ScratchFolder dir{"pranko-fitprefs"};
+    const std::string prefs = (dir.path() / "prefs.json").string();
+    const std::string stored = "{\"HasCustomLanguageKey\": 1, \"Language\": 3}";
+    std::ofstream(prefs) << stored;
+    ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
     const std::string text = Check("");
     EXPECT_EQ(text.find("does not fit"), std::string::npos) << text;
+    std::ifstream in(prefs);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored) << "starting scenes saved nothing";
+    engine::PlayerPrefs::Reset();
 }
 
 }  // namespace
