@@ -134,6 +134,7 @@ void Recording(const uint8_t* data, std::size_t size) {
         const app::ReplayEntry& w = *written[i];
         const app::ReplayEntry& r = again.entries()[i];
         bool same = w.kind == r.kind && near(w.at, r.at) && w.key == r.key && w.hit == r.hit &&
+                    w.button == r.button && w.focused == r.focused &&
                     w.point == r.point && near(w.hold, r.hold) && w.path.size() == r.path.size();
         if (w.kind == app::ReplayEntry::Kind::Select) same = same && w.object == r.object;
         for (std::size_t m = 0; same && m < w.path.size(); ++m)

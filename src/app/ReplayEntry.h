@@ -9,12 +9,14 @@ namespace app {
 
 // One line of a scripted-input file.
 struct ReplayEntry {
-    enum class Kind { TapObject, TapWorld, TapScreen, Key, Select };
+    enum class Kind { TapObject, TapWorld, TapScreen, Key, Select, Focus };
     Kind kind = Kind::TapScreen;
     double at = 0;                // run seconds
     std::string object;           // TapObject: path from the scene root, without "@"; Select: the object's type
     engine::Vector2 point;        // TapWorld: world units; TapScreen: pixels, y down
     engine::KeyCode key = engine::KeyCode::None;
+    int button = 0;        // taps: 0 left (the touch), 1 right, 2 middle
+    bool focused = true;   // Focus: the window came back (true) or went away
     int line = 0;                 // in the script file, for messages
     // Taps: how long the finger stays down (0: one frame), where it goes
     // meanwhile (seconds after the press, screen pixels y down), and what a

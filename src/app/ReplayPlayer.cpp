@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Scene.h"
@@ -110,7 +111,7 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select, focus");
             continue;
         }
         ReplayEntry e;
@@ -175,6 +176,21 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else if (key == "button") {
+                try {
+                    e.button = v.as<int>();
+                } catch (const YAML::Exception&) {
+                    e.button = -1;
+                }
+                if (e.button < 0 || e.button > 2) fail(vline, "`button` is 0 (left), 1 (right) or 2 (middle)");
+            } else if (key == "focus") {
+                ++actions;
+                e.kind = ReplayEntry::Kind::Focus;
+                try {
+                    e.focused = v.as<bool>();
+                } catch (const YAML::Exception&) {
+                    fail(vline, "`focus` is true (the window is back) or false (it went away)");
+                }
             } else if (key == "select") {
                 ++actions;
                 e.kind = ReplayEntry::Kind::Select;
@@ -183,14 +199,15 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else
                     fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select, hold, path, hit)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select, focus, hold, path, hit, button)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select");
-        const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select;
-        if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty()))
-            fail(line, "hold, path and hit belong to taps");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select, focus");
+        const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select &&
+                         e.kind != ReplayEntry::Kind::Focus;
+        if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty() || e.button != 0))
+            fail(line, "hold, path, hit and button belong to taps");
         if (!e.path.empty() && e.kind != ReplayEntry::Kind::TapScreen)
             fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
         entries_.push_back(std::move(e));
@@ -255,7 +272,7 @@ void ReplayPlayer::Step(double now) {
         }
         if (moved) Input::InjectMouseMove(mouseAt_);
         if (now + kTimeSlack >= heldSince_ + h.hold) {
-            Input::InjectMouseButton(0, false, mouseAt_);
+            Input::InjectMouseButton(h.button, false, mouseAt_);
             mouseHeld_ = false;
             held_ = nullptr;
             mouseFreed = true;
@@ -266,7 +283,9 @@ void ReplayPlayer::Step(double now) {
 
     while (next_ < entries_.size() && entries_[next_].at <= now + kTimeSlack) {
         const ReplayEntry& e = entries_[next_];
-        if (e.kind == ReplayEntry::Kind::Select) {
+        if (e.kind == ReplayEntry::Kind::Focus) {
+            engine::Application::SetFocused(e.focused);
+        } else if (e.kind == ReplayEntry::Kind::Select) {
             std::string why = "nothing picks objects in this program";
             if (!select_ || !select_(e.object, why))
                 engine::Log::Warning(Where(e), ": select: ", e.object, ": ", why, "; skipped");
@@ -279,7 +298,7 @@ void ReplayPlayer::Step(double now) {
             if (auto p = Place(e)) {
                 CheckHit(e, *p);
                 Input::InjectMouseMove(*p);
-                Input::InjectMouseButton(0, true, *p);
+                Input::InjectMouseButton(e.button, true, *p);
                 mouseHeld_ = true;
                 mouseAt_ = *p;
                 held_ = &e;

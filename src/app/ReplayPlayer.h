@@ -12,8 +12,10 @@
 namespace app {
 
 // Plays a scripted-input file (a YAML list of `at:` plus one of `tap:`,
-// `tap_screen:`, `key:` or `select:`) through the same Input calls as a real
-// player; `select:` picks a carried object for use as the inventory bar does.
+// `tap_screen:`, `key:`, `select:` or `focus:`) through the same Input calls
+// as a real player; `select:` picks a carried object for use as the inventory
+// bar does, `focus:` sends the window away or brings it back. A tap is the
+// left button (the touch) unless `button:` names the right (1) or middle (2).
 // A tap or key is pressed in the first frame its time is reached and
 // released in the next, so touches see Began then Ended; one that comes due
 // while the previous is still held or being released waits a frame. A tap

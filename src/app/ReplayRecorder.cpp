@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/ReplayPlayer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -140,12 +141,14 @@ void ReplayRecorder::Note(const std::vector<std::string>& replayCommand) {
 std::string ReplayRecorder::Format(const ReplayEntry& e) {
     std::string s = "- at: " + Seconds(e.at) + "\n";
     if (e.kind == ReplayEntry::Kind::Select) return s + "  select: " + Quoted(e.object) + "\n";
+    if (e.kind == ReplayEntry::Kind::Focus) return s + "  focus: " + (e.focused ? "true" : "false") + "\n";
     if (e.kind == ReplayEntry::Kind::Key) {
         for (const auto& [name, key] : ReplayPlayer::KeyNames())
             if (key == e.key) return s + "  key: " + name + "\n";
         return s + "  key: ?\n";
     }
     s += "  tap_screen: [" + Num(e.point.x) + ", " + Num(e.point.y) + "]\n";
+    if (e.button != 0) s += "  button: " + std::to_string(e.button) + "\n";
     if (!e.hit.empty()) s += "  hit: " + Quoted("@" + e.hit) + "\n";
     if (e.hold > 0) s += "  hold: " + Seconds(e.hold) + "\n";
     if (!e.path.empty()) {
@@ -171,27 +174,39 @@ void ReplayRecorder::Select(const std::string& type, double now) {
 
 void ReplayRecorder::Step(double now) {
     using engine::Input;
-    if (Input::GetMouseButtonDown(0) && !press_) {
+    if (engine::Application::focused() != focused_) {
+        focused_ = engine::Application::focused();
         ReplayEntry e;
-        e.kind = ReplayEntry::Kind::TapScreen;
+        e.kind = ReplayEntry::Kind::Focus;
         e.at = now;
-        e.point = PointerYDown();
-        e.hit = ReplayPlayer::ObjectAt(e.point);
-        press_ = e;
-    } else if (press_ && Input::GetMouseButton(0)) {
-        const engine::Vector2 at = PointerYDown();
-        const engine::Vector2 last = press_->path.empty() ? press_->point : press_->path.back().point;
-        if (!(at.x == last.x && at.y == last.y)) press_->path.push_back({now - press_->at, at});
+        e.focused = focused_;
+        Write(e);
     }
-    if (press_ && Input::GetMouseButtonUp(0)) {
-        const engine::Vector2 at = PointerYDown();
-        const engine::Vector2 last = press_->path.empty() ? press_->point : press_->path.back().point;
-        if (!(at.x == last.x && at.y == last.y)) press_->path.push_back({now - press_->at, at});
-        press_->hold = now - press_->at;
-        // A release in the frame after the press is the script's own one-frame tap.
-        if (press_->path.empty() && press_->hold <= 1.5 * engine::Time::unscaledDeltaTime) press_->hold = 0;
-        Write(*press_);
-        press_.reset();
+    for (int button = 0; button < 3; ++button) {
+        std::optional<ReplayEntry>& press = press_[button];
+        if (Input::GetMouseButtonDown(button) && !press) {
+            ReplayEntry e;
+            e.kind = ReplayEntry::Kind::TapScreen;
+            e.at = now;
+            e.button = button;
+            e.point = PointerYDown();
+            e.hit = ReplayPlayer::ObjectAt(e.point);
+            press = e;
+        } else if (press && Input::GetMouseButton(button)) {
+            const engine::Vector2 at = PointerYDown();
+            const engine::Vector2 last = press->path.empty() ? press->point : press->path.back().point;
+            if (!(at.x == last.x && at.y == last.y)) press->path.push_back({now - press->at, at});
+        }
+        if (press && Input::GetMouseButtonUp(button)) {
+            const engine::Vector2 at = PointerYDown();
+            const engine::Vector2 last = press->path.empty() ? press->point : press->path.back().point;
+            if (!(at.x == last.x && at.y == last.y)) press->path.push_back({now - press->at, at});
+            press->hold = now - press->at;
+            // A release in the frame after the press is the script's own one-frame tap.
+            if (press->path.empty() && press->hold <= 1.5 * engine::Time::unscaledDeltaTime) press->hold = 0;
+            Write(*press);
+            press.reset();
+        }
     }
     for (const auto& [name, key] : ReplayPlayer::KeyNames()) {
         if (!Input::GetKeyDown(key)) continue;
@@ -204,10 +219,11 @@ void ReplayRecorder::Step(double now) {
 }
 
 bool ReplayRecorder::Close(double now) {
-    if (press_) {
-        press_->hold = now - press_->at;
-        Write(*press_);
-        press_.reset();
+    for (std::optional<ReplayEntry>& press : press_) {
+        if (!press) continue;
+        press->hold = now - press->at;
+        Write(*press);
+        press.reset();
     }
     if (!out_.is_open()) return !failed_;
     out_.close();

@@ -10,8 +10,9 @@ namespace app {
 
 // Writes what the player does as a `--script` file: every tap (its screen
 // point, the object under it, how long it was held and, for a drag, where
-// the finger went), every key and every object picked without a tap, at the
-// run clock's time. Each entry is
+// the finger went; which button), every key, every object picked without a
+// tap and every time the window went away or came back, at the run clock's
+// time. Each entry is
 // written and flushed when it is complete, so a run that ends badly still
 // leaves its steps behind. Under a fixed frame step the file replays the
 // session exactly; a real-time session replays with its taps on the frames
@@ -47,7 +48,8 @@ private:
     std::string path_;
     bool failed_ = false;
     std::vector<ReplayEntry> entries_;
-    std::optional<ReplayEntry> press_;
+    std::optional<ReplayEntry> press_[3];  // by mouse button
+    bool focused_ = true;
 };
 
 }  // namespace app

@@ -125,6 +125,9 @@ TEST(ReplayPlayer, BadEntriesAreReportedWithFileAndLine) {
         {"- at: [1,\n", "s.yaml:", ""},
         {"- at: 1\n  select: []\n", "s.yaml:2:", "object type"},
         {"- at: 1\n  select: IT_Pins\n  key: Escape\n", "s.yaml:1:", "exactly one"},
+        {"- at: 1\n  tap_screen: [1, 2]\n  button: 3\n", "s.yaml:3:", "`button`"},
+        {"- at: 1\n  focus: maybe\n", "s.yaml:2:", "`focus`"},
+        {"- at: 1\n  focus: false\n  button: 1\n", "s.yaml:1:", "belong to taps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaml);

@@ -2,12 +2,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "../support/ScratchFolder.h"
@@ -79,6 +81,93 @@ TEST(ReplayRecorder, TimesReadBackToTheFrameTheyWereTakenIn) {
         ASSERT_EQ(back.path.size(), 1u);
         EXPECT_EQ(back.path[0].point, tap.path[0].point);
     }
+}
+
+// What the game sees of the pointer, keys and window in one frame.
+std::string Seen(int frame) {
+    using engine::Input;
+    std::string s;
+    const engine::Vector2 p = Input::mousePosition();
+    for (int b = 0; b < 3; ++b) {
+        if (Input::GetMouseButtonDown(b)) s += " down" + std::to_string(b);
+        if (Input::GetMouseButtonUp(b)) s += " up" + std::to_string(b);
+        if (Input::GetMouseButton(b) || Input::GetMouseButtonUp(b))
+            s += "@" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+    }
+    if (Input::GetKeyDown(engine::KeyCode::Escape)) s += " escape";
+    if (!engine::Application::focused()) s += " away";
+    return s.empty() ? s : std::to_string(frame) + ":" + s;
+}
+
+// A session of every kind of input, recorded and played back: the game must
+// see the same thing in every frame, and the same objects picked.
+TEST(ReplayRecorder, EveryKindOfInputComesBackFromItsRecording) {
+    using engine::Input;
+    testsupport::ScratchFolder dir("pranko-recorder");
+    const std::string path = (dir.path() / "rec.yaml").string();
+    ReplayRecorder recorder;
+    std::string error;
+    ASSERT_TRUE(recorder.Open(path, error)) << error;
+    Input::Reset();
+    Input::SetScreenHeight(600);
+    engine::Application::Reset();
+    std::vector<std::string> played, picked;
+    double clock = 0;
+    for (int f = 1; f <= 40; ++f) {
+        clock += kFrame;
+        Input::BeginFrame();
+        switch (f) {
+            case 5: Input::InjectMouseMove({100, 100}); Input::InjectMouseButton(0, true, {100, 100}); break;
+            case 6: Input::InjectMouseMove({120, 100}); break;
+            case 7: Input::InjectMouseMove({140, 110}); break;
+            case 9: Input::InjectMouseButton(0, false, {160, 120}); break;
+            case 12: Input::InjectMouseMove({300, 200}); Input::InjectMouseButton(1, true, {300, 200}); break;
+            case 14: Input::InjectMouseMove({310, 205}); break;
+            case 15: Input::InjectMouseButton(1, false, {310, 205}); break;
+            case 18: Input::InjectMouseButton(2, true, {50, 60}); break;
+            case 19: Input::InjectMouseButton(2, false, {50, 60}); break;
+            case 22: Input::InjectKey(engine::KeyCode::Escape, true); break;
+            case 23: Input::InjectKey(engine::KeyCode::Escape, false); break;
+            case 25: engine::Application::SetFocused(false); break;
+            case 30: engine::Application::SetFocused(true); break;
+            case 33:
+                recorder.Select("IT_Pins", clock);
+                picked.push_back(std::to_string(f));
+                break;
+            default: break;
+        }
+        recorder.Step(clock);
+        if (std::string s = Seen(f); !s.empty()) played.push_back(s);
+    }
+    ASSERT_TRUE(recorder.Close(clock));
+    // The session as the game saw it (the pointer measured up from the bottom).
+    for (const char* frame : {"5: down0@100,500", "9: up0@160,480", "15: up1@310,395", "18: down2@50,540",
+                              "22: escape", "25: away"})
+        EXPECT_NE(std::find(played.begin(), played.end(), frame), played.end()) << frame;
+
+    ReplayPlayer player;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(player.Load(path, errors)) << (errors.empty() ? "" : errors.front());
+    std::vector<std::string> replayed, repicked;
+    int frame = 0;
+    player.SetSelectHandler([&](const std::string& type, std::string&) {
+        repicked.push_back(std::to_string(frame));
+        EXPECT_EQ(type, "IT_Pins");
+        return true;
+    });
+    Input::Reset();
+    engine::Application::Reset();
+    clock = 0;
+    for (frame = 1; frame <= 40; ++frame) {
+        clock += kFrame;
+        Input::BeginFrame();
+        player.Step(clock);
+        if (std::string s = Seen(frame); !s.empty()) replayed.push_back(s);
+    }
+    Input::Reset();
+    engine::Application::Reset();
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(repicked, picked);
 }
 
 TEST(ReplayRecorder, NamesReadBackAsTheyAreWhateverTheyHold) {
