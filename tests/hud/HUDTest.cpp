@@ -244,6 +244,14 @@ TEST_F(HUDTest, TheClockAndTheCounterByEdition) {
     Frames(1);
     EXPECT_TRUE(has(texts(), "02:05"));
     EXPECT_TRUE(has(texts(), "4"));
+    game->DontShowAngryCount = true;
+    Frames(1);
+    EXPECT_FALSE(has(texts(), "4")) << "the level asks for no count";
+    game->DontShowAngryCount = false;
+    zdr::GameInfo::Instance.reset();  // a showroom without a referee counts nothing
+    Frames(1);
+    EXPECT_FALSE(has(texts(), "4"));
+    zdr::GameInfo::Instance = game;
     zdr::Level::TimedGame = false;
     Frames(1);
     EXPECT_TRUE(has(texts(), "--:--"));

@@ -326,7 +326,8 @@ void HUD::DrawScorePanel() {
 
 void HUD::DrawAngerCounter() {
     const GameInfo* referee = Referee();
-    if (!Grumbold || (referee && referee->DontShowAngryCount) || (Pranko && Pranko->ZDR2Path)) return;
+    // Without a referee nothing counts his anger: a bare 0 would only puzzle.
+    if (!Grumbold || !referee || referee->DontShowAngryCount || (Pranko && Pranko->ZDR2Path)) return;
     Helpers::DrawLabel(AngryCountRect, std::to_string(Grumbold->AngryCountTicks), TimeStyle);
 }
 
