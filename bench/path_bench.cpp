@@ -19,9 +19,9 @@
 #include "game/pathdebug/PathDebugComponents.h"
 #include "game/pathdebug/PathDebugPawn.h"
 #include "game/world/WorldComponents.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
+#include "game/nav/ZoneSearch.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 # of a game folder that is not among them. A folder uses only folders listed
 # before it; one that does not exist yet keeps its place.
 set(PRANKO_GAME_FOLDERS
-  progress core animation world pathdebug items routine characters level hud scripts frontend demo)
+  progress core animation nav world pathdebug items routine characters level hud scripts frontend demo)
 
 set(PRANKO_GAME_USES_progress "")
 set(PRANKO_GAME_USES_core progress)
 set(PRANKO_GAME_USES_animation core)
-set(PRANKO_GAME_USES_world core animation)
+set(PRANKO_GAME_USES_nav core)
+set(PRANKO_GAME_USES_world core animation nav)
 set(PRANKO_GAME_USES_pathdebug world)
 set(PRANKO_GAME_USES_items core animation world)
 set(PRANKO_GAME_USES_routine core animation world items)

@@ -9,7 +9,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace chartest {
 

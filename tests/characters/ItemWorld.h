@@ -18,7 +18,7 @@
 #include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/world/Item.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace itemtest {
 

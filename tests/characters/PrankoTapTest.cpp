@@ -20,9 +20,9 @@
 #include "game/items/HideItem.h"
 #include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 
 namespace {
 

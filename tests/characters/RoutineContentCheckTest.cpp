@@ -10,7 +10,7 @@
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineContentCheck.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 using namespace zdr;
 

@@ -14,7 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/hud/CameraMover.h"
 #include "game/hud/HUD.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace {
 

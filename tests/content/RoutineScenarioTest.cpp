@@ -20,7 +20,7 @@
 #include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionMove.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 using namespace zdr;
 

@@ -20,7 +20,7 @@
 #include "game/routine/RoutineActionMove.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/world/Item.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 using engine::DrawCommand;
 

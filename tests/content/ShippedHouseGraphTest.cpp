@@ -7,8 +7,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/world/Door.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 #include "../support/ContentFixture.h"
 
 using zdr::Door;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/Level.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "../support/ContentFixture.h"
 
 using engine::Vector3;

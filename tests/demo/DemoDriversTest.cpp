@@ -14,7 +14,7 @@
 #include "game/demo/DemoTour.h"
 #include "game/pathdebug/PathDebugDriver.h"
 #include "game/pathdebug/PathDebugPawn.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 using zdr::ItemAnimationState;
 

@@ -9,7 +9,7 @@
 #include "game/items/SearchItem.h"
 #include "game/items/TrickItem.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/routine/RoutineActionHitPranko.h"
 #include "game/routine/RoutineActionMotherHitPranko.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "LevelFixture.h"
 
 namespace {

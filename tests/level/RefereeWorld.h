@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "game/world/Pawn.h"
 #include "game/level/GameInfo.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "../support/ScratchFolder.h"
 
 namespace leveltest {

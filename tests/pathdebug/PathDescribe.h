@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/world/Item.h"
-#include "game/world/Path.h"
+#include "game/nav/Path.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace pathtest {
 

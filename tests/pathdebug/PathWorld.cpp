@@ -13,7 +13,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/pathdebug/PathDebugComponents.h"
 #include "game/world/WorldComponents.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/ZoneController.h"
 
 namespace pathtest {
 

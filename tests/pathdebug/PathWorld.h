@@ -15,7 +15,7 @@
 #include "game/pathdebug/PathDebugDriver.h"
 #include "game/pathdebug/PathDebugPawn.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace pathtest {
 

@@ -3,7 +3,7 @@
 #include "PathDescribe.h"
 #include "PathWorld.h"
 #include "game/animation/PawnAnimationController.h"
-#include "game/world/StairState.h"
+#include "game/nav/StairState.h"
 
 using zdr::PawnRole;
 using Names = std::vector<std::string>;

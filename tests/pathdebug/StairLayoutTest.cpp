@@ -2,8 +2,8 @@
 
 #include "PathWorld.h"
 #include "engine/core/Log.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneSearch.h"
 
 using zdr::StairState;
 using zdr::Step;
@@ -60,7 +60,7 @@ protected:
     // The legs of the passage from Lower up into Upper.
     Legs Lay() {
         std::vector<Step> path;
-        EXPECT_TRUE(ZoneSearch::LinkNodes(path, upper, lower, pawn));
+        EXPECT_TRUE(ZoneSearch::LinkNodes(path, upper, lower, zdr::Pawn::WalkerOf(pawn)));
         Legs out;
         for (const Step& s : path) out.push_back(Describe(s));
         return out;
@@ -134,7 +134,7 @@ TEST_F(StairLayoutTest, StairsWithoutPartnerAreNoWayThrough) {
     up->LinkTo.reset();
     std::vector<Step> path;
     engine::LogCapture log;
-    EXPECT_FALSE(ZoneSearch::LinkNodes(path, upper, lower, pawn));
+    EXPECT_FALSE(ZoneSearch::LinkNodes(path, upper, lower, zdr::Pawn::WalkerOf(pawn)));
     EXPECT_TRUE(path.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Up: Transition.LinkTo"));
 }

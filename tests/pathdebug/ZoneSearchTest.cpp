@@ -7,9 +7,9 @@
 
 #include "PathWorld.h"
 #include "common/Helpers.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneController.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneController.h"
+#include "game/nav/ZoneSearch.h"
 
 using zdr::Door;
 using zdr::Step;
@@ -65,7 +65,7 @@ protected:
         }
     }
     std::optional<std::vector<Step>> Route(const std::string& from, const std::string& to) {
-        return ZoneSearch::GetShortestPath(zone[from], zone[to], nullptr);
+        return ZoneSearch::GetShortestPath(zone[from], zone[to], zdr::Pawn::WalkerOf(nullptr));
     }
 };
 
@@ -133,7 +133,7 @@ TEST_F(ZoneSearchTest, FindPathEndsAtTheGoalClampedIntoThePlayLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to x " + std::to_string(c.x));
-        auto path = ZoneSearch::FindPath(zone[c.from], zone["Kitchen"], {c.x, 5, 0.5f}, false, nullptr, nullptr);
+        auto path = ZoneSearch::FindPath(zone[c.from], zone["Kitchen"], {c.x, 5, 0.5f}, false, nullptr, zdr::Pawn::WalkerOf(nullptr));
         ASSERT_TRUE(path);
         ASSERT_EQ(path->Steps.size(), c.steps);
         const Step& last = path->Steps.back();
@@ -143,19 +143,19 @@ TEST_F(ZoneSearchTest, FindPathEndsAtTheGoalClampedIntoThePlayLimits) {
         EXPECT_EQ(zdr::StairState::StepIndex, static_cast<int>(c.steps));
         EXPECT_EQ(zdr::StairState::OriginalStartZone.get(), zone[c.from]);
     }
-    EXPECT_FALSE(ZoneSearch::FindPath(zone["Porch"], zone["Shed"], {50, 0, 0}, false, nullptr, nullptr));
+    EXPECT_FALSE(ZoneSearch::FindPath(zone["Porch"], zone["Shed"], {50, 0, 0}, false, nullptr, zdr::Pawn::WalkerOf(nullptr)));
     EXPECT_LE(kitchen->PlayLeft, kitchen->PlayRight);
 }
 
 // Paths nobody holds are handed out again; one still held never is, and a
 // failed search leaves nothing of a reused path behind.
 TEST_F(ZoneSearchTest, APathStillHeldIsNeverPlannedOver) {
-    auto first = ZoneSearch::FindPath(zone["Porch"], zone["Kitchen"], {29, 5, 0}, false, nullptr, nullptr);
+    auto first = ZoneSearch::FindPath(zone["Porch"], zone["Kitchen"], {29, 5, 0}, false, nullptr, zdr::Pawn::WalkerOf(nullptr));
     ASSERT_TRUE(first);
     const std::vector<Step> walked = first->Steps;
     std::vector<std::shared_ptr<zdr::Path>> others;
     for (int i = 0; i < 40; ++i)  // more than the paths kept for reuse
-        others.push_back(ZoneSearch::FindPath(zone["Kitchen"], zone["Kitchen"], {31, 5, 0}, false, nullptr, nullptr));
+        others.push_back(ZoneSearch::FindPath(zone["Kitchen"], zone["Kitchen"], {31, 5, 0}, false, nullptr, zdr::Pawn::WalkerOf(nullptr)));
     ASSERT_EQ(first->Steps.size(), walked.size());
     for (std::size_t i = 0; i < walked.size(); ++i) {
         EXPECT_EQ(first->Steps[i].TargetDoor.get(), walked[i].TargetDoor.get()) << "step " << i;
@@ -168,20 +168,20 @@ TEST_F(ZoneSearchTest, APathStillHeldIsNeverPlannedOver) {
     }
     others.clear();
     first.reset();
-    EXPECT_FALSE(ZoneSearch::FindPath(zone["Porch"], zone["Shed"], {50, 0, 0}, false, nullptr, nullptr));
-    auto again = ZoneSearch::FindPath(zone["Porch"], zone["Hall"], {20, 5, 0}, false, nullptr, nullptr);
+    EXPECT_FALSE(ZoneSearch::FindPath(zone["Porch"], zone["Shed"], {50, 0, 0}, false, nullptr, zdr::Pawn::WalkerOf(nullptr)));
+    auto again = ZoneSearch::FindPath(zone["Porch"], zone["Hall"], {20, 5, 0}, false, nullptr, zdr::Pawn::WalkerOf(nullptr));
     ASSERT_TRUE(again);
     EXPECT_EQ(DoorsOf(again->Steps), (Names{"PorchHall", "(no door)"}));
 }
 
 TEST_F(ZoneSearchTest, OnTheStairsTheSameZoneIsPlannedFromTheZoneHeadedFor) {
     // Pranko off his floor line, heading for Hall, picks a point in his own zone Porch.
-    auto path = ZoneSearch::FindPath(zone["Porch"], zone["Porch"], {1, 0, 0}, true, zone["Hall"], nullptr);
+    auto path = ZoneSearch::FindPath(zone["Porch"], zone["Porch"], {1, 0, 0}, true, zone["Hall"], zdr::Pawn::WalkerOf(nullptr));
     ASSERT_TRUE(path);
     ASSERT_EQ(path->Steps.size(), 2u);
     EXPECT_EQ(path->Steps[0].TargetDoor.get(), door["HallPorch"]);
     // Without a zone headed for, a plain one-step path.
-    path = ZoneSearch::FindPath(zone["Porch"], zone["Porch"], {1, 0, 0}, true, nullptr, nullptr);
+    path = ZoneSearch::FindPath(zone["Porch"], zone["Porch"], {1, 0, 0}, true, nullptr, zdr::Pawn::WalkerOf(nullptr));
     ASSERT_TRUE(path);
     EXPECT_EQ(path->Steps.size(), 1u);
 }
@@ -239,7 +239,7 @@ TEST(ZoneSearchEquivalence, SameRoutesAsTheSortingSearchOnRandomGraphs) {
             for (int e = 0; e < n; ++e) {
                 if (s == e) continue;
                 auto expected = LiteralSearch(neighbors, s, e);
-                auto steps = ZoneSearch::GetShortestPath(zones[s], zones[e], nullptr);
+                auto steps = ZoneSearch::GetShortestPath(zones[s], zones[e], zdr::Pawn::WalkerOf(nullptr));
                 ASSERT_EQ(expected.has_value(), steps.has_value()) << s << " to " << e;
                 if (!expected) continue;
                 std::vector<int> route;

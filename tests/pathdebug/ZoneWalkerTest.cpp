@@ -2,9 +2,9 @@
 
 #include "PathDescribe.h"
 #include "PathWorld.h"
-#include "game/world/StairState.h"
-#include "game/world/ZoneSearch.h"
-#include "game/world/ZoneWalker.h"
+#include "game/nav/StairState.h"
+#include "game/nav/ZoneSearch.h"
+#include "game/nav/ZoneWalker.h"
 
 using zdr::PawnRole;
 using zdr::StairMemory;
@@ -64,7 +64,7 @@ TEST_F(ZoneWalkerTest, AWalkerWithoutPawnPlansWithItsRoleAndItsOwnStairMemory) {
 TEST_F(ZoneWalkerTest, TheSameWalkAsThePawnItStandsFor) {
     Build(true);
     StairMemory memory;
-    EXPECT_EQ(Plan(lower, ZoneWalker(PawnRole::Grumbold, nullptr, memory)), Plan(lower, ZoneWalker(pawn)));
+    EXPECT_EQ(Plan(lower, ZoneWalker(PawnRole::Grumbold, nullptr, memory)), Plan(lower, zdr::Pawn::WalkerOf(pawn)));
     EXPECT_EQ(memory.StepIndex, zdr::StairState::StepIndex);
 }
 

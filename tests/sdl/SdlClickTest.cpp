@@ -21,8 +21,8 @@
 #include "game/characters/Pranko.h"
 #include "game/hud/CameraMover.h"
 #include "game/items/InventoryManager.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/world/Path.h"
+#include "game/nav/Path.h"
+#include "game/world/Pawn.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "WorldFixture.h"
 
 using engine::Vector3;
@@ -63,7 +64,7 @@ TEST_F(StepTest, ThroughADoorOrStairs) {
 }
 
 TEST_F(StepTest, ToAnItemWithAndWithoutOffset) {
-    const Step use(item);
+    const Step use = zdr::Pawn::StepToItem(item);
     EXPECT_TRUE(use.IsItem);
     EXPECT_TRUE(use.IsUp);
     EXPECT_TRUE(use.ItemOverrideY);
@@ -71,7 +72,7 @@ TEST_F(StepTest, ToAnItemWithAndWithoutOffset) {
     EXPECT_EQ(use.TargetLocation, Vector3(4.5f, -1, 0)) << "the item's use point, not its position";
     EXPECT_FALSE(use.TargetDoor);
 
-    const Step shifted(item, {1, 2, 0});
+    const Step shifted = zdr::Pawn::StepToItem(item, {1, 2, 0});
     EXPECT_EQ(shifted.TargetLocation, Vector3(5.5f, 1, 0));
 }
 
@@ -103,7 +104,7 @@ TEST_F(StepTest, APathStartsEmptyAndKeepsItsOrder) {
     zdr::Path path;
     EXPECT_TRUE(path.Steps.empty());
     path.Steps.emplace_back(door);
-    path.Steps.emplace_back(item);
+    path.Steps.push_back(zdr::Pawn::StepToItem(item));
     EXPECT_EQ(path.Steps[0].Target.get(), door);
     EXPECT_EQ(path.Steps[1].Target.get(), item);
 }

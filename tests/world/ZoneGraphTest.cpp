@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "game/world/Door.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 #include "WorldFixture.h"
 
 using zdr::Door;

@@ -19,8 +19,8 @@
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/WorldHelpers.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -12,7 +12,7 @@
 #include "game/routine/RoutineActionSurpriseNear.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/items/InventoryManager.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Step.h"
-#include "game/world/Zone.h"
+#include "game/nav/Step.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

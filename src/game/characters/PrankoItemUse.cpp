@@ -6,7 +6,7 @@
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/items/SearchItem.h"
-#include "game/world/Step.h"
+#include "game/nav/Step.h"
 
 namespace zdr {
 namespace {

@@ -14,8 +14,8 @@
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Step.h"
+#include "game/nav/Path.h"
+#include "game/nav/Step.h"
 #include "game/world/Transition.h"
 
 namespace zdr {
@@ -77,7 +77,7 @@ void Pranko::AddItemStep(zdr::Path* path, Item* item) {
         Pawn::AddItemStep(path, item);
         return;
     }
-    path->Steps.emplace_back(item, item->DeltaPrankoLocation);
+    path->Steps.push_back(StepToItem(item, item->DeltaPrankoLocation));
 }
 
 void Pranko::CheckMoveLocationY() {

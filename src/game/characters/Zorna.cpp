@@ -7,7 +7,7 @@
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/Item.h"
-#include "game/world/Step.h"
+#include "game/nav/Step.h"
 
 namespace zdr {
 

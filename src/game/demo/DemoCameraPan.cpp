@@ -11,7 +11,7 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
 #include "game/world/Item.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

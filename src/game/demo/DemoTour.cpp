@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/world/Item.h"
 #include "game/pathdebug/PathDebugDriver.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
 #include "game/level/Level.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

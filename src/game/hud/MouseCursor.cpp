@@ -19,7 +19,7 @@
 #include "game/level/GameInfo.h"
 #include "game/world/Door.h"
 #include "game/world/WorldHelpers.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

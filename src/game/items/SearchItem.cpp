@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/world/IItemPlayer.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 
@@ -26,8 +26,8 @@ bool SearchItem::HasInventoryItems() const {
 void SearchItem::Start() {
     Item::Start();
     if (zdr::Zone* zone = Zone.get()) {
-        if (EnterZone != ItemAnimationState::NONE) zone->AddPlayOnEnterItem(this);
-        if (LeaveZone != ItemAnimationState::NONE) zone->AddPlayOnLeaveItem(this);
+        if (EnterZone != ItemAnimationState::NONE) zone->AddPlayOnEnterItem(this, IsSearchItem());
+        if (LeaveZone != ItemAnimationState::NONE) zone->AddPlayOnLeaveItem(this, IsSearchItem());
     }
     PlayItemAnimation(FullAnimation);
 }

@@ -8,7 +8,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/core/LocalizationManager.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

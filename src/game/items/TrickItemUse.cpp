@@ -11,7 +11,7 @@
 #include "game/world/IItemNeighbour.h"
 #include "game/world/IItemPlayer.h"
 #include "game/items/TrickItem.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelCamera.h"
 #include "game/level/LevelLimits.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

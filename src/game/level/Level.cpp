@@ -26,7 +26,7 @@
 #include "game/level/GameInfo.h"
 #include "game/level/LevelCamera.h"
 #include "game/level/GameInfo.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/world/Item.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLimits.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

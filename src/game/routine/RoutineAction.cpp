@@ -10,7 +10,7 @@
 #include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineItemCalls.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -8,7 +8,7 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {

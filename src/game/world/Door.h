@@ -3,6 +3,7 @@
 #include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
 #include "game/world/Item.h"
+#include "game/nav/Passage.h"
 
 namespace zdr {
 
@@ -11,7 +12,7 @@ class Pawn;
 // A door between two zones; a character leaves through it and comes out of
 // its partner (`LinkTo`). It plays the passing character's enter or leave
 // animation and hands the character over when that ends.
-class Door : public Item {
+class Door : public Item, public Passage {
 public:
     engine::Ref<Door> LinkTo;
     ItemAnimationState GrumboldEnterAnimation = ItemAnimationState::NONE;
@@ -60,6 +61,21 @@ public:
 
     static bool IsEnterAnimation(ItemAnimationState anim);
     static bool IsLeaveAnimation(ItemAnimationState anim);
+
+    // Passage
+    Actor& PassageActor() override { return *this; }
+    const Actor& PassageActor() const override { return *this; }
+    Passage* Partner() const override { return LinkTo.get(); }
+    bool IsLocked() const override { return Locked; }
+    bool IsLockedForGood() const override { return Locked && !TemporalLock; }
+    bool WalksUp() const override { return ShouldWalkUp; }
+    bool WalkedInLegs() const override { return false; }
+    bool IsSecondEditionStairs() const override { return ZDR2Stairs; }
+    engine::Vector3 StandAt() const override { return TargetLocation(); }
+    engine::Vector3 StandAtFor(PawnRole role) const override { return TargetLocationFor(role); }
+    engine::Ref<Door> AsDoor() override { return this; }
+    engine::Ref<Item> AsItem() override { return this; }
+    engine::Ref<Transition> AsStairs() override { return {}; }
 
     // Item
     bool CanPrankoUse(Pawn* pawn) override;

@@ -13,7 +13,7 @@
 #include "game/world/IItemHud.h"
 #include "game/world/IItemPlayer.h"
 #include "game/world/NamedRulesRegistry.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -9,7 +9,7 @@
 #include "game/world/IItemNeighbour.h"
 #include "game/world/IItemPlayer.h"
 #include "game/world/Item.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -4,7 +4,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/ActorBehavior.h"
 #include "game/core/IGameInfo.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

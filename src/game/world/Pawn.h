@@ -13,6 +13,7 @@ struct RaycastHit;
 namespace zdr {
 
 class Door;
+struct ZoneWalker;
 class Item;
 class Path;
 class PawnAnimationController;
@@ -164,6 +165,13 @@ public:
     virtual bool ShouldGoToItem(Item* /*item*/) { return true; }
     virtual bool ShouldExitDoorNow(zdr::Path* path);
     virtual void AddItemStep(zdr::Path* path, Item* item);
+    // The step to an item (its target location moved by `delta`), which is
+    // then used; a none item gives an empty step.
+    static Step StepToItem(Item* item, const engine::Vector3& delta = {});
+    // How the zone search plans for `pawn`: as itself, with the shared stair
+    // memory; none walks as nobody in particular (no door offsets), still
+    // seeing where Pranko stands.
+    static ZoneWalker WalkerOf(Pawn* pawn);
     virtual void ProcessMovement();
     virtual void PostWalk() {}
     virtual bool IsUsingItem() { return false; }

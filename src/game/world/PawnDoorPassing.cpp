@@ -7,8 +7,8 @@
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {
@@ -23,6 +23,14 @@ void ReportNoPassage(const Pawn& pawn, const Door* door) {
                              ".LinkTo: no partner to come out of; ", pawn.name(), " stops");
     else
         engine::Log::Warning(file, ": ", pawn.gameObject().path(), ": the door of the current step is gone; the walk ends");
+}
+
+// A character goes through a door of `zone`: its trick items react. A copy:
+// an item's reaction may change the lists.
+void PlayZoneItems(const zdr::Zone& zone, bool enter) {
+    const std::vector<engine::Ref<Item>> items = enter ? zone.ZoneEnter : zone.ZoneLeave;
+    for (const auto& item : items)
+        if (item) enter ? item->PlayZoneEnter() : item->PlayZoneLeave();
 }
 
 }  // namespace
@@ -114,7 +122,7 @@ bool Pawn::MoveToDoor() {
 void Pawn::PlayDoorLeaveAnimation(Door* door) {
     if (!door) return;
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
-    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneLeave();
+    if (const zdr::Zone* zone = door->Zone.get()) PlayZoneItems(*zone, false);
     IsWarping = true;
     WarpDoor = door;
     SetHidden(true);
@@ -123,7 +131,7 @@ void Pawn::PlayDoorLeaveAnimation(Door* door) {
 
 void Pawn::PlayDoorEnterAnimation(Door* door) {
     if (!door) return;
-    if (zdr::Zone* zone = door->Zone.get()) zone->PlayItemsZoneEnter();
+    if (const zdr::Zone* zone = door->Zone.get()) PlayZoneItems(*zone, true);
     if (Role() == PawnRole::Pranko && AnimController) AnimController->Hidden = true;
 }
 

@@ -4,7 +4,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
-#include "game/world/Path.h"
+#include "game/nav/Path.h"
 
 namespace zdr {
 

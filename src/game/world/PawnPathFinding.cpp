@@ -10,9 +10,9 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneSearch.h"
+#include "game/nav/Path.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneSearch.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {
@@ -82,7 +82,7 @@ void Pawn::ConstructLocationPath(Item* /*item*/, zdr::Zone* zone, engine::Vector
 
 std::shared_ptr<zdr::Path> Pawn::BuildPathToTarget(zdr::Zone* zone, engine::Vector3 location) {
     auto path =
-        ZoneSearch::FindPath(Zone.get(), zone, location, DonePassingToOtherZone, GoZone.get(), ZoneWalker(this));
+        ZoneSearch::FindPath(Zone.get(), zone, location, DonePassingToOtherZone, GoZone.get(), WalkerOf(this));
     if (!path) return nullptr;
     if (ShouldExitDoorNow(path.get())) {
         PortalMove = true;
@@ -122,7 +122,21 @@ std::shared_ptr<zdr::Path> Pawn::BuildPathToDoor(zdr::Zone* zone, engine::Vector
 }
 
 void Pawn::AddItemStep(zdr::Path* path, Item* item) {
-    if (path && item) path->Steps.emplace_back(item);
+    if (path && item) path->Steps.push_back(StepToItem(item));
+}
+
+ZoneWalker Pawn::WalkerOf(Pawn* pawn) {
+    ZoneWalker walker;
+    if (pawn) walker.Role = pawn->Role();
+    // Pranko is the referee's, so a search for nobody in particular still
+    // sees where he stands.
+    if (Pawn* pranko = FindPranko(pawn)) walker.PrankoZone = pranko->Zone;
+    return walker;
+}
+
+Step Pawn::StepToItem(Item* item, const engine::Vector3& delta) {
+    if (!item) return Step();
+    return Step(item, item->TargetLocation() + delta, item->ShouldWalkUp, item->ComplexMove);
 }
 
 bool Pawn::ShouldWalkDirectlyUpToDoor(zdr::Path* path) {

@@ -6,9 +6,9 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
-#include "game/world/Path.h"
-#include "game/world/StairState.h"
-#include "game/world/Zone.h"
+#include "game/nav/Path.h"
+#include "game/nav/StairState.h"
+#include "game/nav/Zone.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {

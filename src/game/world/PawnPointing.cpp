@@ -8,10 +8,10 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Path.h"
-#include "game/world/Step.h"
+#include "game/nav/Path.h"
+#include "game/nav/Step.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 #include "game/world/WorldHelpers.h"
 
 namespace zdr {

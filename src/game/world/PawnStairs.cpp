@@ -5,7 +5,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
-#include "game/world/Path.h"
+#include "game/nav/Path.h"
 #include "game/world/Transition.h"
 
 namespace zdr {

@@ -1,7 +1,7 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -6,10 +6,10 @@
 #include "game/world/Door.h"
 #include "game/world/Item.h"
 #include "game/world/Pawn.h"
-#include "game/world/StairState.h"
+#include "game/nav/StairState.h"
 #include "game/world/Transition.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 
 namespace zdr {
 namespace {

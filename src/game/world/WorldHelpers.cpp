@@ -4,7 +4,7 @@
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/world/Step.h"
+#include "game/nav/Step.h"
 
 namespace zdr {
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/world/Path.h"
-#include "game/world/ZoneWalker.h"
+#include "game/nav/Path.h"
+#include "game/nav/ZoneWalker.h"
 
 namespace zdr {
 
 class Door;
+class Passage;
 class Zone;
 
 // The search over the zone graph: fewest door passages, ties to the zone
@@ -32,13 +33,14 @@ public:
     static bool GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps);
     // The door of zone `y` that leads into zone `x`, or none.
     static Door* GetDoorBetweenZones(Zone* x, Zone* y);
+    static Passage* PassageBetweenZones(Zone* x, Zone* y);
     // The steps along the Previous chain from `end` back to `start`.
     static bool BuildPath(Zone* start, Zone* end, const ZoneWalker& walker, std::vector<Step>& steps);
     // Puts the steps of the passage from `zone2` into `zone1` in front of `path`.
     static bool LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker);
     // Puts one stair step in front of `path`: `flag` makes it a leg on the
     // stairs, `doorAux` moves it to the partner's side.
-    static void InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, bool flag);
+    static void InsertPath(std::vector<Step>& path, Passage* door, Passage* doorAux, bool flag);
     static int ZoneComparer(const Zone& x, const Zone& y);
     // Moves the x of the path's last step into the zone's play limits.
     static void AdjustEndMoveInZoneArea(Path& path, const Zone* zone);
@@ -46,7 +48,7 @@ public:
 private:
     // Second-edition stairs (a Transition with ComplexMove) walked in legs;
     // false for stairs without partner.
-    static bool LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2,
+    static bool LayOutStairs(std::vector<Step>& path, Passage& d, Zone* zone1, Zone* zone2,
                              const ZoneWalker& walker);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/world/StairMemory.h"
+#include "game/nav/StairMemory.h"
 
 namespace zdr {
 

@@ -6,6 +6,7 @@ namespace zdr {
 
 class Door;
 class Item;
+class Passage;
 class Transition;
 class Zone;
 
@@ -27,14 +28,13 @@ public:
 
     Step();
     explicit Step(const engine::Vector3& location);
-    Step(const engine::Vector3& location, bool complexMove, Door* door);
+    Step(const engine::Vector3& location, bool complexMove, Passage* door);
     Step(const engine::Vector3& location, Zone* endZone);
     Step(const engine::Vector3& location, bool complexMove, Zone* endZone);
     // Through a door or stairs; a none door gives an empty step.
-    explicit Step(Door* door);
-    // To an item, which is then used; a none item gives an empty step.
-    explicit Step(Item* item);
-    Step(Item* item, const engine::Vector3& delta);
+    explicit Step(Passage* door);
+    // To an item at `location`, which is then used (Pawn::StepToItem).
+    Step(engine::Ref<Item> item, const engine::Vector3& location, bool walkUp, bool overrideY);
 };
 
 }  // namespace zdr

@@ -1,14 +1,14 @@
-#include "game/world/ZoneSearch.h"
+#include "game/nav/ZoneSearch.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "common/Helpers.h"
-#include "game/world/Door.h"
-#include "game/world/StairMemory.h"
-#include "game/world/Transition.h"
-#include "game/world/Zone.h"
-#include "game/world/ZoneController.h"
+#include "game/core/Actor.h"
+#include "game/nav/Passage.h"
+#include "game/nav/StairMemory.h"
+#include "game/nav/Zone.h"
+#include "game/nav/ZoneController.h"
 
 namespace zdr {
 namespace {
@@ -36,7 +36,7 @@ std::shared_ptr<Path> ZoneSearch::FindPath(Zone* start, Zone* end, const engine:
                                            bool donePassingToOtherZone, Zone* goZone,
                                            const ZoneWalker& walker) {
     StairMemory& stairs = *walker.Stairs;
-    if (GetDoorBetweenZones(walker.PrankoZone.get(), end)) stairs.DonePassingHelper = donePassingToOtherZone;
+    if (PassageBetweenZones(walker.PrankoZone.get(), end)) stairs.DonePassingHelper = donePassingToOtherZone;
     stairs.OriginalStartZone = start;
 
     auto path = FreshPath();
@@ -121,12 +121,17 @@ bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walke
 }
 
 Door* ZoneSearch::GetDoorBetweenZones(Zone* x, Zone* y) {
+    Passage* door = PassageBetweenZones(x, y);
+    return door ? door->AsDoor().get() : nullptr;
+}
+
+Passage* ZoneSearch::PassageBetweenZones(Zone* x, Zone* y) {
     if (!x || !y) return nullptr;
-    for (const engine::Ref<Door>& ref : x->Doors) {
-        Door* door = ref.get();
-        if (!door || door->Locked) continue;
-        Door* partner = door->LinkTo.get();
-        if (partner && partner->Zone == y) return partner;
+    for (const DoorRef& ref : x->Doors) {
+        Passage* door = ref.passage();
+        if (!door || door->IsLocked()) continue;
+        Passage* partner = door->Partner();
+        if (partner && partner->PassageActor().Zone == y) return partner;
     }
     return nullptr;
 }
@@ -145,9 +150,9 @@ bool ZoneSearch::BuildPath(Zone* start, Zone* end, const ZoneWalker& walker, std
 }
 
 bool ZoneSearch::LinkNodes(std::vector<Step>& path, Zone* zone1, Zone* zone2, const ZoneWalker& walker) {
-    Door* d = GetDoorBetweenZones(zone1, zone2);
-    if (!d || d->Locked) return false;
-    if (dynamic_cast<Transition*>(d) && d->ComplexMove) return LayOutStairs(path, *d, zone1, zone2, walker);
+    Passage* d = PassageBetweenZones(zone1, zone2);
+    if (!d || d->IsLocked()) return false;
+    if (d->WalkedInLegs()) return LayOutStairs(path, *d, zone1, zone2, walker);
     path.insert(path.begin(), Step(d));
     return true;
 }

@@ -1,9 +1,10 @@
-#include "game/world/ZoneController.h"
+#include "game/nav/ZoneController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/world/Door.h"
-#include "game/world/Zone.h"
+#include "game/core/Actor.h"
+#include "game/nav/Passage.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 
@@ -20,15 +21,17 @@ void ZoneController::BuildZoneGraph(const engine::Scene& scene) {
         }
     }
     for (const engine::Ref<Zone>& zone : Zones) {
-        for (Door* door : zone->GetComponentsInChildren<Door>()) {
-            if (door->Locked && !door->TemporalLock) continue;
-            if (!door->LinkTo) continue;
-            engine::GameObject* parent = door->LinkTo->gameObject().parent();
+        for (Passage* door : zone->GetComponentsInChildren<Passage>()) {
+            if (door->IsLockedForGood()) continue;
+            Passage* partner = door->Partner();
+            if (!partner) continue;
+            const engine::GameObject& partnerObject = partner->PassageActor().gameObject();
+            engine::GameObject* parent = partnerObject.parent();
             Zone* next = parent ? parent->GetComponent<Zone>() : nullptr;
             if (!next) {
                 // The search skips such an entry; the content is still wrong.
-                engine::Log::Warning(file, ": ", door->gameObject().path(), ": Door.LinkTo: partner ",
-                                     door->LinkTo->gameObject().path(), " is not directly below a zone");
+                engine::Log::Warning(file, ": ", door->PassageActor().gameObject().path(), ": Door.LinkTo: partner ",
+                                     partnerObject.path(), " is not directly below a zone");
             }
             zone->AddNeighbor(next);
         }

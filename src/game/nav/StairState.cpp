@@ -1,6 +1,6 @@
-#include "game/world/StairState.h"
+#include "game/nav/StairState.h"
 
-#include "game/world/Zone.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/resources/Texture.h"
+#include "game/nav/Passage.h"
 
 namespace zdr {
 
 class Alerter;
-class Door;
 class Item;
 
 // One walkable floor strip of a level. The level places and sizes it when
@@ -30,7 +30,7 @@ public:
     // Search items (IsSearchItem), played by Pranko's and Grumbold's zone changes.
     std::vector<engine::Ref<Item>> ZoneEnterSearch;
     std::vector<engine::Ref<Item>> ZoneLeaveSearch;
-    std::vector<engine::Ref<Door>> Doors;
+    std::vector<DoorRef> Doors;
     float Cost = 0;
     engine::Ref<Zone> Previous;
     bool ExitZone = false;
@@ -38,16 +38,15 @@ public:
 
     // A zone already listed is listed again (two doors, two edges).
     void AddNeighbor(Zone* zone);
-    void AddOnEnterItem(Item* item);
-    void RemoveOnEnterItem(Item* item);
-    void AddOnNearItem(Item* item);
-    void RemoveOnNearItem(Item* item);
-    // A search item joins the search lists, any other item the trick lists.
-    void AddPlayOnEnterItem(Item* item);
-    void AddPlayOnLeaveItem(Item* item);
-    // A character goes through a door of this zone: its trick items react.
-    void PlayItemsZoneEnter();
-    void PlayItemsZoneLeave();
+    void AddOnEnterItem(engine::Ref<Item> item);
+    void RemoveOnEnterItem(const Item* item);
+    void AddOnNearItem(engine::Ref<Item> item);
+    void RemoveOnNearItem(const Item* item);
+    // A search item joins the search lists, any other item the trick lists
+    // (ZoneEnter and ZoneLeave, which a character going through a door of
+    // this zone plays).
+    void AddPlayOnEnterItem(engine::Ref<Item> item, bool searchItem);
+    void AddPlayOnLeaveItem(engine::Ref<Item> item, bool searchItem);
     void SetPlayLeft(float delta);
     void SetPlayRight(float delta);
 

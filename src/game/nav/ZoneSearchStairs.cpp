@@ -4,9 +4,10 @@
 #include <initializer_list>
 
 #include "engine/core/Log.h"
-#include "game/world/Door.h"
-#include "game/world/StairMemory.h"
-#include "game/world/ZoneSearch.h"
+#include "game/core/Actor.h"
+#include "game/nav/Passage.h"
+#include "game/nav/StairMemory.h"
+#include "game/nav/ZoneSearch.h"
 
 namespace zdr {
 namespace {
@@ -18,31 +19,32 @@ void PutInFront(std::vector<Step>& path, std::initializer_list<Step> legs) {
 
 }  // namespace
 
-void ZoneSearch::InsertPath(std::vector<Step>& path, Door* door, Door* doorAux, bool flag) {
+void ZoneSearch::InsertPath(std::vector<Step>& path, Passage* door, Passage* doorAux, bool flag) {
     if (!door) return;
-    Door* partner = door->LinkTo.get();
+    Passage* partner = door->Partner();
     if (doorAux && !partner) return;
     if (flag && doorAux)
-        path.insert(path.begin(), Step(partner->TargetLocation(), true, partner));
+        path.insert(path.begin(), Step(partner->StandAt(), true, partner));
     else if (flag)
-        path.insert(path.begin(), Step(door->TargetLocation(), true, door));
+        path.insert(path.begin(), Step(door->StandAt(), true, door));
     else if (!doorAux)
-        path.insert(path.begin(), Step(door->TargetLocation()));
+        path.insert(path.begin(), Step(door->StandAt()));
     else
-        path.insert(path.begin(), Step(partner->TargetLocation(), partner->Zone.get()));
+        path.insert(path.begin(), Step(partner->StandAt(), partner->PassageActor().Zone.get()));
 }
 
-bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zone* zone2,
+bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Passage& d, Zone* zone1, Zone* zone2,
                               const ZoneWalker& walker) {
-    Door* L = d.LinkTo.get();
+    Passage* L = d.Partner();
     if (!L) {
-        engine::Log::Warning(d.gameObject().path(), ": Transition.LinkTo: stairs without partner; no way through them");
+        engine::Log::Warning(d.PassageActor().gameObject().path(),
+                             ": Transition.LinkTo: stairs without partner; no way through them");
         return false;
     }
     StairMemory& stairs = *walker.Stairs;
     const int r = stairs.StepIndex - stairs.FirstStepIndex;  // legs still ahead on the previous path
 
-    if (!d.ZDR2Stairs) {
+    if (!d.IsSecondEditionStairs()) {
         // Four legs: to the foot, onto the stairs, along them, off into L's zone.
         auto lastLegs = [&](int count) {
             if (count >= 1) InsertPath(path, &d, L, false);
@@ -80,9 +82,9 @@ bool ZoneSearch::LayOutStairs(std::vector<Step>& path, Door& d, Zone* zone1, Zon
     }
 
     // Three legs: to the foot, along the stairs, off into L's zone.
-    const Step foot(d.TargetLocationFor(walker.Role));
-    const Step along(L->TargetLocationFor(walker.Role), true, L);
-    const Step off(L->TargetLocationFor(walker.Role), true, L->Zone.get());
+    const Step foot(d.StandAtFor(walker.Role));
+    const Step along(L->StandAtFor(walker.Role), true, L);
+    const Step off(L->StandAtFor(walker.Role), true, L->PassageActor().Zone.get());
     if (!stairs.DonePassingHelper) {
         PutInFront(path, {foot, along, off});
         return true;

@@ -3,11 +3,10 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/PawnRole.h"
-#include "game/world/StairState.h"
+#include "game/nav/StairState.h"
 
 namespace zdr {
 
-class Pawn;
 class Zone;
 
 // What the zone search reads of the one it plans for: the role picks the
@@ -22,9 +21,7 @@ struct ZoneWalker {
     ZoneWalker() = default;
     ZoneWalker(PawnRole role, engine::Ref<Zone> prankoZone, StairMemory& stairs)
         : Role(role), PrankoZone(std::move(prankoZone)), Stairs(&stairs) {}
-    // A pawn walks as itself, planned with the shared memory; none walks as
-    // nobody in particular (no door offsets).
-    ZoneWalker(Pawn* pawn);
+    // A pawn walks as itself: Pawn::WalkerOf.
 };
 
 }  // namespace zdr
