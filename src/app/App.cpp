@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -8,8 +10,10 @@
 #include "app/DataCheck.h"
 #include "app/GameSession.h"
 #include "engine/runtime/EngineComponents.h"
+#include "engine/core/DataLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/ProjectLinks.h"
 #include "engine/resources/Vfs.h"
 #include "game/Registration.h"
 
@@ -47,6 +51,43 @@ bool MountSearchPath(const AppOptions& o, int edition) {
     return ok;
 }
 
+engine::DataLocator::Where DataPlaces(const std::string& dataDir) {
+    engine::DataLocator::Where w;
+    w.app = "pranko";
+    w.dataDir = dataDir;
+    w.programDir = engine::DataLocator::ProgramDir();
+    if (const char* x = std::getenv("XDG_DATA_DIRS")) w.xdgDataDirs = x;
+    w.buildContent = PRANKO_SOURCE_CONTENT_DIR;
+    w.buildGenerated = PRANKO_BUILD_GENERATED_DIR;
+    w.buildProgramDir = PRANKO_BUILD_PROGRAM_DIR;
+    return w;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Points the content folders at the first place holding the game; false when none does.
+bool LocateData(const std::string& dataDir) {
+    const engine::DataLocator::Where w = DataPlaces(dataDir);
+    const std::optional<engine::DataFolders> found = engine::DataLocator::Find(w, Exists);
+    if (!found) return false;
+    engine::Paths::SetContent(found->content);
+    engine::Paths::SetGenerated(found->generated);
+    return true;
+}
+
+void ReportNoData(const std::string& dataDir) {
+    if (!dataDir.empty()) {
+        Log::Error("--data-dir ", dataDir, " holds no game content (content/BuildScenes.yaml)");
+        return;
+    }
+    std::string places;
+    for (const std::string& p : engine::DataLocator::Candidates(DataPlaces(dataDir))) places += "\n  " + p;
+    Log::Error("no game content found; looked in:", places);
+}
+
 bool MountContent(const AppOptions& o, const char* argv0) {
     return engine::Vfs::Init(argv0) && MountSearchPath(o, o.edition);
 }
@@ -56,15 +97,26 @@ bool MountContent(const AppOptions& o, const char* argv0) {
 int App::Main(int argc, char** argv) {
     engine::Paths::Reset();  // overrides of an earlier run in this process (tests) do not carry over
     engine::Paths::Init("pranko", PRANKO_SOURCE_CONTENT_DIR, PRANKO_BUILD_GENERATED_DIR);
+    engine::ProjectLinks::Set(PRANKO_HOMEPAGE_URL, PRANKO_CONTACT_URL);
+    const bool dataFound = LocateData("");  // for --help; a --data-dir is looked at below
     AppOptions o;
     if (auto code = CommandLine::Parse(argc, argv, o, std::cout, std::cerr)) return *code;
 
     engine::LogLevel level = engine::LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
     Log::SetStderrLevel(level);
+    if (!o.dataDir.empty() ? !LocateData(o.dataDir) : !dataFound) {
+        ReportNoData(o.dataDir);
+        return o.dataDir.empty() ? 1 : 2;
+    }
+    if (!o.userDir.empty()) {
+        engine::Paths::SetUserData(o.userDir);
+        engine::Paths::SetLogFile(o.userDir + "/pranko.log");
+    }
     if (!o.prefs.empty()) engine::Paths::SetPrefsFile(o.prefs);
-    OpenLogFile();
+    if (o.keepsPlayerFiles()) OpenLogFile();
     Log::Info("pranko ", CommandLine::Version(), " (build ", CommandLine::BuildId(), ")");
+    Log::Debug("content from ", engine::Paths::content(), " and ", engine::Paths::generated());
 
     int code = 1;
     if (MountContent(o, argc > 0 ? argv[0] : "pranko")) {

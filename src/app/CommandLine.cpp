@@ -60,20 +60,29 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     cli.add_option("--seed", seed, "Seed of the random source (headless default 0)")->type_name("N");
     cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG at the end (headless renders offscreen)");
     cli.add_option("--prefs", o.prefs, "Preferences file instead of the default one");
+    cli.add_option("--data-dir", o.dataDir, "The game's data: a folder holding content/ and generated/")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--user-dir", o.userDir, "Keep saves, preferences, logs and screenshots in DIR (portable)")
+        ->type_name("DIR");
     cli.add_option("--content", o.content, "A folder laid out like content/, searched first")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--report", o.report, "Write the run's outcome as JSON to FILE, or - for stdout");
     cli.add_option("--dump", o.dump, "Write the scene's objects and fields as JSON after the run (FILE or -)");
     cli.add_flag("--check-data", o.checkData, "Load every scene and check its references; exit 1 on any problem");
-    cli.add_option("--window", window, "Window size WxH (default 800x600)");
-    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen");
+    cli.add_option("--window", window, "Window size WxH (default: as last left, else 800x600)");
+    cli.add_flag("--fullscreen", o.fullscreen, "Fill the screen (F11 or Alt+Enter switches; remembered)");
     cli.add_option("--log-level", o.logLevel, "Least level shown on stderr")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_flag("--version", version, "Print the version and build");
     cli.footer("Files:\n  saves and data: " + engine::Paths::userData() +
+               " (--user-dir overrides)" +
                "\n  preferences:    " + engine::Paths::prefsFile() + " (--prefs overrides)" +
                "\n  log file:       " + engine::Paths::logFile() +
                "\n  content:        " + engine::Paths::content() + " (then " + engine::Paths::generated() + ")" +
+               "\n                  (--data-dir overrides; else found beside the program in\n"
+               "                  ../share/pranko, then in $XDG_DATA_DIRS, then in the build tree)" +
+               "\n  --headless runs without --prefs or --user-dir read and write none of these\n"
+               "  player files: they start from default settings and log to stderr only." +
                "\n\nExit codes: 0 ok, 1 content errors or a file (preferences, report, dump,\n"
                "screenshot) that could not be written, 2 bad command line.");
     try {
@@ -128,6 +137,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
         }
         o.width = w;
         o.height = h;
+        o.windowGiven = true;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "app/InventoryPick.h"
 #include "app/OutputTarget.h"
 #include "app/RunReport.h"
+#include "app/WindowMemory.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -41,8 +42,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o, bool& noDispla
     engine::SdlOptions so;
     so.width = o.width;
     so.height = o.height;
-    so.fullscreen = o.fullscreen && !o.headless;
     so.title = "Pranko";
+    so.iconFile = "icons/hicolor/64x64/apps/pranko.png";
+    if (!o.headless) WindowMemory::Restore(o, so);
     if (o.headless) {
         // Real pixels for the screenshot, but the same frames as a headless run.
         so.offscreen = true;
@@ -73,9 +75,11 @@ long Loop(const AppOptions& o, engine::Runtime& runtime) {
     std::optional<double> limit = o.seconds;
     if (o.headless && !limit && !o.frames) limit = kDefaultHeadlessSeconds;
     long frames = 0;
+    WindowMemory window;
     while (!runtime.quitRequested()) {
         runtime.Frame();
         ++frames;
+        if (!o.headless) window.Follow(runtime.backend().graphics());
         if (o.frames && frames >= *o.frames) break;
         if (!limit) continue;
         // Headless counts frame time, so a run with a seed ends on the same frame every time.
@@ -166,7 +170,9 @@ int GameSession::Run(const AppOptions& o) {
                                      std::to_string(seed), "--script", o.record});
         recorder.Note(replay);
     }
-    engine::PlayerPrefs::Open(engine::Paths::prefsFile());
+    // A test or a replay starts from the defaults, whatever this player chose.
+    if (o.keepsPlayerFiles()) engine::PlayerPrefs::Open(engine::Paths::prefsFile());
+    else engine::PlayerPrefs::OpenInMemory();
     engine::Random::InitState(seed);
     engine::Time::Reset();
 

@@ -11,7 +11,12 @@ const engine::EnumInfo& engine::EnumTraits<zdr::SettingKey>::Info() {
                                 {"LastLoadedLevel", 6},
                                 {"Language", 7},
                                 {"LastLoadedLevel2", 8},
-                                {"Sensibility", 9}}};
+                                {"Sensibility", 9},
+                                {"Fullscreen", 10},
+                                {"WindowX", 11},
+                                {"WindowY", 12},
+                                {"WindowWidth", 13},
+                                {"WindowHeight", 14}}};
     return info;
 }
 

@@ -17,6 +17,12 @@ enum class SettingKey : int {
     Language = 7,
     LastLoadedLevel2 = 8,
     Sensibility = 9,
+    // The window as the player left it.
+    Fullscreen = 10,
+    WindowX = 11,
+    WindowY = 12,
+    WindowWidth = 13,
+    WindowHeight = 14,
 };
 
 // The preference key of a setting.

@@ -186,10 +186,34 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"menu_list_as_shape_key", "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n"
                                             "    shapes:\n      - {shape: fill, [x]: 1}\n",
                   "art/thing.yaml:6:", "keys are names"},
+        FaultCase{"scaled_not_square", "kind: menu\npictures:\n  - file: I/{size}/a\n    size: [4, 8]\n"
+                                       "    scaled: [16]\n    shapes: []\n",
+                  "art/thing.yaml:5:", "square picture"},
+        FaultCase{"scaled_file_without_size", "kind: menu\npictures:\n  - file: I/a\n    size: [4, 4]\n"
+                                              "    scaled: [16]\n    shapes: []\n",
+                  "art/thing.yaml:5:", "names {size}"},
+        FaultCase{"scaled_size_out_of_range", "kind: menu\npictures:\n  - file: I/{size}/a\n    size: [4, 4]\n"
+                                              "    scaled: [16, 0]\n    shapes: []\n",
+                  "art/thing.yaml:5:", "1 to 1024"},
         FaultCase{"menu_map_as_picture_key", "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n    {x: 1}: 2\n"
                                              "    shapes: []\n",
                   "art/thing.yaml:5:", "keys are names"}),
     [](const ::testing::TestParamInfo<FaultCase>& i) { return std::string(i.param.name); });
+
+// The desktop's icon sizes: one file per size, drawn at that size.
+TEST(DescriptionReader, AScaledPictureGivesOneFilePerSize) {
+    Diagnostics d;
+    DescriptionReader r(d);
+    r.read("kind: menu\npictures:\n  - file: icons/{size}/apps/p\n    size: [256, 256]\n    scaled: [16, 48]\n"
+           "    shapes:\n      - {shape: fill, fill: \"#ffffff\"}\n",
+           "icon.yaml");
+    ASSERT_TRUE(d.empty()) << d.joined();
+    ASSERT_EQ(r.menuPictures().size(), 2u);
+    EXPECT_EQ(r.menuPictures()[0].file, "icons/16x16/apps/p");
+    EXPECT_EQ(r.menuPictures()[0].outSize, 16);
+    EXPECT_EQ(r.menuPictures()[1].file, "icons/48x48/apps/p");
+    EXPECT_EQ(r.menuPictures()[1].outSize, 48);
+}
 
 TEST(DescriptionReader, LeavesAFaultySetOut) {
     Diagnostics d;

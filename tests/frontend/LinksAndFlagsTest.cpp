@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ProjectLinks.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/frontend/LanguageComboBox.h"
@@ -16,6 +17,7 @@ class Links : public frontendtest::MenuWorld {
 protected:
     void SetUp() override {
         MenuWorld::SetUp();
+        engine::ProjectLinks::Set(kHome, kMail);
         engine::UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
             return launchWorks;
@@ -23,12 +25,15 @@ protected:
     }
     void TearDown() override {
         engine::UrlOpener::SetLauncher(nullptr);
+        engine::ProjectLinks::Set("", "");
         MenuWorld::TearDown();
     }
     bool Says(const std::string& text) const {
         const std::vector<std::string> texts = DrawnTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
+    static constexpr const char* kHome = "https://pranko.example/";
+    static constexpr const char* kMail = "mailto:team@pranko.example";
     std::vector<std::string> opened;
     bool launchWorks = true;
 };
@@ -42,7 +47,31 @@ TEST_F(Links, TheRowOpensItsAddressesButNotFromUnderTheIntro) {
     EXPECT_TRUE(opened.empty());
     Tap(370, 570);
     Tap(430, 570);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/pranko", "mailto:team@example.org"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{kHome, kMail}));
+}
+
+// A build without the project's addresses shows no row; with one, that one
+// button sits alone in the middle (x 370 to 430).
+TEST_F(Links, APageWithoutAnAddressHasNoButton) {
+    struct Case {
+        const char* home;
+        const char* mail;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"", "", {}},
+        {kHome, "", {kHome}},
+        {"", kMail, {kMail}},
+    };
+    for (const Case& c : cases) {
+        engine::ProjectLinks::Set(c.home, c.mail);
+        Start("Entry");
+        Frame(30);
+        Tap(400, 570);  // the intro
+        opened.clear();
+        for (float x : {340.f, 400.f, 460.f}) Tap(x, 570);
+        EXPECT_EQ(opened, c.opened) << "homepage '" << c.home << "', contact '" << c.mail << "'";
+    }
 }
 
 // A desktop without an opener: the button says so for a few seconds.

@@ -155,6 +155,46 @@ TEST_F(SdlBackendTest, FrameWithFillAndTextGivesScreenshotOfTheWindowSize) {
     }
 }
 
+// A window made larger (by the player, full screen, a hi-DPI screen) is drawn
+// at its own pixels, not the opening size scaled up: a fill lands on the
+// very pixels it names, and text is rasterised for them.
+TEST_F(SdlBackendTest, AResizedWindowIsDrawnAtItsNewPixelSize) {
+    SdlGraphics& g = Open(320, 200);
+    SDL_SetWindowSize(g.window(), 1280, 720);
+    backend_->PollEvents();
+    EXPECT_EQ(g.width(), 1280);
+    EXPECT_EQ(g.height(), 720);
+    DrawList list;
+    list.Add(Fill({1000, 600, 40, 40}, {1, 0, 0, 1}));
+    list.Sort();
+    Picture pic(Shot(list));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.width(), 1280);
+    EXPECT_EQ(pic.height(), 720);
+    EXPECT_EQ(pic.At(1020, 620), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pic.At(990, 620), (Rgb{0, 0, 0})) << "not scaled from the opening size";
+    const auto placement = g.placement();
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->width, 1280) << "the windowed size is what is remembered";
+}
+
+TEST_F(SdlBackendTest, FullScreenFillsTheDisplayAndComesBackToTheWindow) {
+    SdlGraphics& g = Open(320, 200);
+    SDL_DisplayMode mode{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &mode), 0) << SDL_GetError();
+    g.SetFullscreen(true);
+    backend_->PollEvents();
+    EXPECT_TRUE(g.fullscreen());
+    EXPECT_EQ(g.width(), mode.w);
+    EXPECT_EQ(g.height(), mode.h);
+    ASSERT_TRUE(g.placement());
+    EXPECT_EQ(g.placement()->width, 320) << "full screen keeps the window's own size for later";
+    g.SetFullscreen(false);
+    backend_->PollEvents();
+    EXPECT_FALSE(g.fullscreen());
+    EXPECT_EQ(g.width(), 320);
+}
+
 TEST_F(SdlBackendTest, LowerDepthIsDrawnOverHigherWhateverTheCallOrder) {
     Open();
     DrawList list;
@@ -586,6 +626,41 @@ TEST_F(SdlInputTest, KeysMapToOurCodesAndBackIsEscape) {
         Feed(Key(c.sdl, false));
         EXPECT_TRUE(Input::GetKeyUp(c.ours));
     }
+}
+
+// F11 and Alt+Enter switch full screen and reach the game as no key; a
+// plain Return is a key.
+TEST_F(SdlInputTest, F11AndAltEnterAskForFullScreen) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Case cases[] = {{SDLK_F11, KMOD_NONE, true},
+                          {SDLK_RETURN, KMOD_LALT, true},
+                          {SDLK_KP_ENTER, KMOD_RALT, true},
+                          {SDLK_RETURN, KMOD_NONE, false},
+                          {SDLK_RETURN, KMOD_LCTRL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.key) + " mod " + std::to_string(c.mod));
+        Input::BeginFrame();
+        SDL_Event e = Key(c.key, true);
+        e.key.keysym.mod = c.mod;
+        EXPECT_EQ(Feed(e).toggleFullscreen, c.toggles);
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::Return), !c.toggles);
+        e = Key(c.key, false);
+        e.key.keysym.mod = c.mod;
+        EXPECT_FALSE(Feed(e).toggleFullscreen) << "one switch a press";
+    }
+}
+
+// A hi-DPI window reports the mouse in window units; the game gets pixels.
+TEST_F(SdlInputTest, MousePositionsAreInTheFramesPixels) {
+    backend_->events().SetSurface(640, 400, 2, 2);
+    Input::SetScreenHeight(400);
+    Feed(Button(SDL_BUTTON_LEFT, true, 30, 50));
+    EXPECT_EQ(Input::mousePosition().x, 60);
+    EXPECT_EQ(Input::mousePosition().y, 300);
 }
 
 TEST_F(SdlInputTest, KeyRepeatIsNotANewPress) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,22 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
+    // The window: full screen or not, and where it sits on the desktop (in
+    // the desktop's units; a device without a window keeps what it is told).
+    virtual bool fullscreen() const { return fullscreen_; }
+    virtual void SetFullscreen(bool on) { fullscreen_ = on; }
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The windowed placement (kept while full screen); nullopt without a window.
+    virtual std::optional<Placement> placement() const { return std::nullopt; }
+
     // This device's measured and wrapped text, kept between frames.
     TextLayoutCache& textLayouts() { return layouts_; }
 
 private:
     TextLayoutCache layouts_;
+    bool fullscreen_ = false;
 };
 
 // What a backend plays sounds with. Voices are small integers; 0 is none.
@@ -62,6 +74,7 @@ struct BackendEvents {
     bool quit = false;
     bool focusLost = false;
     bool focusGained = false;
+    bool toggleFullscreen = false;  // F11 or Alt+Enter
 };
 
 class Backend {

@@ -35,6 +35,7 @@ struct Store {
     // `values` is this run's change, the only thing a save writes over what
     // other games have saved since.
     json base = json::object();
+    bool inMemory = false;  // kept for this run only: Save() writes nothing and succeeds
 };
 
 Store& store() {
@@ -206,6 +207,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     s.refused.clear();
     s.values = json::object();
     s.base = json::object();
+    s.inMemory = false;
     if (std::string why = Refusal(path, s.target); !why.empty()) {
         s.refused = "'" + path + "' " + why + " and is left alone";
         Log::Error("preferences ", s.refused, "; starting from defaults, nothing will be saved");
@@ -237,6 +239,7 @@ void PlayerPrefs::Reset() {
     s.refused.clear();
     s.values = json::object();
     s.base = json::object();
+    s.inMemory = false;
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -283,8 +286,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) { store().values.erase(key);
 
 void PlayerPrefs::DeleteAll() { store().values = json::object(); }
 
+void PlayerPrefs::OpenInMemory() {
+    Reset();
+    store().inMemory = true;
+}
+
 bool PlayerPrefs::Save() {
     Store& s = store();
+    if (s.inMemory) return true;
     if (s.path.empty()) {
         Log::Error("preferences: no file chosen (PlayerPrefs::Open); nothing saved");
         return false;

@@ -28,6 +28,8 @@ public:
     // Chooses the file and loads it (missing file: empty store). False when
     // the file is left alone and will not be saved.
     static bool Open(const std::string& path);
+    // An empty store that no file backs: every Save() succeeds and writes nothing.
+    static void OpenInMemory();
     static const std::string& path();
     // Replaces the values in memory with those of a file's text (the file
     // stays as chosen); false, with the store empty and the reason in `why`,

@@ -20,8 +20,8 @@ Runtime::Runtime(Backend& backend) : backend_(backend) {
     current = this;
     Backend::SetCurrent(&backend);
     SceneHost::SetCurrent(this);
-    Screen::width = backend.graphics().width();
-    Screen::height = backend.graphics().height();
+    deviceWidth_ = Screen::width = backend.graphics().width();
+    deviceHeight_ = Screen::height = backend.graphics().height();
     Input::SetScreenHeight(static_cast<float>(Screen::height));
 }
 
@@ -82,6 +82,13 @@ void Runtime::Frame() {
     if (ev.focusLost) focused_ = false;
     if (ev.focusGained) focused_ = true;
     if (ev.focusLost || ev.focusGained) Application::SetFocused(focused_);
+    if (ev.toggleFullscreen) backend_.graphics().SetFullscreen(!backend_.graphics().fullscreen());
+    // A window that changed size: this frame is laid out for what it draws into.
+    if (const int w = backend_.graphics().width(), h = backend_.graphics().height(); w != deviceWidth_ || h != deviceHeight_) {
+        deviceWidth_ = Screen::width = w;
+        deviceHeight_ = Screen::height = h;
+        Input::SetScreenHeight(static_cast<float>(h));
+    }
     if (inputHook_) inputHook_();
 
     Scene* scene = scene_.get();

@@ -56,6 +56,7 @@ private:
     void SwitchScene(const std::string& name);
 
     Backend& backend_;
+    int deviceWidth_ = 0, deviceHeight_ = 0;  // the size the screen was last set from
     SceneFactory factory_;
     std::vector<std::string> buildScenes_;
     std::unique_ptr<Scene> scene_;

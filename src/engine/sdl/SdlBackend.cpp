@@ -72,7 +72,12 @@ SdlBackend::~SdlBackend() {
 
 GraphicsDevice& SdlBackend::graphics() { return *graphics_; }
 AudioDevice& SdlBackend::audio() { return *audio_; }
-BackendEvents SdlBackend::PollEvents() { return events_->Poll(); }
+BackendEvents SdlBackend::PollEvents() {
+    graphics_->SyncToWindow();
+    events_->SetSurface(graphics_->width(), graphics_->height(), graphics_->pixelsPerPointX(),
+                        graphics_->pixelsPerPointY());
+    return events_->Poll();
+}
 
 double SdlBackend::FrameSeconds() {
     if (options_.fixedStep > 0) return options_.fixedStep;

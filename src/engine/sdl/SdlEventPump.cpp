@@ -20,8 +20,8 @@ int ButtonIndex(Uint8 sdlButton) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(int logicalWidth, int logicalHeight)
-    : width_(static_cast<float>(logicalWidth)), height_(static_cast<float>(logicalHeight)) {
+SdlEventPump::SdlEventPump(int width, int height)
+    : width_(static_cast<float>(width)), height_(static_cast<float>(height)) {
     // Fingers are handled here; SDL's own mouse copies of them would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -34,9 +34,19 @@ BackendEvents SdlEventPump::Poll() {
     return out;
 }
 
-// The renderer's event watch already maps finger coordinates onto the
-// logical viewport (0..1 across the letterboxed area).
+void SdlEventPump::SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY) {
+    width_ = static_cast<float>(width);
+    height_ = static_cast<float>(height);
+    scaleX_ = pixelsPerPointX;
+    scaleY_ = pixelsPerPointY;
+}
+
+// Fingers come as 0..1 across the window.
 Vector2 SdlEventPump::FingerPosition(float nx, float ny) const { return {nx * width_, ny * height_}; }
+
+Vector2 SdlEventPump::MousePosition(int x, int y) const {
+    return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
+}
 
 int SdlEventPump::FreeTouchId() const {
     for (int id = 1;; ++id) {
@@ -57,14 +67,13 @@ void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::InjectMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            Input::InjectMouseMove(MousePosition(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int b = ButtonIndex(e.button.button);
             if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
-            Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                     {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, MousePosition(e.button.x, e.button.y));
             break;
         }
         case SDL_FINGERDOWN: {
@@ -104,6 +113,12 @@ void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
+            const SDL_Keycode sym = e.key.keysym.sym;
+            const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+            if (sym == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+                if (e.type == SDL_KEYDOWN) out.toggleFullscreen = true;
+                break;
+            }
             KeyCode k = SdlKeyMap::FromSdl(e.key.keysym.sym);
             if (k != KeyCode::None) Input::InjectKey(k, e.type == SDL_KEYDOWN);
             break;

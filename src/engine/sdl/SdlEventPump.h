@@ -9,12 +9,17 @@ union SDL_Event;
 
 namespace engine {
 
-// Turns SDL events into Input injections, in logical pixels. The first finger
-// down drives the mouse (so the GUI and touch 0 follow it); further fingers
-// are touches 1, 2, ...
+// Turns SDL events into Input injections, in the frame's pixels. The first
+// finger down drives the mouse (so the GUI and touch 0 follow it); further
+// fingers are touches 1, 2, ... F11 and Alt+Enter ask for full screen and
+// reach the game as no key.
 class SdlEventPump {
 public:
-    SdlEventPump(int logicalWidth, int logicalHeight);
+    SdlEventPump(int width, int height);
+
+    // The frame's pixel size, and its pixels per window unit (mouse
+    // positions come in window units).
+    void SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY);
 
     BackendEvents Poll();
     // One event (Poll's step; tests push synthetic ones).
@@ -24,8 +29,11 @@ private:
     Vector2 FingerPosition(float nx, float ny) const;
     int FreeTouchId() const;
 
+    Vector2 MousePosition(int x, int y) const;
+
     float width_;
     float height_;
+    float scaleX_ = 1, scaleY_ = 1;
     bool hasPrimary_ = false;
     int64_t primary_ = 0;
     std::map<int64_t, int> touches_;  // SDL finger -> our touch id

@@ -58,11 +58,15 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
     const bool software = o.software || offscreen;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+    const int x = o.x ? *o.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = o.y ? *o.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(o.title.c_str(), x, y, width_, height_, flags);
     if (!window_) {
         Log::Error("graphics: cannot open a window: ", SDL_GetError());
         return;
     }
+    windowed_ = {x, y, width_, height_};
+    if (!o.iconFile.empty()) SetIcon(o.iconFile);
     if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         if (!software) Log::Info("graphics: no accelerated renderer (", SDL_GetError(), "); using software");
@@ -73,19 +77,76 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
         Log::Error("graphics: cannot create a renderer: ", SDL_GetError());
         return;
     }
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // An offscreen window keeps its size, and the software renderer keeps
     // what it drew: frames go straight into it and a screenshot reads it
     // back (no frame texture to fill and copy every frame).
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    direct_ = software_ && offscreen && windowW == width_ && windowH == height_;
-    if (!direct_ && SDL_RenderTargetSupported(renderer_))
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!frame_ && !direct_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+    direct_ = software_ && offscreen && windowW == width_ && windowH == height_ && !o.fullscreen;
+    SyncToWindow();
+    if (!direct_) MakeFrameTexture();
     text_ = SdlTextCache::Open(renderer_, o.fontFamilies, o.fallbackFamilies, o.fontConfigFile);
     pictures_ = std::make_shared<SdlPictures>(renderer_, o.pictureBudgetBytes);
+}
+
+void SdlGraphics::MakeFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (SDL_RenderTargetSupported(renderer_))
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!frame_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+}
+
+bool SdlGraphics::SyncToWindow() {
+    if (!renderer_ || !window_) return false;
+    int w = 0, h = 0, pointsW = 0, pointsH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return false;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    pixelsPerPointX_ = pointsW > 0 ? static_cast<float>(w) / static_cast<float>(pointsW) : 1;
+    pixelsPerPointY_ = pointsH > 0 ? static_cast<float>(h) / static_cast<float>(pointsH) : 1;
+    if (!fullscreen() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        windowed_.width = pointsW;
+        windowed_.height = pointsH;
+    }
+    if (w == width_ && h == height_) return false;
+    width_ = w;
+    height_ = h;
+    if (direct_) direct_ = false;  // the window no longer keeps the frame at its size
+    lastList_.reset();
+    MakeFrameTexture();
+    return true;
+}
+
+bool SdlGraphics::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlGraphics::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("graphics: cannot switch ", on ? "to" : "out of", " full screen: ", SDL_GetError());
+    // Back in a window, it has the size it had before (not every desktop restores it).
+    if (!on && windowed_.width > 0 && windowed_.height > 0) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SyncToWindow();
+}
+
+std::optional<GraphicsDevice::Placement> SdlGraphics::placement() const {
+    if (!window_) return std::nullopt;
+    return windowed_;
+}
+
+void SdlGraphics::SetIcon(const std::string& file) {
+    const std::optional<std::vector<uint8_t>> bytes = Vfs::ReadBytes(file);
+    SDL_RWops* rw = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!icon) {
+        Log::Warning("graphics: no window icon: ", file, bytes ? " is not a picture" : " is missing");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlGraphics::~SdlGraphics() {

@@ -18,9 +18,9 @@ namespace engine {
 
 class SdlTextCache;
 
-// Window, renderer and text. Frames are drawn into a texture of the logical
-// size, then scaled and letterboxed into the window, so a screenshot is the
-// logical frame whatever the window's size.
+// Window, renderer and text. Frames are drawn at the window's real pixel
+// size (full screen and hi-DPI screens stay sharp) into a frame texture
+// that a screenshot reads back.
 class SdlGraphics final : public GraphicsDevice {
 public:
     // Needs SDL video started. Check ok() afterwards.
@@ -54,8 +54,19 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     int width() const override { return width_; }
     int height() const override { return height_; }
+    bool fullscreen() const override;
+    void SetFullscreen(bool on) override;
+    std::optional<Placement> placement() const override;
+    // Follows the window's pixel size (after a resize, a switch to full
+    // screen, a move to another screen); true when it changed.
+    bool SyncToWindow();
+    // Renderer pixels per window unit (above 1 on hi-DPI screens).
+    float pixelsPerPointX() const { return pixelsPerPointX_; }
+    float pixelsPerPointY() const { return pixelsPerPointY_; }
 
 private:
+    void MakeFrameTexture();
+    void SetIcon(const std::string& file);
     void Render(const DrawList& list);
     void DrawTextureCommand(const DrawCommand& c);
     void DrawTextCommand(const DrawCommand& c);
@@ -64,6 +75,8 @@ private:
 
     int width_;
     int height_;
+    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+    Placement windowed_;  // the last placement out of full screen
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // none when the renderer cannot draw into textures

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@ enum class SdlFailure { None, NoDisplay, NoFonts, Other };
 // How the SDL backend opens its window, renderer and sound device.
 
 struct SdlOptions {
-    int width = 800;  // logical surface; the window scales and letterboxes it
+    int width = 800;  // the window's size; frames are drawn at its real pixel size
     int height = 600;
     bool fullscreen = false;
+    std::optional<int> x, y;  // where the window opens (unset: centred)
+    std::string iconFile;     // a PNG below the content for the window's icon (empty: none)
     bool offscreen = false;  // SDL's offscreen video driver: renders without a display
     bool software = false;   // skip the accelerated renderer
     bool audio = true;       // false: a silent device that only tracks play state

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ProjectLinks.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/core/LocalizationManager.h"
 #include "game/frontend/Control.h"
@@ -45,6 +46,13 @@ void SocialButtons::Start() {
         const std::size_t n = std::min(buttonImages.size(), socialLinks.size());
         buttonImages.resize(n);
         socialLinks.resize(n);
+    }
+    // A project page this build has no address for gets no button.
+    for (std::size_t i = socialLinks.size(); i-- > 0;) {
+        socialLinks[i] = engine::ProjectLinks::Resolve(socialLinks[i]);
+        if (!socialLinks[i].empty()) continue;
+        socialLinks.erase(socialLinks.begin() + static_cast<std::ptrdiff_t>(i));
+        buttonImages.erase(buttonImages.begin() + static_cast<std::ptrdiff_t>(i));
     }
     int more = -1;
     for (std::size_t i = 0; i < socialLinks.size(); ++i)

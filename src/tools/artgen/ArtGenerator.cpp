@@ -138,7 +138,15 @@ void ArtGenerator::Generate(const DescriptionReader& reader, OutputTree& out, bo
         const std::vector<MenuVariant> variants = m.variants.empty() ? std::vector<MenuVariant>{MenuVariant{}} : m.variants;
         for (const MenuVariant& v : variants)
             jobs.emplace_back(m.file + v.suffix + ".png", [&m, v] {
-                Canvas c(m.width, m.height);
+                if (m.outSize <= 0) {
+                    Canvas c(m.width, m.height);
+                    MenuPainter::Paint(c.cr(), m, v);
+                    return c.png();
+                }
+                // Drawn at the size it is shown, so a small icon stays crisp.
+                Canvas c(m.outSize, m.outSize);
+                const double scale = static_cast<double>(m.outSize) / m.width;
+                cairo_scale(c.cr(), scale, scale);
                 MenuPainter::Paint(c.cr(), m, v);
                 return c.png();
             });

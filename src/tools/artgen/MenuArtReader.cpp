@@ -152,7 +152,7 @@ bool MenuArtReader::Shape(const YAML::Node& node, MenuShape& s) {
 }
 
 bool MenuArtReader::Picture(const YAML::Node& node, MenuPicture& p) {
-    static const std::set<std::string> keys{"file", "size", "shapes", "variants", "each"};
+    static const std::set<std::string> keys{"file", "size", "shapes", "variants", "each", "scaled"};
     bool ok = true;
     for (const auto& kv : node) {
         const std::string k = Scalar(kv.first);
@@ -214,6 +214,29 @@ bool MenuArtReader::Picture(const YAML::Node& node, MenuPicture& p) {
     return ok;
 }
 
+void MenuArtReader::Scaled(const YAML::Node& sizes, const MenuPicture& p, std::vector<MenuPicture>& out) {
+    if (!sizes.IsSequence() || sizes.size() == 0 || p.width != p.height || p.file.find("{size}") == std::string::npos) {
+        Fail(sizes, "'scaled' is a list of pixel sizes (1 to 1024) of a square picture whose file names {size}");
+        return;
+    }
+    for (const auto& n : sizes) {
+        int px = 0;
+        try {
+            px = n.as<int>();
+        } catch (const YAML::Exception&) {
+        }
+        if (px < 1 || px > 1024) {
+            Fail(n, "a size in 'scaled' is a whole number of pixels, 1 to 1024");
+            continue;
+        }
+        MenuPicture copy = p;
+        const std::string value = std::to_string(px);
+        copy.file = Replace(copy.file, "{size}", value + "x" + value);
+        copy.outSize = px;
+        out.push_back(std::move(copy));
+    }
+}
+
 void MenuArtReader::Read(const YAML::Node& root, std::vector<MenuPicture>& out) {
     const YAML::Node list = root["pictures"];
     if (!list || !list.IsSequence()) {
@@ -236,6 +259,10 @@ void MenuArtReader::Read(const YAML::Node& root, std::vector<MenuPicture>& out) 
             }
             first = static_cast<int>(range[0]);
             last = static_cast<int>(range[1]);
+        }
+        if (const YAML::Node scaled = node["scaled"]) {
+            Scaled(scaled, p, out);
+            continue;
         }
         if (last < first) {
             out.push_back(std::move(p));

@@ -20,6 +20,8 @@ public:
 
 private:
     bool Picture(const YAML::Node& node, MenuPicture& out);
+    // One copy of a square picture per size of `scaled`, "{size}" in its file becoming NxN.
+    void Scaled(const YAML::Node& sizes, const MenuPicture& p, std::vector<MenuPicture>& out);
     bool Shape(const YAML::Node& node, MenuShape& out);
     bool Colors(const YAML::Node& node, std::vector<Rgb>& out);
     bool Numbers(const YAML::Node& node, std::size_t count, std::vector<double>& out, const std::string& key);

@@ -40,6 +40,7 @@ struct MenuPicture {
     int width = 64, height = 64;
     std::vector<MenuShape> shapes;
     std::vector<MenuVariant> variants;  // none: one picture without suffix
+    int outSize = 0;     // a square picture written at this many pixels; 0: its own size
     int line = 0;
 };
 
