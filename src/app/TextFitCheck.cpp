@@ -1,5 +1,6 @@
 #include "app/TextFitCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -39,10 +40,14 @@ std::optional<zdr::Language> LanguageOfTable(const std::string& path) {
 // table's keys holding that text.
 std::string KeyOf(const zdr::TextSlot& slot, const zdr::LocalizationManager::Table& table) {
     if (table.contains(slot.field)) return slot.field;
-    std::string keys;
+    std::vector<std::string> keys;
     for (const auto& [key, text] : table)
-        if (text == slot.text) keys += (keys.empty() ? "" : " or ") + key;
-    return keys.empty() ? "(no key of this table)" : keys;
+        if (text == slot.text) keys.push_back(key);
+    if (keys.empty()) return "(no key of this table)";
+    std::sort(keys.begin(), keys.end());  // the same line every run
+    std::string out;
+    for (const std::string& k : keys) out += (out.empty() ? "" : " or ") + k;
+    return out;
 }
 
 std::string Px(float v) { return std::to_string(static_cast<int>(std::lround(v))); }

@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        "      - {freq: 100, start: 1e12}\n",
                   "art/thing.yaml:6:", "starts 0 to 5"},
         FaultCase{"huge_picture_size", "kind: pictures\nsize: 1e12\n", "art/thing.yaml:2:", "size must be"},
-        FaultCase{"menu_shape_a_list", menu("[fill]"), "art/thing.yaml:6:", "unknown shape"},
-        FaultCase{"menu_shape_a_map", menu("{a: 1}"), "art/thing.yaml:6:", "unknown shape"},
+        FaultCase{"menu_shape_a_list", menu("[fill]"), "art/thing.yaml:6:", "'shape': one name"},
+        FaultCase{"menu_shape_a_map", menu("{a: 1}"), "art/thing.yaml:6:", "'shape': one name"},
         FaultCase{"menu_file_a_list", "kind: menu\npictures:\n  - file: [a, b]\n    size: [4, 4]\n    shapes: []\n",
                   "art/thing.yaml:3:", "needs a 'file'"},
         FaultCase{"menu_list_as_shape_key", "kind: menu\npictures:\n  - file: M/A\n    size: [4, 4]\n"

@@ -332,14 +332,18 @@ TEST_F(SdlBackendTest, TextMeasuresFromTheFont) {
     EXPECT_EQ(g.MeasureText("", 20, false).x, 0);
 }
 
-// A string table gone wrong: a line of megabytes is left out, told once,
-// and the lines around it still draw.
+// A string table gone wrong: a text of megabytes is left out, told once,
+// and the texts around it still draw.
 TEST_F(SdlBackendTest, ALineTooLongToReadIsLeftOutAndToldOnce) {
     SdlGraphics& g = Open();
     std::string huge;
     for (int i = 0; i < 2 << 20; ++i) huge += "Play ";
     DrawList list;
     list.Add(Text({10, 10, 200, 40}, huge));
+    DrawCommand wrapped = Text({300, 10, 200, 40}, huge);
+    wrapped.wordWrap = true;  // would break into a hundred thousand lines
+    list.Add(wrapped);
+    list.Add(Text({10, 50, 200, 10}, std::string(10000, 'm'), 8));  // one line too long, the text not
     list.Add(Text({10, 100, 200, 40}, "Pranko"));
     list.Sort();
     engine::LogCapture log;
@@ -352,8 +356,8 @@ TEST_F(SdlBackendTest, ALineTooLongToReadIsLeftOutAndToldOnce) {
     EXPECT_EQ(g.MeasureText(huge, 20, false).x, 0);
     int told = 0;
     for (const auto& r : log.records()) told += r.text.find("too long to draw") != std::string::npos;
-    EXPECT_EQ(told, 1);
-    EXPECT_LT(log.records().empty() ? 0 : log.records().front().text.size(), 1000u) << "the log gets its start only";
+    EXPECT_EQ(told, 2) << "once for the megabytes, once for the long line";
+    for (const auto& r : log.records()) EXPECT_LT(r.text.size(), 1000u) << "the log gets the start only";
 }
 
 TEST_F(SdlBackendTest, TextCacheStaysBounded) {

@@ -91,7 +91,9 @@ void Log::Write(LogLevel level, const std::string& text) {
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
         // A line takes at most a quarter of a file, and goes to a fresh file when it would pass the bound.
-        const std::size_t limit = s.maxBytes > 0 ? std::min<std::uintmax_t>(kMaxLineBytes, s.maxBytes / 4) : kMaxLineBytes;
+        const std::size_t limit =
+            s.maxBytes > 0 ? static_cast<std::size_t>(std::min<std::uintmax_t>(kMaxLineBytes, s.maxBytes / 4))
+                           : kMaxLineBytes;
         const std::string_view shown = Cut(text, limit, note);
         std::string line = std::string(stamp) + " [" + LevelName(level) + "] ";
         line.append(shown).append(note).push_back('\n');

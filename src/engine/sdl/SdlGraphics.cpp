@@ -335,6 +335,7 @@ void SdlGraphics::DrawTextureCommand(const DrawCommand& c) {
 
 void SdlGraphics::DrawTextCommand(const DrawCommand& c) {
     if (!text_ || c.text.empty()) return;
+    if (c.text.size() > SdlTextCache::kMaxTextBytes) return text_->LeaveOut(c.text, SdlTextCache::kMaxTextBytes);
     SDL_Color col = ToSdl(c.color);
     if (col.a == 0) return;
     const std::vector<std::string>& lines =

@@ -243,10 +243,7 @@ SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold
     w = h = 0;
     if (text.empty()) return nullptr;
     if (text.size() > kMaxLineBytes) {
-        const std::size_t seen = std::hash<std::string_view>{}(std::string_view(text).substr(0, 256)) ^ text.size();
-        if (tooLongReported_.insert(seen).second)
-            Log::Warning("text: a line of ", text.size(), " bytes is too long to draw (at most ", kMaxLineBytes,
-                         "); it is left out: \"", text.substr(0, 80), "...\"");
+        LeaveOut(text, kMaxLineBytes);
         return nullptr;
     }
     SDL_Color fg{Channel(color.r), Channel(color.g), Channel(color.b), 255};
@@ -290,6 +287,13 @@ SDL_Texture* SdlTextCache::Line(const std::string& text, int fontSize, bool bold
     w = sw;
     h = sh;
     return texture;
+}
+
+void SdlTextCache::LeaveOut(std::string_view text, std::size_t limit) {
+    const std::size_t seen = std::hash<std::string_view>{}(text.substr(0, 256)) ^ text.size();
+    if (tooLongReported_.insert(seen).second)
+        Log::Warning("text: a text of ", text.size(), " bytes is too long to draw (at most ", limit,
+                     "); it is left out: \"", text.substr(0, 80), "...\"");
 }
 
 void SdlTextCache::Clear() {

@@ -27,8 +27,10 @@ class SdlTextCache {
 public:
     static constexpr std::size_t kMaxLines = 512;
     // Far more than a screen shows: a longer line (a damaged string table,
-    // say) is measured as nothing and left out, told once, never shaped.
+    // say) is measured as nothing and left out, told once, never shaped;
+    // a longer text is not even broken into lines.
     static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
 
     SdlTextCache(SDL_Renderer* renderer, FontSet fonts);
     // The fonts `families` names (see FontFinder); nullptr, after saying
@@ -52,6 +54,8 @@ public:
     // too long line or when it cannot be rendered. Valid until the next call.
     SDL_Texture* Line(const std::string& text, int fontSize, bool bold, const Color& color, int& w, int& h);
     std::size_t cachedLines() const { return lru_.size(); }
+    // Says once per text that it is too long to draw.
+    void LeaveOut(std::string_view text, std::size_t limit);
     void Clear();
 
 private:

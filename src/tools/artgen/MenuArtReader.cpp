@@ -84,7 +84,8 @@ bool MenuArtReader::Shape(const YAML::Node& node, MenuShape& s) {
         {"polygon", K::Polygon}, {"stripes", K::Stripes}, {"text", K::Text},     {"line", K::Line}};
     auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& p) { return p.first == kind; });
     if (it == kinds.end()) {
-        Fail(node, "unknown shape '" + kind + "' (fill, rect, circle, star, polygon, stripes, text, line)");
+        Fail(node, (kind.empty() ? std::string("a shape needs 'shape': one name") : "unknown shape '" + kind + "'") +
+                       " (fill, rect, circle, star, polygon, stripes, text, line)");
         return false;
     }
     s.kind = it->second;
