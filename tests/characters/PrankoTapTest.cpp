@@ -32,12 +32,8 @@ using S = AnimationState;
 class Hud : public engine::Component, public zdr::IPrankoHud {
 public:
     bool takesTaps = false;
-    int trickCues = 0;
-    int laughs = 0;
     bool CheckClick() override { return takesTaps; }
     void ClearDescription() override {}
-    void PlayTrickDone() override { ++trickCues; }
-    void PlayPrankoLaugh() override { ++laughs; }
 };
 
 // One room seen by a camera, with Pranko standing on its floor line at
@@ -321,17 +317,6 @@ TEST(PrankoTaps, TheSecondEditionNeverSneaks) {
     w.pranko->ToggleSneak();
     EXPECT_TRUE(w.pranko->MbSneakToggle);
     EXPECT_FALSE(w.pranko->Sneaking);
-}
-
-// Each trick the referee counts is cued on the HUD, with Pranko's laugh.
-TEST(PrankoTricks, EachCountedTrickIsCuedOnTheHudWithHisLaugh) {
-    PrankoWorld w;
-    w.Frame();
-    for (int trick = 1; trick <= 2; ++trick) {
-        w.pranko->PlayTrickDone();
-        EXPECT_EQ(w.hud->trickCues, trick);
-        EXPECT_EQ(w.hud->laughs, trick);
-    }
 }
 
 TEST(PrankoFinish, TheFinishWaitsUntilHeIsOutOfHiding) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/characters/Grumbold.h"
+#include "game/items/named/NamedRooms.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/world/Item.h"
@@ -26,6 +27,7 @@ struct Routine {
     std::vector<Item*> items;
 
     Routine() {
+        RegisterNamedRooms();
         auto* referee = scene.CreateObject("GameInfo").AddComponent<testsupport::FakeReferee>();
         IGameInfo::SetCurrent(referee);
         engine::GameObject& g = scene.CreateObject("Grumbold");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "HudFixture.h"
@@ -405,6 +406,56 @@ TEST_F(HUDTest, ADragThatEndsOnTheHouseIsNoTap) {
     EXPECT_FALSE(Tap({436, 200}));
     EXPECT_FALSE(pranko->ClickCanceled());
     EXPECT_GT(pranko->LastInputTime, idleSince);
+}
+
+}  // namespace
+
+namespace {
+
+// What the referee tells, the HUD cues: a counted trick its star burst and
+// Pranko's laugh, the winning count the episode button, a compound trick
+// and a freak-out the statue and the whistle (which sounds).
+TEST_F(HUDTest, TheRefereesEventsPlayTheirCues) {
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        bool star, laugh, episode, statue, whistle;
+    };
+    const Case cases[] = {
+        {"a trick counted", [&] { game->TrickDone(10); }, true, true, false, false, false},
+        {"the count that wins", [&] { for (int i = 0; i < 3; ++i) game->TrickDone(10); }, true, true, true, false,
+         false},
+        {"a compound trick", [&] { game->OnCompoundTrickDone(); }, false, false, false, true, true},
+        {"Grumbold freaks out", [&] { grumbold->FreakedOut.Raise(); }, false, false, false, true, true},
+    };
+    hud->WhistlingSound = std::make_shared<engine::AudioClip>("Sound/whistle", 0.8);
+    zdr::Level::AudioEnabled = true;
+    for (zdr::HUDAnimation* anim : {&hud->TrickAnim, &hud->StatueAnim, &hud->WhistleAnim, &hud->CompleteEpisodeAnim,
+                                    &hud->PrankoLaughAnim}) {
+        anim->Indices = {0};
+        anim->Times = {5};
+    }
+    Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (zdr::HUDAnimation* anim : {&hud->TrickAnim, &hud->StatueAnim, &hud->WhistleAnim, &hud->CompleteEpisodeAnim})
+            anim->Finished = true;
+        hud->PlayPrankoIdle();
+        game->CompletedTricksCount = 0;
+        game->Won = false;
+        backend.headlessAudio().ClearPlayed();
+        c.raise();
+        EXPECT_EQ(hud->TrickAnim.Running(), c.star);
+        EXPECT_EQ(hud->PrankoActiveAnim == &hud->PrankoLaughAnim, c.laugh);
+        EXPECT_EQ(hud->CompleteEpisodeAnim.Running(), c.episode);
+        EXPECT_EQ(hud->StatueAnim.Running(), c.statue);
+        EXPECT_EQ(hud->WhistleAnim.Running(), c.whistle);
+        const auto& played = backend.headlessAudio().played();
+        EXPECT_EQ(played.size(), c.whistle ? 1u : 0u);
+        if (!played.empty()) {
+            EXPECT_EQ(played.front().clip, "Sound/whistle");
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
+#include "game/core/RefereeEvents.h"
 #include "game/characters/Pranko.h"
 #include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
@@ -46,6 +47,8 @@ void Grumbold::StopCurrentAction() {
 
 void Grumbold::Start() {
     Pawn::Start();
+    if (IGameInfo* game = IGameInfo::Current())
+        if (RefereeEvents* events = game->Events()) events->GameEnding.Subscribe(*this, [this] { HoldingCake = false; });
     FinishedEntrance = true;  // only Pranko walks in and greets
     ExitConfirmationShown = true;
     if (AnimController) {

@@ -79,6 +79,7 @@ public:
     bool TrickedAux = false;
     bool NormalPosAux = false;
     int AngryCountTicks = 0;
+    int AngerCount() const override { return AngryCountTicks; }
     bool DoneYelling = false;
     bool ShowCoins = false;
     bool DeckChairAux = false;

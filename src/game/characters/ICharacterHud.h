@@ -4,14 +4,12 @@
 
 namespace zdr {
 
-// What Grumbold, Mother and the referee ask of the level's HUD: their faces,
-// the whistle, the statue and the episode button. The HUD (hud/) implements
-// it and registers itself with SetCurrent; without one the level plays on.
+// What Grumbold and Mother ask of the level's HUD: their faces. The HUD
+// (hud/) implements it and registers itself with SetCurrent; without one the
+// level plays on. The statue, the whistle and the episode button answer the
+// referee's events.
 class ICharacterHud : public engine::ServiceSlot<ICharacterHud> {
 public:
-    virtual void PlayStatueAchieved() = 0;
-    virtual void PlayCompleteEpisodeEnabled() = 0;
-    virtual void PlayWhistle() = 0;
     virtual void PlayPrankoIdle() = 0;
     virtual void PlayGrumboldIdle() = 0;
     virtual void PlayGrumboldAngry(GrumboldAngerLevel level) = 0;

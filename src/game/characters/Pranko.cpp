@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
+#include "game/core/RefereeEvents.h"
 #include "game/characters/IPrankoHud.h"
 #include "game/characters/IPrankoMenus.h"
 #include "game/core/LocalizationManager.h"
@@ -125,13 +126,6 @@ bool Pranko::IsSneaking() const { return Sneaking || SquaredSpeed(Velocity) < Mi
 
 bool Pranko::IsAtLocation(float x, float /*y*/) const { return std::abs(position().x - x) < ScriptLocationThreshold; }
 
-void Pranko::PlayTrickDone() {
-    if (IPrankoHud* hud = IPrankoHud::Current()) {
-        hud->PlayTrickDone();
-        hud->PlayPrankoLaugh();
-    }
-}
-
 void Pranko::PlayCantUseAnimation() { PlaySingleAnimation(AnimationState::NoNo); }
 
 void Pranko::ToggleMenu() {
@@ -153,6 +147,15 @@ void Pranko::ToggleSneak() {
 
 void Pranko::Start() {
     Pawn::Start();
+    // When play stops he takes no more taps (a tap waiting for his animation
+    // goes with the game) and his tooltip goes.
+    if (IGameInfo* game = IGameInfo::Current())
+        if (RefereeEvents* events = game->Events())
+            events->GameEnding.Subscribe(*this, [this] {
+                InputLocked = true;
+                HasMouseInputStored = false;
+                ClearTooltip();
+            });
     if (AnimController) {
         engine::Ref<Pranko> self(this);
         AnimController->SetBlockingAnimationEndedDelegate([self](AnimationState anim) {

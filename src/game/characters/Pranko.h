@@ -99,11 +99,10 @@ public:
     void Freeze() override;
     void UnFreeze() override;
     // Sneaking, or standing still.
-    bool IsSneaking() const;
+    bool IsSneaking() const override;
     void SeeAlerter(Actor* alerter);
     void PlayShortFearAnimation(Actor* alerter);
-    void PlayFinishAnimation();
-    void PlayTrickDone();
+    void PlayFinishAnimation() override;
     void ToggleMenu();
     void ToggleSneak();
     bool HasAnyMenuOpen() const;

@@ -6,6 +6,7 @@ namespace zdr {
 
 class Item;
 class Pawn;
+class RefereeEvents;
 class Zone;
 
 // The referee's side that actors, items and their animation controllers rely
@@ -42,7 +43,6 @@ public:
     virtual void TrickDone(int /*trickScore*/) {}
     virtual void OnCompoundTrickDone() {}
     virtual void OnStatueAchieved() {}
-    virtual bool GetLinkedTrick() const { return false; }
     virtual void SetLinkedTrick(bool /*linked*/) {}
     // A character fell for a trick: the trick camera, when the level has it.
     virtual void RequestTrickCamera() {}
@@ -62,6 +62,8 @@ public:
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).
     virtual void WakeAlerter() {}
+    // What the referee raises (none: a referee that tells nobody).
+    virtual RefereeEvents* Events() { return nullptr; }
 
 protected:
     ~IGameInfo() = default;

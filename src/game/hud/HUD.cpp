@@ -19,6 +19,7 @@
 #include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
 #include "game/world/Item.h"
+#include "game/core/RefereeEvents.h"
 #include "game/level/GameInfo.h"
 #include "game/level/Level.h"
 
@@ -163,6 +164,7 @@ void HUD::Start() {
 
     if (Grumbold)
         angerSub_ = Grumbold->AngerShown.Subscribe(*this, [this](GrumboldAngerLevel level) { PlayGrumboldAngry(level); });
+    if (GameInfo* game = Referee()) ListenTo(*game->Events());
     if (Pranko) {
         Level::MenuLoader = Pranko->ZDR2Path ? 2 : 1;
         if (InventoryManager* inv = Pranko->InvManager.get()) {
@@ -325,6 +327,21 @@ void HUD::PlayGrumboldBlind() { PlayFace(GrumboldActiveAnim, GrumboldBlindAnim, 
 void HUD::PlayMotherBlind() { PlayFace(MotherActiveAnim, MotherBlindAnim, &HUD::PlayMotherIdle); }
 void HUD::PlayMotherAngry() { PlayFace(MotherActiveAnim, MotherAngryAnim, &HUD::PlayMotherIdle); }
 void HUD::PlayMotherSleep() { PlayFace(MotherActiveAnim, MotherSleepAnim, &HUD::PlayMotherIdle); }
+
+void HUD::ListenTo(RefereeEvents& events) {
+    events.TrickCounted.Subscribe(*this, [this](int) {
+        PlayTrickDone();
+        PlayPrankoLaugh();
+    });
+    events.EpisodeWinnable.Subscribe(*this, [this] { PlayCompleteEpisodeEnabled(); });
+    // A freak-out and a compound trick: the statue and the whistle.
+    auto statue = [this] {
+        PlayStatueAchieved();
+        PlayWhistle();
+    };
+    events.FreakOut.Subscribe(*this, statue);
+    events.CompoundTrickCounted.Subscribe(*this, statue);
+}
 
 void HUD::PlayWhistle() {
     if (WhistlingSound) AnimationHelpers::PlaySound(WhistlingSound, position(), 1, 0);

@@ -30,6 +30,7 @@ class Mother;
 class MouseCursor;
 class Pawn;
 class Pranko;
+class RefereeEvents;
 
 // The level's heads-up display, drawn over the house: Grumbold's anger
 // meter, the trick stars and statue, the panel, the inventory bar, the
@@ -186,12 +187,12 @@ public:
     void ClearDescription() override { ShowDescription = false; }
     void ClearPermanentTooltip() override { ColoredTooltip = false; }
     void ShowItemTooltip(const std::string& tooltip, const engine::Vector3& position, bool useLongBubble) override;
-    void PlayTrickDone() override { TrickAnim.Restart(); }
-    void PlayPrankoLaugh() override;
+    void PlayTrickDone() { TrickAnim.Restart(); }
+    void PlayPrankoLaugh();
+    void PlayStatueAchieved() { StatueAnim.Restart(); }
+    void PlayCompleteEpisodeEnabled() { CompleteEpisodeAnim.Restart(); }
+    void PlayWhistle();
     // ICharacterHud
-    void PlayStatueAchieved() override { StatueAnim.Restart(); }
-    void PlayCompleteEpisodeEnabled() override { CompleteEpisodeAnim.Restart(); }
-    void PlayWhistle() override;
     void PlayPrankoIdle() override;
     void PlayGrumboldIdle() override;
     void PlayGrumboldAngry(GrumboldAngerLevel level) override;
@@ -273,6 +274,9 @@ private:
     void Select(std::shared_ptr<Inventory> inventory);
     MouseCursor* Cursor() const;
     GameInfo* Referee() const;
+    // The referee's events the HUD cues: tricks, the winnable episode, the
+    // freak-out and compound tricks.
+    void ListenTo(RefereeEvents& events);
     CameraMover* Camera() const;
     bool ExitConfirmationShown() const;
     std::string HoverName() const;

@@ -11,12 +11,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/characters/Grumbold.h"
 #include "game/characters/IPrankoHud.h"
 #include "game/world/Pawn.h"
 #include "game/core/LocalizationManager.h"
 #include "game/world/Item.h"
 #include "game/level/BuildSettings.h"
-#include "game/level/GameInfoCast.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCamera.h"
 #include "game/level/LevelLimits.h"
@@ -24,6 +24,16 @@
 
 namespace zdr {
 namespace {
+
+bool Acting(Pawn& watcher) {
+    Actor* manager = watcher.GetActionManager();
+    return manager && manager->HasCurrentAction();
+}
+
+Item* ActionTarget(Pawn& watcher) {
+    Actor* manager = watcher.GetActionManager();
+    return manager ? manager->CurrentActionItem() : nullptr;
+}
 
 constexpr const char* kWinRoutine = "WinRoutine";
 
@@ -36,7 +46,7 @@ bool SharedSight(Pawn& pranko, Pawn& watcher) {
     if (!pranko.Zone || pranko.Zone != watcher.Zone) return false;
     if (pranko.IsWarping || watcher.IsWarping || watcher.IgnoresPranko() || pranko.IsHiding()) return false;
     if (pranko.TransitionMove || watcher.TransitionMove) return false;
-    if (PlaysBlocking(watcher) && GameInfoCast::IsSneaking(pranko)) return false;
+    if (PlaysBlocking(watcher) && pranko.IsSneaking()) return false;
     if (!watcher.CanSeePranko()) return false;
     return !PlaysBlocking(pranko);
 }
@@ -90,6 +100,9 @@ RunOutcome GameInfo::Outcome() const {
 
 void GameInfo::Start() {
     Actor::Start();
+    // Grumbold's freak-out is the referee's to tell.
+    if (zdr::Grumbold* grumbold = Grumbold.As<zdr::Grumbold>().get())
+        grumbold->FreakedOut.Subscribe(*this, [this] { events_.FreakOut.Raise(); });
     if (TotalTricksCount <= 0 && GameMode == GameMode::Classic)
         engine::Log::Warning(gameObject().path(), ": GameInfo.TotalTricksCount is ", TotalTricksCount,
                              "; the level cannot be won by its tricks");
@@ -195,13 +208,13 @@ bool GameInfo::CanGrumboldSeePranko() {
     Pawn* pranko = Pranko.get();
     Pawn* grumbold = Grumbold.get();
     if (!pranko || !grumbold) return false;
-    const Item* target = GameInfoCast::CurrentActionItem(*grumbold);
+    const Item* target = ActionTarget(*grumbold);
     if (target && target->Named().WakesToMovementOnly()) {
         // In bed he wakes to movement only; whether he sleeps is not asked.
         if (!SharedSight(*pranko, *grumbold)) return false;
         return Moving(*pranko) && !pranko->DonePassingToOtherZone && !grumbold->DonePassingToOtherZone;
     }
-    if (!GameInfoCast::HasCurrentAction(*grumbold)) return false;
+    if (!Acting(*grumbold)) return false;
     if (!SharedSight(*pranko, *grumbold) || grumbold->IsSleeping) return false;
     if (pranko->DonePassingToOtherZone || grumbold->DonePassingToOtherZone) return false;
     return !pranko->PassingComplexMove && !grumbold->PassingComplexMove;
@@ -210,7 +223,7 @@ bool GameInfo::CanGrumboldSeePranko() {
 bool GameInfo::CanMotherSeePranko() {
     Pawn* pranko = Pranko.get();
     Pawn* mother = Mother.get();
-    if (!pranko || !mother || !GameInfoCast::HasCurrentAction(*mother)) return false;
+    if (!pranko || !mother || !Acting(*mother)) return false;
     if (!SharedSight(*pranko, *mother) || mother->IsSleeping) return false;
     if (pranko->DonePassingToOtherZone || mother->DonePassingToOtherZone) return false;
     return !pranko->PassingComplexMove && !mother->PassingComplexMove;
@@ -238,11 +251,12 @@ void GameInfo::Caught(Pawn* watcher, const char* who) {
     if (watcher) watcher->OnCaughtPranko();
     if (LevelMusic* music = Level::MusicPlayer.get()) music->PlayCaughtMusic();
     canSkip = true;
+    events_.Caught.Raise(watcher);
 }
 
 void GameInfo::FinishGame() {
-    if (Grumbold) GameInfoCast::DropCake(*Grumbold);
-    if (Pranko) GameInfoCast::StopPranko(*Pranko);
+    if (Pranko) Pranko->Freeze();
+    events_.GameEnding.Raise();
     if (IPrankoHud* hud = IPrankoHud::Current()) hud->ClearDescription();
     GameEnding = true;
     if (LevelCamera* camera = GameCamera.get()) {
@@ -261,14 +275,14 @@ bool GameInfo::IsWinPending() const { return IsInvoking(kWinRoutine); }
 
 void GameInfo::PlayWinAnimations() {
     FinishGame();
-    if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
+    if (Pranko) Pranko->PlayFinishAnimation();
     if (Grumbold) Grumbold->Freeze();
     if (LevelMusic* music = Level::MusicPlayer.get()) music->PlaySuccess(true);
 }
 
 void GameInfo::FinishGameOnHUDClick() {
     FinishGame();
-    if (Pranko) GameInfoCast::PlayFinishAnimation(*Pranko);
+    if (Pranko) Pranko->PlayFinishAnimation();
     if (Grumbold) Grumbold->Freeze();
     if (Mother) Mother->Freeze();
     if (LevelMusic* music = Level::MusicPlayer.get()) {
@@ -282,6 +296,7 @@ void GameInfo::FinishAnimationEnded() {
     DisableAllProgressBars();
     for (Pawn* p : {Pranko.get(), Grumbold.get(), Mother.get()})
         if (p) p->Freeze();
+    events_.GameEnded.Raise();
 }
 
 void GameInfo::ForceWinGame() {
@@ -306,7 +321,7 @@ void GameInfo::InvokeHideObjectDuringUseTricked(Item* item, float delay) {
 void GameInfo::InvokeMethodForSetPrime(Item* item, float delay) {
     engine::Ref<Item> target(item);
     Invoke("SetPrime", delay, [target] {
-        if (Item* i = target.get()) GameInfoCast::TogglePrimed(*i);
+        if (Item* i = target.get()) i->SetPrimed(!i->Primed);
     });
 }
 
@@ -316,7 +331,6 @@ void GameInfo::TrickDone(int trickScore) {
     // The score and the record are taken when the game starts ending; a trick
     // played out after that is not part of the show.
     if (GameEnding || GameEnded) return;
-    if (Pranko) GameInfoCast::PlayTrickDone(*Pranko);
     int n = CompletedTricksCount;
     if (LinkedTrick) {
         LinkedTrick = false;
@@ -324,12 +338,25 @@ void GameInfo::TrickDone(int trickScore) {
     }
     CompletedTricksCount = n + 1;
     FinalTrickScore += trickScore;
-    if (n + 1 >= WinningTricksCount) Won = true;
+    const bool winnable = n + 1 >= WinningTricksCount;
+    if (winnable) Won = true;
+    events_.TrickCounted.Raise(CompletedTricksCount);
+    if (winnable) events_.EpisodeWinnable.Raise();
+}
+
+void GameInfo::OnStatueAchieved() {
+    StatueAchieved = true;
+    events_.StatueReached.Raise();
+}
+
+void GameInfo::OnCompoundTrickDone() {
+    ++CompoundTricks;
+    events_.CompoundTrickCounted.Raise();
 }
 
 bool GameInfo::SecondEdition() const { return Pranko && Pranko->IsZDR2Path(); }
 
-int GameInfo::GrumboldAngryCount() const { return Grumbold ? GameInfoCast::AngryCountTicks(*Grumbold) : 0; }
+int GameInfo::GrumboldAngryCount() const { return Grumbold ? Grumbold->AngerCount() : 0; }
 
 void GameInfo::CalculateScore() {
     if (TotalTricksCount <= 0 && !WinImmediate) {

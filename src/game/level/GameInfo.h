@@ -5,6 +5,7 @@
 #include "game/level/RunOutcome.h"
 #include "game/core/Actor.h"
 #include "game/core/IGameInfo.h"
+#include "game/core/RefereeEvents.h"
 #include "game/level/GameMode.h"
 
 namespace zdr {
@@ -86,11 +87,12 @@ public:
 
     // Tricks.
     void TrickDone(int trickScore) override;
-    void OnStatueAchieved() override { StatueAchieved = true; }
+    void OnStatueAchieved() override;
     void RequestTrickCamera() override;
     void EndTrickCamera() override { StartTrickCamera = false; }
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
-    void OnCompoundTrickDone() override { ++CompoundTricks; }
+    void OnCompoundTrickDone() override;
+    RefereeEvents* Events() override { return &events_; }
 
     // Sight.
     bool CanGrumboldSeePranko() override;
@@ -131,7 +133,6 @@ public:
     bool GetGameEnding() const override { return GameEnding; }
     bool GetGameEnded() const override { return GameEnded; }
     bool GetIsTrickCameraOn() const override { return IsTrickCameraOn; }
-    bool GetLinkedTrick() const override { return LinkedTrick; }
     void SetLinkedTrick(bool linked) override { LinkedTrick = linked; }
     // Only where the settings or the level ask for it.
     void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
@@ -168,6 +169,7 @@ private:
 
     bool castStarted_ = false;
     bool scored_ = false;
+    RefereeEvents events_;
 };
 
 }  // namespace zdr

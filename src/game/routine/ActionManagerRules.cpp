@@ -1,5 +1,5 @@
 // The rules StartNextAction applies before the next routine action starts.
-// Several are keyed to item names of particular levels; each one does
+// Several belong to the named objects of particular levels; each one does
 // nothing where its item or character is missing.
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
@@ -12,8 +12,6 @@
 
 namespace zdr {
 namespace {
-
-bool Named(const Item* item, const char* name) { return item && item->name() == name; }
 
 bool HasElements(const PawnSequence& s) { return s && !s->empty(); }
 
@@ -35,7 +33,7 @@ void ActionManager::ApplyStartRules() {
         Item* hisItem = his ? his->ItemOfAction(i - 1) : nullptr;
         if (!g->GetNormalPosAux() && hisItem && hisItem->UseFinalPositionsInBeginning)
             g->CheckFinalPosition(ItemOfAction(i - 1));
-        if (Named(hisItem, "WaterPuddle")) g->CheckFinalPosition(ItemOfAction(i - 1));
+        if (hisItem && hisItem->Named().ChecksFinalPositionsAfterUse()) g->CheckFinalPosition(ItemOfAction(i - 1));
         g->SetNormalPosAux(false);
     }
 
@@ -61,12 +59,9 @@ void ActionManager::ApplyStartRules() {
         if (Item* hidden = last->HideObjectDuringAnimation.get()) hidden->SetObjectHidden(false);
     }
 
-    // 6. Iron.
-    if (Item* iron = ItemOfAction(ActiveActionIndex);
-        Named(iron, "Iron") && iron->ChangeIronRoutine && ActiveActionIndex > 8) {
-        iron->ChangeIronRoutine = false;
+    // 6. An item that sends his routine back to its start (the iron).
+    if (Item* item = ItemOfAction(ActiveActionIndex); item && item->Named().SendsRoutineBack(*item, ActiveActionIndex))
         ActiveActionIndex = ActionStartIndex;
-    }
 
     // 7. One-shot actions.
     const int p = GetLastActiveIndex(ActiveActionIndex);
@@ -86,13 +81,10 @@ void ActionManager::ApplyKidRules() {
     ++ContAux;
     Item* c = ItemOfAction(ActiveActionIndex);
     if (kidRulesReported_ || !c) return;
-    for (const char* name : {"Rake", "ZornaMat", "BridgeRail", "ZornaMatBeach"})
-        if (Named(c, name)) {
-            kidRulesReported_ = true;
-            engine::Log::Warning(gameObject().path(), ": ActionManager: the kid's rule for \"", name,
-                                 "\" is skipped: the level has no kid");
-            return;
-        }
+    if (!c->Named().HasKidRule()) return;
+    kidRulesReported_ = true;
+    engine::Log::Warning(gameObject().path(), ": ActionManager: the kid's rule for \"", c->name(),
+                         "\" is skipped: the level has no kid");
 }
 
 void ActionManager::ApplyZornaRules() {

@@ -121,6 +121,12 @@ public:
     virtual void OnActionRemoved(Item&) {}
     // Its removal brings its routine action forward.
     virtual bool MovesUpInRoutine() const { return false; }
+    // His final positions are checked again when the action after its use starts.
+    virtual bool ChecksFinalPositionsAfterUse() const { return false; }
+    // When its action starts at `activeIndex`: whether his routine goes back to its start.
+    virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
+    // The kid has a rule for it (unplayed where the level has no kid).
+    virtual bool HasKidRule() const { return false; }
 
     // ---- Pranko's zone change, with the item he last used.
     virtual void OnPrankoChangesZone(Item&, Zone* /*entered*/) {}

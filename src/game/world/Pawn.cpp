@@ -70,6 +70,11 @@ void Pawn::OnCaughtPranko() {
         if (b) b->OnCaughtPranko();
 }
 
+bool Pawn::IsSneaking() const {
+    const engine::Vector3& v = Velocity;
+    return SneakFlag || v.x * v.x + v.y * v.y + v.z * v.z < MinimumVelocitySquared;
+}
+
 void Pawn::Freeze() {
     Velocity = {};
     PauseMovement();

@@ -140,6 +140,11 @@ public:
     // The end of the game stops every character; Pranko also ignores taps.
     virtual void Freeze();
     virtual void UnFreeze() { UnPauseMovement(); }
+    // What the referee reads of its cast: sneaking (slow or flagged), the
+    // freak-outs counted so far; and Pranko's finish when the game is won.
+    virtual bool IsSneaking() const;
+    virtual int AngerCount() const { return 0; }
+    virtual void PlayFinishAnimation() {}
 
     // Actor
     void Start() override;

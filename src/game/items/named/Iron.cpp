@@ -1,5 +1,6 @@
 // The iron: used once; tried again it is no wrong trick; after Grumbold's anger at it his
-// routine leaves its last path once.
+// routine leaves its last path once, and late in his day its action sends him back to
+// the start of his routine once.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -19,6 +20,11 @@ public:
         return std::nullopt;
     }
     void OnTrickSet(Item& self) override { self.UseOnce = true; }
+    bool SendsRoutineBack(Item& self, int activeIndex) override {
+        if (!self.ChangeIronRoutine || activeIndex <= 8) return false;
+        self.ChangeIronRoutine = false;
+        return true;
+    }
     bool TakesNextActionAfterAnger(Item& self) override {
         if (!self.ChangeIronRoutineLastPath) return false;
         self.ChangeIronRoutineLastPath = false;

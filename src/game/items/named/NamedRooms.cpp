@@ -7,6 +7,7 @@ void RegisterNamedRooms() {
     named::RegisterArmsBowl();
     named::RegisterBed();
     named::RegisterBeerMat();
+    named::RegisterBridgeRail();
     named::RegisterCabinPhone();
     named::RegisterChairAssembly();
     named::RegisterChili();
@@ -41,6 +42,8 @@ void RegisterNamedRooms() {
     named::RegisterWaterPuddle();
     named::RegisterWateringCan();
     named::RegisterWhipStonePlate();
+    named::RegisterZornaMat();
+    named::RegisterZornaMatBeach();
     named::RegisterZornaStandStill();
 }
 

@@ -12,6 +12,7 @@ void RegisterAngryElephant();
 void RegisterArmsBowl();
 void RegisterBed();
 void RegisterBeerMat();
+void RegisterBridgeRail();
 void RegisterCabinPhone();
 void RegisterChairAssembly();
 void RegisterChili();
@@ -46,6 +47,8 @@ void RegisterValveMain();
 void RegisterWaterPuddle();
 void RegisterWateringCan();
 void RegisterWhipStonePlate();
+void RegisterZornaMat();
+void RegisterZornaMatBeach();
 void RegisterZornaStandStill();
 
 }  // namespace named

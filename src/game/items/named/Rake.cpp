@@ -1,4 +1,4 @@
-// The rake: it takes its second object only once it is set.
+// The rake: it takes its second object only once it is set; the kid has a rule for it.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -18,6 +18,7 @@ public:
         c.item.ShowItemTooltip(c.item.HideString);
         return false;
     }
+    bool HasKidRule() const override { return true; }
 };
 
 }  // namespace

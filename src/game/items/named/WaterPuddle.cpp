@@ -1,4 +1,5 @@
-// The puddle: each change of its priming mirrors its use points.
+// The puddle: each change of its priming mirrors its use points, and after its use
+// Grumbold's final positions are checked again.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ public:
         self.FinalDeltaLocationNormal = self.FinalDeltaLocationNormal * -1.0f;
         return true;
     }
+    bool ChecksFinalPositionsAfterUse() const override { return true; }
 };
 
 }  // namespace

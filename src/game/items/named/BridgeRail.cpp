@@ -1,0 +1,21 @@
+// The bridge rail: the kid has a rule for it.
+#include "game/items/named/NamedRooms.h"
+
+#include <memory>
+
+#include "game/world/Item.h"
+#include "game/world/NamedRulesRegistry.h"
+
+namespace zdr::named {
+namespace {
+
+class BridgeRail : public NamedRules {
+public:
+    bool HasKidRule() const override { return true; }
+};
+
+}  // namespace
+
+void RegisterBridgeRail() { NamedRulesRegistry::Add("BridgeRail", [] { return std::make_unique<BridgeRail>(); }); }
+
+}  // namespace zdr::named
