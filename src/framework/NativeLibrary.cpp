@@ -10,6 +10,10 @@
 
 #include "engine/core/Log.h"
 
+#ifndef PRANKO_INSTALL_LIBDIR
+#define PRANKO_INSTALL_LIBDIR "lib"
+#endif
+
 namespace QV {
 namespace {
 
@@ -43,8 +47,10 @@ void OpenLocked(State& s) {
         if (const char* env = std::getenv("PRANKO_NATIVE_LIBRARY"); env && *env) path = env;
     std::string error;
     if (path.empty()) {
-        // Beside the program first, then the library folders.
-        for (const std::string& candidate : {ProgramFolder() + "/" + file, file}) {
+        // Beside the program (a build tree), the installed library folder, then the system's.
+        const std::string program = ProgramFolder();
+        for (const std::string& candidate :
+             {program + "/" + file, program + "/../" + PRANKO_INSTALL_LIBDIR + "/" + file, file}) {
             if (candidate.front() == '/' && !std::filesystem::exists(candidate)) continue;
             s.handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (s.handle) {

@@ -4,8 +4,8 @@
 namespace QV {
 
 // The platform library, opened on first use and its entries looked up by name
-// and cached. It sits next to the program (PRANKO_NATIVE_LIBRARY names
-// another one). When it or an entry is missing, one error line says so and
+// and cached. It sits next to the program or in the installed library folder
+// (PRANKO_NATIVE_LIBRARY names another one). When it or an entry is missing, one error line says so and
 // every caller gets null: the managers fail, the game goes on.
 class NativeLibrary {
 public:
