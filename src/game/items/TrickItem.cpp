@@ -285,7 +285,6 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("SetTrickedOnItem", SetTrickedOnItem);
     r.Field("UseMultipleTimes", UseMultipleTimes);
     r.Field("TrickProgressBar", TrickProgressBar);
-    r.Field("CanUndoTrick", CanUndoTrick);
     r.Field("ExtraCoinLinkedTrick", ExtraCoinLinkedTrick);
     r.Field("PlayCustomTrickedSequence", PlayCustomTrickedSequence);
     r.Field("ShouldPlayGrumboldFuckedUpAnim", ShouldPlayGrumboldFuckedUpAnim);

@@ -87,7 +87,6 @@ public:
     engine::Ref<engine::GameObject> TrickProgressBar;
     bool IdleAnimationInProcess = false;
     // Trick toggles of the item placed with the scene.
-    bool CanUndoTrick = false;
     bool ExtraCoinLinkedTrick = false;
     bool PlayCustomTrickedSequence = false;
     bool ShouldPlayGrumboldFuckedUpAnim = false;

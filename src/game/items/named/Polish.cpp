@@ -13,7 +13,7 @@ class Polish : public NamedRules {
 public:
     void OnRepairStarts(Item& self) override {
         if (self.Tricked) return;
-        if (Item* extra = self.ExtraItemAux.get()) extra->gameObject().SetActive(false);
+        if (Item* extra = self.ExtraItemAux.get()) extra->SetObjectHidden(true);
     }
 };
 
