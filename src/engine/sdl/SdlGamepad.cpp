@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/GamepadButtons.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -64,20 +65,24 @@ bool SdlGamepad::Handle(const SDL_Event& e) {
 }
 
 void SdlGamepad::Button(int button, bool down) {
+    GamepadButton b;
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            // A tap where the pointer is: the mouse's place when the stick has not moved it.
-            Input::InjectMouseButton(0, down, pointerKnown_ ? pointer_ : MouseTopDown());
-            break;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_START: Input::InjectKey(KeyCode::Escape, down); break;
-        case SDL_CONTROLLER_BUTTON_X: Input::InjectKey(KeyCode::Return, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::InjectKey(KeyCode::Up, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::InjectKey(KeyCode::Down, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::InjectKey(KeyCode::Left, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Input::InjectKey(KeyCode::Right, down); break;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_A: b = GamepadButton::A; break;
+        case SDL_CONTROLLER_BUTTON_B: b = GamepadButton::B; break;
+        case SDL_CONTROLLER_BUTTON_START: b = GamepadButton::Start; break;
+        case SDL_CONTROLLER_BUTTON_X: b = GamepadButton::X; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: b = GamepadButton::DpadUp; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = GamepadButton::DpadDown; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = GamepadButton::DpadLeft; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = GamepadButton::DpadRight; break;
+        default: return;
     }
+    if (const std::optional<KeyCode> key = GamepadButtons::KeyOf(b)) {
+        Input::InjectKey(*key, down);
+        return;
+    }
+    // A tap where the pointer is: the mouse's place when the stick has not moved it.
+    Input::InjectMouseButton(0, down, pointerKnown_ ? pointer_ : MouseTopDown());
 }
 
 Vector2 SdlGamepad::MouseTopDown() const {

@@ -10,9 +10,8 @@ struct _SDL_GameController;
 namespace engine {
 
 // Game controllers (SDL's GameController mapping) as the game's own input:
-// the left stick moves the pointer, A taps where it points, B and Start are
-// the back key, the d-pad moves a menu's focus as the arrow keys do and X
-// presses it as Return does.
+// the left stick moves the pointer, A taps where it points, the other
+// buttons are keys (GamepadButtons).
 class SdlGamepad {
 public:
     SdlGamepad() = default;
