@@ -18,11 +18,21 @@ protected:
 };
 
 // Return past the intro, Down and Return on Play, Up to Start and Return,
-// Space past the episode intro: the first level runs its clock.
+// Space past the episode intro: the first level runs its clock. The game
+// controller's d-pad and X do the same.
 TEST_F(KeyboardMenu, ReachesTheFirstLevelWithoutTheMouse) {
-    const nlohmann::json r = Report(std::string(PRANKO_TEST_FIXTURES) + "/frontend/Scripts/KeyboardRound.yaml", "4");
-    EXPECT_EQ(r["scene"], "Level01");
-    EXPECT_LT(r["clock"].get<double>(), 480) << "the episode intro is still up";
+    for (const char* script : {"KeyboardRound.yaml", "GamepadRound.yaml"}) {
+        const nlohmann::json r = Report(std::string(PRANKO_TEST_FIXTURES) + "/frontend/Scripts/" + script, "4");
+        EXPECT_EQ(r["scene"], "Level01") << script;
+        EXPECT_LT(r["clock"].get<double>(), 480) << script << ": the episode intro is still up";
+    }
+}
+
+TEST_F(KeyboardMenu, AScriptedControllerButtonMustBeOneItKnows) {
+    for (const char* button : {"A", "Y", "[1]"}) {
+        const std::string script = Write("pad.yaml", std::string("- at: 0.5\n  pad: ") + button + "\n");
+        EXPECT_EQ(Run({"--headless", "--seconds", "1", "--script", script}), 1) << button;
+    }
 }
 
 // The back key on the main menu asks whether to quit; Return says yes, the

@@ -49,6 +49,12 @@ void IntroAnimation::StartAnimation() {
     Helpers::AdjustRectangle(EpisodeRect);
     const int w = engine::Screen::width;
     GameInMax *= static_cast<float>(w);
+    // The speeds are pixels a second of the 800 x 600 screen they were set for:
+    // a larger screen moves as much further, so each slide ends in its time.
+    const float across = static_cast<float>(w) / kReferenceWidth;
+    const float down = static_cast<float>(engine::Screen::height) / kReferenceHeight;
+    for (float* speed : {&GameInSpeed, &TitleInSpeed, &EpisodeInSpeed, &TitleOutSpeed, &EpisodeOutSpeed}) *speed *= across;
+    for (float* speed : {&CompanyOutSpeed, &GameOutSpeed}) *speed *= down;
     Title = LocalizationManager::GetString(Title);
     Episode = LocalizationManager::GetString("L" + std::to_string(Level::RunningLevelRecordIndex()) + "T");
     TitleSize = static_cast<int>(TitleStyle.CalcSize(Title).x);
