@@ -89,7 +89,8 @@ void Alerter::Update() {
     Item::Update();
     if (GameOver()) {
         // Calls still waiting would alert Grumbold after the catch.
-        CancelInvoke();
+        CancelInvoke("AlerterHearing");
+        CancelInvoke("AlerterFright");
         return;
     }
     const Pawn* pranko = Pranko.get();

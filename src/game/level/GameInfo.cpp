@@ -463,6 +463,7 @@ void GameInfo::Reflect(engine::Reflector& r) {
     r.Field("Pranko", Pranko);
     r.Field("Zorna", Zorna);
     r.Field("Mother", Mother);
+    r.Field("Alerter", Alerter);
     r.Field("EntryLevel", EntryLevel);
     r.Field("GameMode", GameMode);
     r.Field("CompoundTrickScore", CompoundTrickScore);
