@@ -156,8 +156,8 @@ TEST(HintIcon, ShowsOverTheItemOnlyWhileItsColliderIsOn) {
     cam.AddComponent<engine::Camera>()->orthographicSize = 3;
     zdr::Item& drawer = world.AddItem("Drawer", {0, 0, 0});
     auto* box = drawer.gameObject().AddComponent<engine::BoxCollider>();
-    drawer.ItemTipIcon = std::make_shared<engine::Texture>("tip", 40, 20);
-    drawer.ItemTipDeltaPosition = {0, 50};
+    drawer.TipIcon.Picture = std::make_shared<engine::Texture>("tip", 40, 20);
+    drawer.TipIcon.DeltaPosition = {0, 50};
     world.Begin();
     engine::Rect r;
     ASSERT_TRUE(drawer.TipIconRect(r));

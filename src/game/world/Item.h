@@ -246,11 +246,15 @@ public:
     std::string MouseOverLockedIconName;
     bool ChangeMouseOverAfterTrick = false;
     std::string MouseOverAfterTrickIconName;
-    engine::TexturePtr ItemTipIcon;
-    GUIDepth ItemTipIconDepth = GUIDepth::ItemsFront;
-    engine::Vector2 ItemTipDeltaPosition;
-    float TipIconDimentions = 0.7f;
-    bool AlwaysShowTipIcon = false;
+    // The hint icon drawn over the item ("ItemTip..." in the scene).
+    struct TipIconLook {
+        engine::TexturePtr Picture;  // none: no icon
+        GUIDepth Depth = GUIDepth::ItemsFront;
+        engine::Vector2 DeltaPosition;
+        float Scale = 0.7f;       // "TipIconDimentions"
+        bool AlwaysShow = false;  // even while the item is hidden
+    };
+    TipIconLook TipIcon;
 
     // Hiding.
     bool HideBeforeUse = false;

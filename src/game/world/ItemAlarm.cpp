@@ -43,7 +43,7 @@ void Item::RaiseAlarm() {
 
 bool Item::TipIconRect(engine::Rect& out) const {
     const engine::BoxCollider* box = collider_.get();
-    if (!IGameInfo::Current() || !ItemTipIcon || (IsHidden && !AlwaysShowTipIcon) || !box || !box->enabled() ||
+    if (!IGameInfo::Current() || !TipIcon.Picture || (IsHidden && !TipIcon.AlwaysShow) || !box || !box->enabled() ||
         !IGameInfo::Current()->GetShowInteractionIcon())
         return false;
     const engine::Camera* camera = engine::Camera::main();
@@ -52,9 +52,9 @@ bool Item::TipIconRect(engine::Rect& out) const {
     const float screenW = static_cast<float>(engine::Screen::width);
     const float screenH = static_cast<float>(engine::Screen::height);
     const float wr = screenW / 800.0f, hr = screenH / 600.0f;
-    const float w = TipIconDimentions * static_cast<float>(ItemTipIcon->width()) * wr;
-    const float h = TipIconDimentions * static_cast<float>(ItemTipIcon->height()) * hr;
-    out = {s.x + ItemTipDeltaPosition.x * wr - w / 2, screenH - (h + s.y + ItemTipDeltaPosition.y * hr), w, h};
+    const float w = TipIcon.Scale * static_cast<float>(TipIcon.Picture->width()) * wr;
+    const float h = TipIcon.Scale * static_cast<float>(TipIcon.Picture->height()) * hr;
+    out = {s.x + TipIcon.DeltaPosition.x * wr - w / 2, screenH - (h + s.y + TipIcon.DeltaPosition.y * hr), w, h};
     return true;
 }
 
@@ -62,8 +62,8 @@ void Item::OnGUI() {
     if (engine::GuiEvent::current().type != engine::EventType::Repaint) return;
     engine::Rect r;
     if (!TipIconRect(r)) return;
-    engine::Gui::depth = static_cast<float>(ItemTipIconDepth);
-    engine::Gui::DrawTexture(r, ItemTipIcon);
+    engine::Gui::depth = static_cast<float>(TipIcon.Depth);
+    engine::Gui::DrawTexture(r, TipIcon.Picture);
 }
 
 }  // namespace zdr

@@ -210,11 +210,11 @@ void Item::Reflect(engine::Reflector& r) {
     r.Field("MouseOverLockedIconName", MouseOverLockedIconName);
     r.Field("ChangeMouseOverAfterTrick", ChangeMouseOverAfterTrick);
     r.Field("MouseOverAfterTrickIconName", MouseOverAfterTrickIconName);
-    r.Field("ItemTipIcon", ItemTipIcon);
-    r.Field("ItemTipIconDepth", ItemTipIconDepth);
-    r.Field("ItemTipDeltaPosition", ItemTipDeltaPosition);
-    r.Field("TipIconDimentions", TipIconDimentions);
-    r.Field("AlwaysShowTipIcon", AlwaysShowTipIcon);
+    r.Field("ItemTipIcon", TipIcon.Picture);
+    r.Field("ItemTipIconDepth", TipIcon.Depth);
+    r.Field("ItemTipDeltaPosition", TipIcon.DeltaPosition);
+    r.Field("TipIconDimentions", TipIcon.Scale);
+    r.Field("AlwaysShowTipIcon", TipIcon.AlwaysShow);
     r.Field("HideBeforeUse", HideBeforeUse);
     r.Field("HideAfterUse", HideAfterUse);
     r.Field("ShowAfterUse", ShowAfterUse);
