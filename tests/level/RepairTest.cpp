@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../characters/ItemWorld.h"
+#include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Grumbold.h"
 #include "game/items/TrickItem.h"
@@ -394,6 +395,63 @@ TEST(NamedRepairs, TheElectricTrapKeepsTheLookItHasWhenRepaired) {
     trap.Fix();
     EXPECT_FALSE(looks.enabled());
     EXPECT_EQ(looks.AnimState(), I::BBQFire);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NamedRepairs, TheBullsControlsSkipTwoActionsOnlyWithinTheRoutine) {
+    struct Case {
+        const char* what;
+        bool tricked;
+        int actions;
+        int from;
+        int to;
+        bool error;
+    };
+    const Case cases[] = {
+        {"tricked", true, 5, 1, 3, false},
+        {"tricked, up to the routine's end", true, 5, 3, 5, false},
+        {"tricked, past the routine's end", true, 5, 4, 4, true},
+        {"untricked", false, 5, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& controls = w.AddItem<TrickItem>("MechanicalBullControls");
+        w.Begin();
+        zdr::ActionManager& routine = Routine(w, c.from);
+        routine.Actions.resize(static_cast<std::size_t>(c.actions));
+        controls.Tricked = c.tricked;
+        engine::LogCapture logged;
+        controls.Fix();
+        EXPECT_EQ(routine.ActiveActionIndex, c.to);
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Error, "MechanicalBullControls"), c.error);
+    }
+}
+
+TEST(NamedRepairs, ZornaWaitsInTheKartOnceItsTrickIsRepaired) {
+    for (bool tricked : {true, false}) {
+        ItemWorld w;
+        auto& kart = w.AddItem<TrickItem>("PullKart");
+        w.zorna->AnimController->Animations.push_back(
+            testsupport::FourFrameAnimation(S::RickshawWait, zdr::AnimationType::Looping));
+        w.Begin();
+        kart.Tricked = tricked;
+        kart.Fix();
+        EXPECT_EQ(w.zorna->AnimController->AnimState() == S::RickshawWait, tricked) << "tricked " << tricked;
+    }
+}
+
+TEST(NamedRepairs, TheKartWithoutZornaRepairsQuietly) {
+    ItemWorld w;
+    auto& kart = w.AddItem<TrickItem>("PullKart");
+    w.Begin();
+    w.referee->zorna = nullptr;
+    kart.Tricked = true;
+    kart.Fix();
+    EXPECT_FALSE(kart.Tricked);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ void RegisterNamedRooms() {
     named::RegisterLaunchPad();
     named::RegisterLionStatue();
     named::RegisterMechanicalBull();
+    named::RegisterMechanicalBullControls();
     named::RegisterMechanicalBullWait();
     named::RegisterPig();
     named::RegisterPigKeys();

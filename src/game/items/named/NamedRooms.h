@@ -34,6 +34,7 @@ void RegisterIron();
 void RegisterLaunchPad();
 void RegisterLionStatue();
 void RegisterMechanicalBull();
+void RegisterMechanicalBullControls();
 void RegisterMechanicalBullWait();
 void RegisterPig();
 void RegisterPigKeys();
