@@ -455,3 +455,60 @@ TEST(NamedRepairs, TheKartWithoutZornaRepairsQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Thrones {
+    ItemWorld w;
+    TrickItem* first = nullptr;
+    TrickItem* second = nullptr;
+    TrickItem* idol = nullptr;
+    zdr::ItemAnimationController* firstLooks = nullptr;
+    zdr::ItemAnimationController* secondLooks = nullptr;
+    Thrones() {
+        first = &w.AddItem<TrickItem>("AztecThrone");
+        second = &w.AddItem<TrickItem>("AztecThrone2");
+        idol = &w.AddItem<TrickItem>("Idol");
+        firstLooks = &Looks(*first, {I::BBQStart, I::BBQFire, I::N2TrickItemExtra1});
+        secondLooks = &Looks(*second, {I::BBQStart, I::BBQFire, I::N2TrickItemExtra1});
+        for (TrickItem* t : {first, second}) {
+            t->Throne212Behavior = t->Animating = t->Looping = true;
+            t->IdleNormal = I::BBQStart;
+            t->IdleLinkedTricked = I::BBQFire;
+        }
+        first->LinkedItemTrick = second;
+        second->LinkedItemTrick = first;
+        w.Begin();
+    }
+};
+
+TEST(NamedRepairs, TheTempleThronesTakeTurnsAndTheFirstShowsBothTricked) {
+    for (TrickItem* Thrones::*set : {&Thrones::first, &Thrones::second}) {
+        Thrones t;
+        TrickItem& last = *(t.*set);
+        TrickItem& other = *(last.LinkedItemTrick.get() == t.first ? t.first : t.second);
+        other.Tricked = true;
+        last.Tricked = true;
+        last.Named().OnTrickAnimationEnds(last);
+        EXPECT_TRUE(last.UseOnce && other.UseOnce) << "both set once";
+        EXPECT_EQ(t.firstLooks->AnimState(), I::BBQFire) << last.name() << " set last: the first throne shows both";
+    }
+}
+
+TEST(NamedRepairs, ARepairedThroneTakesItsTurnBackAndShowsWhatTheOtherIs) {
+    for (bool otherTricked : {true, false}) {
+        Thrones t;
+        t.first->ActivateItemTrick = t.idol;
+        t.idol->Tricked = true;
+        t.first->UseOnce = t.second->UseOnce = true;
+        t.first->Tricked = true;
+        t.second->Tricked = otherTricked;
+        t.first->Fix();
+        EXPECT_FALSE(t.first->UseOnce || t.second->UseOnce) << "both reusable";
+        EXPECT_EQ(t.first->IdleNormal, otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
+        EXPECT_EQ(t.firstLooks->AnimState(), otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
+        EXPECT_EQ(t.idol->Tricked, otherTricked) << "the idol is let off only when the other throne is plain";
+    }
+}
+
+}  // namespace

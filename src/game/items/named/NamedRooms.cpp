@@ -5,6 +5,8 @@ namespace zdr {
 void RegisterNamedRooms() {
     named::RegisterAngryElephant();
     named::RegisterArmsBowl();
+    named::RegisterAztecThrone();
+    named::RegisterAztecThrone2();
     named::RegisterBed();
     named::RegisterBeer();
     named::RegisterBeerMat();

@@ -10,6 +10,8 @@ namespace named {
 
 void RegisterAngryElephant();
 void RegisterArmsBowl();
+void RegisterAztecThrone();
+void RegisterAztecThrone2();
 void RegisterBed();
 void RegisterBeer();
 void RegisterBeerMat();
