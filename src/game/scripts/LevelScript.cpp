@@ -64,7 +64,6 @@ void LevelScript::OnDisable() {
 void LevelScript::InitializeCurrent() {
     LevelScriptAction* step = CurrentAction();
     if (!step) return;
-    stepStartFrame_ = engine::Time::frameCount;
     step->Initialize(*this);
     if (step->DrawArrow) ArrowAnim.Restart();
     if (step->DrawArrowRight) ArrowRightAnim.Restart();
@@ -74,9 +73,13 @@ void LevelScript::InitializeCurrent() {
 void LevelScript::Signal(const ScriptSignal& signal) {
     LevelScriptAction* step = CurrentAction();
     if (!step || !step->IsOwnSignal(signal)) return;
-    // The signal that completed the step before has no say over this one,
-    // even when both steps share a trigger.
-    if (engine::Time::frameCount == stepStartFrame_) return;
+    // The same event told twice in a frame (a double use) completed the step
+    // before; it has no say over the next one, even on the same trigger.
+    const bool repeat = engine::Time::frameCount == lastSignalFrame_ && signal.trigger == lastSignal_.trigger &&
+                        signal.source == lastSignal_.source;
+    if (repeat) return;
+    lastSignal_ = signal;
+    lastSignalFrame_ = engine::Time::frameCount;
     CompleteCurrentAction();
 }
 

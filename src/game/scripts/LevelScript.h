@@ -47,7 +47,8 @@ public:
     // nothing once no step remains.
     void CompleteCurrentAction();
     // Pranko or an item signalled: completes the current step only when the
-    // signal is its own trigger and the step did not begin this very frame.
+    // signal is its own trigger and not the very one that completed the step
+    // before in this frame.
     void Signal(const ScriptSignal& signal);
 
     void FreezeNeighbor();
@@ -75,7 +76,8 @@ private:
                      const char* name);
     void Win();
 
-    long stepStartFrame_ = -1;
+    ScriptSignal lastSignal_;
+    long lastSignalFrame_ = -1;
     bool listening_ = false;
 };
 
