@@ -116,7 +116,7 @@ void BM_ZoneSearch(benchmark::State& state) {
     Zone* start = house.zones.front();
     Zone* end = house.zones.back();
     for (auto _ : state) {
-        auto steps = ZoneSearch::GetShortestPath(start, end, nullptr);
+        auto steps = ZoneSearch::GetShortestPath(start, end, zdr::Pawn::WalkerOf(nullptr));
         benchmark::DoNotOptimize(steps);
     }
     state.SetComplexityN(rooms);
@@ -130,7 +130,7 @@ void BM_FindPathWithGoal(benchmark::State& state) {
     Zone* start = house.zones.front();
     Zone* end = house.zones.back();
     for (auto _ : state) {
-        auto path = ZoneSearch::FindPath(start, end, end->position(), false, nullptr, nullptr);
+        auto path = ZoneSearch::FindPath(start, end, end->position(), false, nullptr, zdr::Pawn::WalkerOf(nullptr));
         benchmark::DoNotOptimize(path);
     }
 }

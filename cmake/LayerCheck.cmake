@@ -20,7 +20,7 @@ foreach(f ${GAME_FOLDERS})
   pranko_game_reach(${f} REACH_${f})
 endforeach()
 
-# Rank of a path below src/ ("engine/core/Log.h", "game/world/Zone.cpp", ...);
+# Rank of a path below src/ ("engine/core/Log.h", "game/nav/Zone.cpp", ...);
 # -1 for paths the check does not rank (the program's own sources, tools).
 function(layer_rank path out)
   set(r -1)
@@ -89,25 +89,26 @@ function(check_text rel text out)
 endfunction()
 
 if(SELF_TEST)
-  check_text("game/world/Zone.cpp" "#include \"game/level/Level.h\"\n#include \"game/core/Actor.h\"" p1)
+  check_text("game/nav/Zone.cpp" "#include \"game/level/Level.h\"\n#include \"game/core/Actor.h\"" p1)
   check_text("engine/core/Scene.cpp" "#include \"engine/runtime/Runtime.h\"" p2)
   check_text("engine/gui/Gui.cpp" "#include <SDL.h>" p3)
-  check_text("game/level/Level.cpp" "#include \"game/world/Zone.h\"\n#include \"common/Helpers.h\"" p4)
+  check_text("game/level/Level.cpp" "#include \"game/nav/Zone.h\"\n#include \"common/Helpers.h\"" p4)
   check_text("game/hud/HUDClick.cpp" "#include \"engine/runtime/Runtime.h\"" p5)
-  check_text("game/world/Zone.cpp" "#include \"engine/sdl/SdlBackend.h\"" p6)
+  check_text("game/nav/Zone.cpp" "#include \"engine/sdl/SdlBackend.h\"" p6)
   check_text("game/items/TrickItem.cpp" "#include \"game/pathdebug/PathDebugPawn.h\"" p7)
   check_text("engine/runtime/Runtime.cpp" "#include \"engine/sdl/SdlBackend.h\"" p8)
   check_text("game/items/TrickItem.cpp" "#include \"game/world/Item.h\"\n#include \"engine/physics/Physics.h\"" p9)
+  check_text("game/nav/ZoneSearch.cpp" "#include \"game/world/Door.h\"" p10)
   set(got "")
-  foreach(i 1 2 3 4 5 6 7 8 9)
+  foreach(i 1 2 3 4 5 6 7 8 9 10)
     list(LENGTH p${i} n)
     string(APPEND got "${n}")
   endforeach()
   # A game file at the frame loop or the SDL backend is refused, and so is a
   # folder at a lower one it does not say it uses, and the frame loop at the
-  # backend beside it.
-  if(NOT got STREQUAL "111011110")
-    message(FATAL_ERROR "LayerCheck self test: refusals per case ${got}, expected 111011110")
+  # backend beside it, and the navigation at the item model above it.
+  if(NOT got STREQUAL "1110111101")
+    message(FATAL_ERROR "LayerCheck self test: refusals per case ${got}, expected 1110111101")
   endif()
 endif()
 

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -12,7 +14,9 @@
 #include "app/ReplayRecorder.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/core/Random.h"
+#include "game/core/LocalizationManager.h"
 #include "game/level/RunOutcome.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
@@ -70,6 +74,30 @@ std::string StartScene(const AppOptions& o, const std::vector<std::string>& buil
     return "Demo";
 }
 
+// F12: the frame just shown into the player's pictures, and a word on screen of where.
+void TakeScreenshot(engine::Runtime& runtime) {
+    const std::string dir = engine::Paths::screenshotDir();
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string file = dir + "/pranko-" + stamp + ".png";
+    for (int n = 2; std::filesystem::exists(file) && n < 100; ++n)
+        file = dir + "/pranko-" + stamp + "-" + std::to_string(n) + ".png";
+    auto say = [](const char* key, const char* english) {
+        const std::string text = zdr::LocalizationManager::GetString(key);
+        return text.empty() || text == key ? std::string(english) : text;
+    };
+    if (engine::Paths::EnsureDir(dir) && runtime.backend().graphics().SaveScreenshot(file)) {
+        Log::Info("screenshot saved to ", file);
+        runtime.ShowNote(say("SCREENSHOTSAVEDMSG", "Screenshot saved to") + " " + file, 4);
+    } else {
+        Log::Warning("the screenshot could not be saved to ", dir);
+        runtime.ShowNote(say("SCREENSHOTFAILEDMSG", "The screenshot could not be saved to") + " " + dir, 4);
+    }
+}
+
 long Loop(const AppOptions& o, engine::Runtime& runtime) {
     const auto started = std::chrono::steady_clock::now();
     std::optional<double> limit = o.seconds;
@@ -80,6 +108,7 @@ long Loop(const AppOptions& o, engine::Runtime& runtime) {
         runtime.Frame();
         ++frames;
         if (!o.headless) window.Follow(runtime.backend().graphics());
+        if (o.keepsPlayerFiles() && engine::Input::GetKeyDown(engine::KeyCode::F12)) TakeScreenshot(runtime);
         if (o.frames && frames >= *o.frames) break;
         if (!limit) continue;
         // Headless counts frame time, so a run with a seed ends on the same frame every time.

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/files/FileReader.h"
+#include "engine/input/GamepadButtons.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
@@ -111,7 +112,7 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, select, focus");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, pad, select, focus");
             continue;
         }
         ReplayEntry e;
@@ -176,6 +177,15 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 auto k = v.IsScalar() ? KeyByName(v.Scalar()) : std::nullopt;
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
+            } else if (key == "pad") {
+                // A controller button is the key it stands for; A taps, which `tap` already scripts.
+                ++actions;
+                e.kind = ReplayEntry::Kind::Key;
+                const auto b = v.IsScalar() ? engine::GamepadButtons::FromName(v.Scalar()) : std::nullopt;
+                const auto k = b ? engine::GamepadButtons::KeyOf(*b) : std::nullopt;
+                if (k) e.key = *k;
+                else if (b) fail(vline, "`pad: A` taps where the pointer is: script it as a tap");
+                else fail(vline, "unknown controller button '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (B, X, Start, Up, Down, Left, Right)");
             } else if (key == "button") {
                 try {
                     e.button = v.as<int>();
@@ -199,11 +209,11 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else
                     fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, select, focus, hold, path, hit, button)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, pad, select, focus, hold, path, hit, button)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, select, focus");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, pad, select, focus");
         const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select &&
                          e.kind != ReplayEntry::Kind::Focus;
         if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty() || e.button != 0))

@@ -41,9 +41,16 @@ std::string Num(float v) {
     return std::string(buf, r.ptr);
 }
 
+// "\xNN": a control character spelled out, in YAML's quotes and the shell's $'...' alike.
+void AppendHex(std::string& out, unsigned char c) {
+    static const char* const kHex = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+}
+
 // A YAML double-quoted scalar on one line, whatever the text holds.
 std::string Quoted(const std::string& s) {
-    static const char* const kHex = "0123456789ABCDEF";
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
@@ -54,13 +61,8 @@ std::string Quoted(const std::string& s) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20 || c == 0x7f) {
-                    out += "\\x";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += ch;
-                }
+                if (c < 0x20 || c == 0x7f) AppendHex(out, c);
+                else out += ch;
         }
     }
     return out + "\"";
@@ -112,7 +114,6 @@ std::string ReplayRecorder::ShellWord(const std::string& word) {
         return out + "'";
     }
     // Line breaks and other control characters: the shell's $'...' spells them out.
-    static const char* const kHex = "0123456789abcdef";
     std::string out = "$'";
     for (char ch : word) {
         const auto c = static_cast<unsigned char>(ch);
@@ -122,9 +123,7 @@ std::string ReplayRecorder::ShellWord(const std::string& word) {
         } else if (ch == '\n') {
             out += "\\n";
         } else if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            AppendHex(out, c);
         } else {
             out += ch;
         }

@@ -14,7 +14,7 @@ AnimationWorld::AnimationWorld(double frameSeconds, int screenHeight)
     engine::Time::Reset();
     engine::Gui::Reset();
     zdr::SoundSettings::EffectsEnabled = true;
-    zdr::SoundSettings::EffectsLevel = 1;
+    zdr::SoundSettings::EffectsLevel = zdr::SoundSettings::kMaxLevel;
     scene_ = pending_.get();
     auto& cam = scene_->CreateObject("Camera");
     cam.SetTag("MainCamera");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 
@@ -38,6 +39,21 @@ TEST_F(PlayerFiles, AHeadlessRunTouchesThemOnlyWhenAFlagNamesThem) {
     EXPECT_TRUE(portable.contains("pranko.log"));
     EXPECT_EQ(Files(dir_ / "data"), (std::map<std::string, std::string>{{"pranko/prefs.json", Read(stored)}}));
     EXPECT_FALSE(fs::exists(dir_ / "state")) << "the log went to the portable folder";
+}
+
+// F12 puts the frame into the pictures folder (a portable game's own) and says where.
+TEST_F(PlayerFiles, F12SavesAScreenshotIntoThePicturesFolder) {
+    const std::string script = Write("f12.yaml", "- {at: 0.2, key: F12}\n");
+    ASSERT_EQ(Run({"--headless", "--scene", "Demo", "--seconds", "0.5", "--script", script, "--user-dir", Path("stick"),
+                   "--screenshot", Path("last.png")}),
+              0);
+    std::vector<std::string> shots;
+    for (const auto& e : fs::directory_iterator(dir_ / "stick" / "screenshots")) shots.push_back(e.path().filename());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(shots[0].starts_with("pranko-") && shots[0].ends_with(".png")) << shots[0];
+    EXPECT_GT(fs::file_size(dir_ / "stick" / "screenshots" / shots[0]), 1000u);
+    EXPECT_NE(Read(Path("stick/pranko.log")).find("screenshot saved to " + (dir_ / "stick" / "screenshots").string()),
+              std::string::npos);
 }
 
 TEST_F(PlayerFiles, ADataFolderWithoutTheGameIsABadCommandLine) {

@@ -2,16 +2,14 @@
 
 #include <map>
 
+#include "../world/ZoneGraphScenes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/world/Door.h"
-#include "game/world/Transition.h"
 #include "game/nav/Zone.h"
 #include "game/nav/ZoneController.h"
 #include "../support/ContentFixture.h"
 
-using zdr::Door;
 using zdr::Zone;
 using zdr::ZoneController;
 
@@ -19,30 +17,9 @@ namespace {
 
 class ShippedHouseGraphTest : public testsupport::ContentFixture {
 protected:
-    Zone* AddZone(engine::Scene& scene, const std::string& name) {
-        auto& go = scene.CreateObject(name);
-        go.SetTag("Zone");
-        return go.AddComponent<Zone>();
-    }
-    Door* AddDoor(Zone* zone, const std::string& name) {
-        return zone->gameObject().scene().CreateObject(name, &zone->gameObject()).AddComponent<Door>();
-    }
-    static void Link(Door* a, Door* b) {
-        a->LinkTo = b;
-        b->LinkTo = a;
-    }
-    static std::vector<std::string> Neighbors(const Zone* zone) {
-        std::vector<std::string> out;
-        for (const auto& n : zone->Neighbors) out.push_back(n ? n->gameObject().name() : "(none)");
-        return out;
-    }
-    static std::unique_ptr<engine::Scene> NewScene() {
-        auto scene = std::make_unique<engine::Scene>("T");
-        auto& c = scene->CreateObject("ZoneController");
-        c.SetTag("ZoneController");
-        c.AddComponent<ZoneController>();
-        return scene;
-    }
+    static Zone* AddZone(engine::Scene& scene, const std::string& name) { return worldtest::AddGraphZone(scene, name); }
+    static std::vector<std::string> Neighbors(const Zone* zone) { return worldtest::NeighborNames(zone); }
+    static std::unique_ptr<engine::Scene> NewScene() { return worldtest::NewGraphScene(); }
 };
 
 using Names = std::vector<std::string>;

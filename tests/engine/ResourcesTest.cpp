@@ -194,6 +194,27 @@ TEST_F(ResourcesTest, MountOrderIsSearchOrderAndFoldersMatchAcrossMounts) {
     EXPECT_EQ(Vfs::RealDir("Sprites/Hero.png"), second.path().string());
 }
 
+TEST_F(ResourcesTest, RememberedLookupsFollowTheSearchPath) {
+    // A miss is remembered too: a mount or an unmount must forget it.
+    EXPECT_FALSE(Resources::HasTexture("Sprites/Late"));
+    EXPECT_FALSE(Vfs::Exists("Sprites/Late.png"));
+    ScratchDir late;
+    late.Write("Sprites/Late.png", MakePng(4, 4));
+    ASSERT_TRUE(Vfs::Mount(late.path().string()));
+    EXPECT_TRUE(Resources::HasTexture("Sprites/Late"));
+    EXPECT_TRUE(Vfs::IsFile("Sprites/Late.png"));
+    EXPECT_EQ(Vfs::RealDir("Sprites/Late.png"), late.path().string());
+    ASSERT_TRUE(Vfs::Unmount(late.path().string()));
+    EXPECT_FALSE(Resources::HasTexture("Sprites/Late"));
+    EXPECT_EQ(Vfs::RealDir("Sprites/Late.png"), "");
+
+    // A file written into a mounted folder shows once the folders are looked at again.
+    dir.Write("Sprites/New.png", MakePng(2, 2));
+    EXPECT_FALSE(Resources::HasTexture("Sprites/New"));
+    Vfs::Refresh();
+    EXPECT_TRUE(Resources::HasTexture("Sprites/New"));
+}
+
 TEST_F(ResourcesTest, EarlierMountBeatsExtensionOrder) {
     ScratchDir overrides;
     overrides.Write("sprites/hero.jpg", MakeJpeg(3, 4));

@@ -61,6 +61,19 @@ TEST(LinkRow, CanvasFollowsTheScreen) {
 
 class Intros : public frontendtest::MenuWorld {};
 
+// On any screen the logo has slid in by the time the intro holds it still.
+TEST_F(Intros, TheLogoReachesItsPlaceOnALargeScreenToo) {
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        Start("SampleHouse", w, h);
+        Frame();
+        auto* intro = dynamic_cast<IntroAnimation*>(zdr::Level::IntroAnimation.get());
+        ASSERT_NE(intro, nullptr);
+        Seconds(intro->CompanyStaticTime + intro->CompanyOutGameInTime + 0.1);
+        ASSERT_EQ(intro->State, static_cast<int>(zdr::IntroAnimationState::Game)) << w;
+        EXPECT_FLOAT_EQ(intro->GameRect.x, intro->GameInMax) << w << "x" << h;
+    }
+}
+
 TEST_F(Intros, TheEpisodeIntroRunsItsStatesAndASkipStartsTheGameOnce) {
     Start("SampleHouse");
     Frame();

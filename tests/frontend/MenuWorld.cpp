@@ -26,12 +26,12 @@ void MenuWorld::TearDown() {
 
 void MenuWorld::MountFirst(const std::string& dir) { mounts_.insert(mounts_.begin(), dir); }
 
-void MenuWorld::Start(const std::string& name) {
+void MenuWorld::Start(const std::string& name, int width, int height) {
     for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
     for (const auto& m : mounts_) ASSERT_TRUE(engine::Vfs::Mount(m));
     ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
     ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
-    backend_ = std::make_unique<engine::HeadlessBackend>(800, 600, 1.0 / 60);
+    backend_ = std::make_unique<engine::HeadlessBackend>(width, height, 1.0 / 60);
     runtime_ = std::make_unique<engine::Runtime>(*backend_);
     std::vector<engine::SceneIssue> errors;
     runtime_->SetBuildScenes(engine::BuildScenes::Load(errors).Edition(1, errors));

@@ -27,7 +27,7 @@ protected:
     // The shipped first level instead of the one-room test level.
     void NoTestLevel() { mounts_.clear(); }
     // Loads `scene` now (the build list of edition one applies).
-    void Start(const std::string& scene);
+    void Start(const std::string& scene, int width = 800, int height = 600);
     void Frame(int count = 1);
     void Seconds(double s);
     // Screen pixels, y down.

@@ -13,14 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
-#include "game/animation/AnimationComponents.h"
-#include "game/characters/CharacterComponents.h"
-#include "game/core/CoreComponents.h"
+#include "../level/LevelTypes.h"
 #include "game/hud/HudComponents.h"
-#include "game/items/ItemComponents.h"
-#include "game/level/LevelComponents.h"
-#include "game/routine/RoutineComponents.h"
-#include "game/world/WorldComponents.h"
 
 namespace hudtest {
 
@@ -42,13 +36,7 @@ protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
         // The HUD's types and those of every folder it uses.
-        zdr::RegisterCoreComponents();
-        zdr::RegisterWorldComponents();
-        zdr::RegisterLevelComponents();
-        zdr::RegisterAnimationComponents();
-        zdr::RegisterCharacterComponents();
-        zdr::RegisterItemComponents();
-        zdr::RegisterRoutineComponents();
+        leveltest::RegisterLevelTypes();
         zdr::RegisterHudComponents();
         engine::ClassState::ResetAll();
         engine::Time::Reset();

@@ -75,6 +75,19 @@ TEST_F(MusicPlayerTest, ALevelClapsThenStartsItsMusicFifteenSecondsLater) {
     EXPECT_DOUBLE_EQ(level->time(), at);
 }
 
+// The sliders store 0 to 10; the music plays at its share of the sound level.
+TEST_F(MusicPlayerTest, TheVolumeSlidersSetHowLoudTheMusicAndClicksPlay) {
+    struct Case {
+        float sound, music, musicVolume;
+    };
+    for (const Case c : {Case{10, 10, 1}, Case{10, 5, 0.5f}, Case{5, 10, 0.5f}, Case{5, 5, 0.25f}, Case{0, 10, 0},
+                         Case{10, 0, 0}, Case{12, 10, 1}}) {
+        Level::AudioLevel = c.sound;
+        Level::MusicLevel = c.music;
+        EXPECT_FLOAT_EQ(zdr::MusicPlayer::MusicVolume(), c.musicVolume) << c.sound << " / " << c.music;
+    }
+}
+
 TEST_F(MusicPlayerTest, TheMenuPlaysAtOnceWithoutApplause) {
     music->IsEntry = true;
     Frames(1);

@@ -667,6 +667,62 @@ TEST_F(SdlInputTest, MousePositionsAreInTheFramesPixels) {
     EXPECT_EQ(Input::mousePosition().y, 300);
 }
 
+// The left stick moves the pointer from where the mouse left it; A taps there.
+TEST_F(SdlInputTest, AGamepadsStickMovesThePointerAndATapsThere) {
+    Feed(Button(SDL_BUTTON_LEFT, false, 40, 100));  // the mouse rests at (40, 100)
+    auto axis = [this](Uint8 which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = value;
+        Feed(e);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 2000);  // inside the dead zone
+    backend_->events().TickGamepad(0.6);    // half the 1.2 s a full tilt takes over the height
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 140);
+    EXPECT_FLOAT_EQ(Input::mousePosition().y, 100);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    backend_->events().TickGamepad(10);
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 319) << "kept on the frame";
+
+    SDL_Event a{};
+    a.type = SDL_CONTROLLERBUTTONDOWN;
+    a.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Input::BeginFrame();
+    Feed(a);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 319);
+    a.type = SDL_CONTROLLERBUTTONUP;
+    Input::BeginFrame();
+    Feed(a);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+}
+
+TEST_F(SdlInputTest, AGamepadsButtonsAreTheBackKeyAndTheMenuKeys) {
+    struct Case {
+        Uint8 button;
+        KeyCode key;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},      {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+                          {SDL_CONTROLLER_BUTTON_X, KeyCode::Return},      {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},
+                          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Left},
+                          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::Right}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = c.button;
+        Input::BeginFrame();
+        Feed(e);
+        EXPECT_TRUE(Input::GetKeyDown(c.key));
+        e.type = SDL_CONTROLLERBUTTONUP;
+        Input::BeginFrame();
+        Feed(e);
+        EXPECT_TRUE(Input::GetKeyUp(c.key));
+    }
+}
+
 TEST_F(SdlInputTest, KeyRepeatIsNotANewPress) {
     Feed(Key(SDLK_SPACE, true));
     Input::BeginFrame();

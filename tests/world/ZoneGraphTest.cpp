@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ZoneGraphScenes.h"
 #include "engine/core/Log.h"
 #include "game/world/Door.h"
 #include "game/world/Transition.h"
@@ -17,11 +18,7 @@ namespace {
 
 class ZoneGraphTest : public worldtest::WorldFixture {
 protected:
-    Zone* AddZone(engine::Scene& scene, const std::string& name) {
-        auto& go = scene.CreateObject(name);
-        go.SetTag("Zone");
-        return go.AddComponent<Zone>();
-    }
+    static Zone* AddZone(engine::Scene& scene, const std::string& name) { return worldtest::AddGraphZone(scene, name); }
     Door* AddDoor(Zone* zone, const std::string& name) {
         return zone->gameObject().scene().CreateObject(name, &zone->gameObject()).AddComponent<Door>();
     }
@@ -29,18 +26,8 @@ protected:
         a->LinkTo = b;
         b->LinkTo = a;
     }
-    static std::vector<std::string> Neighbors(const Zone* zone) {
-        std::vector<std::string> out;
-        for (const auto& n : zone->Neighbors) out.push_back(n ? n->gameObject().name() : "(none)");
-        return out;
-    }
-    static std::unique_ptr<engine::Scene> NewScene() {
-        auto scene = std::make_unique<engine::Scene>("T");
-        auto& c = scene->CreateObject("ZoneController");
-        c.SetTag("ZoneController");
-        c.AddComponent<ZoneController>();
-        return scene;
-    }
+    static std::vector<std::string> Neighbors(const Zone* zone) { return worldtest::NeighborNames(zone); }
+    static std::unique_ptr<engine::Scene> NewScene() { return worldtest::NewGraphScene(); }
 };
 
 using Names = std::vector<std::string>;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -107,6 +108,30 @@ void Paths::SetLogFile(std::string p) {
     f.logFile = std::move(p);
     f.logSet = true;
     Derive(f);  // crash reports go next to the log
+}
+
+namespace {
+
+// XDG_PICTURES_DIR="$HOME/Pictures" from user-dirs.dirs; empty when it is not there.
+std::string UserDirsPictures() {
+    std::ifstream in(XdgDir("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with(key) || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.starts_with("$HOME")) value = Home() + value.substr(5);
+        if (!value.empty() && value.front() == '/' && value.find("..") == std::string::npos) return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Paths::screenshotDir() {
+    Folders& f = ready();
+    if (f.userDataSet) return f.userData + "/screenshots";
+    const std::string pictures = UserDirsPictures();
+    return pictures.empty() ? Home() + "/Pictures" : pictures;
 }
 
 void Paths::Reset() { folders() = Folders{}; }

@@ -16,6 +16,9 @@ public:
     static const std::string& prefsFile();    // userData/prefs.json unless --prefs
     static const std::string& logFile();      // $XDG_STATE_HOME/<app>/<app>.log
     static const std::string& crashDir();     // "crashes" next to the log file
+    // Where screenshots go: the XDG pictures folder (user-dirs.dirs, else
+    // ~/Pictures), or "screenshots" in a --user-dir.
+    static std::string screenshotDir();
     static void SetContent(std::string p);
     static void SetGenerated(std::string p);
     static void SetPrefsFile(std::string p);

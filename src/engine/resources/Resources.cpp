@@ -131,18 +131,19 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-std::string Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
-    if (!IsSafePath(path)) return {};
+namespace {
+
+std::string Search(std::string_view path, const std::vector<std::string>& extensions) {
     // Content folders are case-sensitive, content authors are not: match each
     // part by listing its folder. Mounts may spell one folder differently, so
     // every matching spelling stays a candidate.
     std::vector<std::string_view> parts = Split(path);
     std::vector<std::string> dirs{""};
-    std::map<std::string, std::vector<std::string>> listings;
+    std::map<std::string, std::shared_ptr<const std::vector<std::string>>> listings;
     auto listing = [&](const std::string& dir) -> const std::vector<std::string>& {
         auto it = listings.find(dir);
-        if (it == listings.end()) it = listings.emplace(dir, Vfs::List(dir)).first;
-        return it->second;
+        if (it == listings.end()) it = listings.emplace(dir, Vfs::Entries(dir)).first;
+        return *it->second;
     };
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         std::vector<std::string> next;
@@ -178,6 +179,32 @@ std::string Resources::Resolve(std::string_view path, const std::vector<std::str
             }
     }
     return best;
+}
+
+struct Resolved {
+    std::mutex mutex;
+    uint64_t generation = 0;
+    std::unordered_map<std::string, std::string> files;
+};
+
+}  // namespace
+
+std::string Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
+    if (!IsSafePath(path)) return {};
+    // The answer only changes with the search path, and a level asks for the
+    // same sheets and sounds again and again.
+    static Resolved memo;
+    std::string key(path);
+    for (const auto& e : extensions) (key += '|') += e;
+    std::lock_guard lock(memo.mutex);
+    if (uint64_t g = Vfs::generation(); g != memo.generation) {
+        memo.files.clear();
+        memo.generation = g;
+    }
+    if (auto it = memo.files.find(key); it != memo.files.end()) return it->second;
+    std::string found = Search(path, extensions);
+    memo.files.emplace(std::move(key), found);
+    return found;
 }
 
 bool Resources::HasTexture(std::string_view path) {

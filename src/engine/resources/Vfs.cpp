@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -59,6 +61,33 @@ PHYSFS_Io* MakeSharedIo(std::shared_ptr<const std::vector<uint8_t>> bytes) {
     return io;
 }
 
+// What the mounted folders hold, remembered until the search path changes:
+// content does not change under a running game, and asking PhysicsFS again
+// means a stat or a folder read on every mount.
+struct Lookups {
+    std::mutex mutex;
+    uint64_t generation = 1;
+    std::optional<std::vector<std::string>> searchPath;
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>> listings;
+    std::unordered_map<std::string, int> kinds;
+    std::unordered_map<std::string, std::string> realDirs;
+};
+
+Lookups& lookups() {
+    static Lookups l;
+    return l;
+}
+
+void Forget() {
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    ++l.generation;
+    l.searchPath.reset();
+    l.listings.clear();
+    l.kinds.clear();
+    l.realDirs.clear();
+}
+
 bool Ready(const char* what) {
     if (PHYSFS_isInit()) return true;
     Log::Error("file system: ", what, " before Vfs::Init");
@@ -69,6 +98,7 @@ bool Ready(const char* what) {
 
 bool Vfs::Init(const char* argv0) {
     if (PHYSFS_isInit()) return true;
+    Forget();
     if (PHYSFS_init(argv0)) return true;
     // Without argv0 PhysicsFS still needs some base directory; it is never
     // searched, so any well-formed program path will do.
@@ -79,12 +109,22 @@ bool Vfs::Init(const char* argv0) {
 
 void Vfs::Deinit() {
     if (PHYSFS_isInit()) PHYSFS_deinit();
+    Forget();
+}
+
+void Vfs::Refresh() { Forget(); }
+
+uint64_t Vfs::generation() {
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    return l.generation;
 }
 
 bool Vfs::initialized() { return PHYSFS_isInit() != 0; }
 
 bool Vfs::Mount(const std::string& realPath, bool prepend) {
     if (!Ready("Mount")) return false;
+    Forget();
     if (PHYSFS_mount(realPath.c_str(), nullptr, prepend ? 0 : 1)) return true;
     Log::Error("file system: cannot mount '", realPath, "': ", LastError());
     return false;
@@ -97,6 +137,7 @@ bool Vfs::MountMemory(const std::vector<uint8_t>& archive, const std::string& na
         return false;
     }
     // PhysicsFS reads the archive lazily, so it keeps its own copy.
+    Forget();
     PHYSFS_Io* io = MakeSharedIo(std::make_shared<const std::vector<uint8_t>>(archive));
     if (PHYSFS_mountIo(io, name.c_str(), nullptr, prepend ? 0 : 1)) return true;
     Log::Error("file system: cannot mount archive '", name, "' from memory: ", LastError());
@@ -106,34 +147,41 @@ bool Vfs::MountMemory(const std::vector<uint8_t>& archive, const std::string& na
 
 bool Vfs::Unmount(const std::string& realPathOrName) {
     if (!PHYSFS_isInit()) return false;
+    Forget();
     if (PHYSFS_unmount(realPathOrName.c_str())) return true;
     Log::Warning("file system: cannot unmount '", realPathOrName, "': ", LastError());
     return false;
 }
 
 std::vector<std::string> Vfs::SearchPath() {
+    if (!PHYSFS_isInit()) return {};
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    if (l.searchPath) return *l.searchPath;
     std::vector<std::string> out;
-    if (!PHYSFS_isInit()) return out;
     char** list = PHYSFS_getSearchPath();
     if (!list) return out;
     for (char** i = list; *i; ++i) out.emplace_back(*i);
     PHYSFS_freeList(list);
+    l.searchPath = out;
     return out;
-}
-
-bool Vfs::Exists(std::string_view virtualPath) {
-    if (!PHYSFS_isInit()) return false;
-    return PHYSFS_exists(Terminated(virtualPath).c_str()) != 0;
 }
 
 namespace {
 int FileType(std::string_view virtualPath) {
     if (!PHYSFS_isInit()) return -1;
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    std::string p = Terminated(virtualPath);
+    if (auto it = l.kinds.find(p); it != l.kinds.end()) return it->second;
     PHYSFS_Stat st;
-    if (!PHYSFS_stat(Terminated(virtualPath).c_str(), &st)) return -1;
-    return st.filetype;
+    int kind = PHYSFS_stat(p.c_str(), &st) ? static_cast<int>(st.filetype) : -1;
+    l.kinds.emplace(std::move(p), kind);
+    return kind;
 }
 }  // namespace
+
+bool Vfs::Exists(std::string_view virtualPath) { return FileType(virtualPath) != -1; }
 
 bool Vfs::IsFile(std::string_view virtualPath) { return FileType(virtualPath) == PHYSFS_FILETYPE_REGULAR; }
 
@@ -181,20 +229,34 @@ std::optional<std::string> Vfs::ReadText(std::string_view virtualPath) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::vector<std::string> Vfs::List(std::string_view virtualDir) {
-    std::vector<std::string> out;
-    if (!PHYSFS_isInit()) return out;
-    char** list = PHYSFS_enumerateFiles(Terminated(virtualDir).c_str());
-    if (!list) return out;
-    for (char** i = list; *i; ++i) out.emplace_back(*i);
-    PHYSFS_freeList(list);
+std::shared_ptr<const std::vector<std::string>> Vfs::Entries(std::string_view virtualDir) {
+    static const auto none = std::make_shared<const std::vector<std::string>>();
+    if (!PHYSFS_isInit()) return none;
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    std::string dir = Terminated(virtualDir);
+    if (auto it = l.listings.find(dir); it != l.listings.end()) return it->second;
+    auto out = std::make_shared<std::vector<std::string>>();
+    if (char** list = PHYSFS_enumerateFiles(dir.c_str())) {
+        for (char** i = list; *i; ++i) out->emplace_back(*i);
+        PHYSFS_freeList(list);
+    }
+    l.listings.emplace(std::move(dir), out);
     return out;
 }
 
+std::vector<std::string> Vfs::List(std::string_view virtualDir) { return *Entries(virtualDir); }
+
 std::string Vfs::RealDir(std::string_view virtualPath) {
     if (!PHYSFS_isInit()) return {};
-    const char* dir = PHYSFS_getRealDir(Terminated(virtualPath).c_str());
-    return dir ? dir : "";
+    Lookups& l = lookups();
+    std::lock_guard lock(l.mutex);
+    std::string p = Terminated(virtualPath);
+    if (auto it = l.realDirs.find(p); it != l.realDirs.end()) return it->second;
+    const char* dir = PHYSFS_getRealDir(p.c_str());
+    std::string real = dir ? dir : "";
+    l.realDirs.emplace(std::move(p), real);
+    return real;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace engine {
 
 // The virtual file system over the content folders and bundles (PhysicsFS).
-// Mount order is search order.
+// Mount order is search order. Listings, file kinds and real folders are
+// remembered until the search path changes; content written into a mounted
+// folder while running shows after Refresh.
 class Vfs {
 public:
     // argv0 may be nullptr. Calling it again while running does nothing.
@@ -21,6 +24,10 @@ public:
     static bool MountMemory(const std::vector<uint8_t>& archive, const std::string& name, bool prepend = false);
     static bool Unmount(const std::string& realPathOrName);
     static std::vector<std::string> SearchPath();
+    // Forgets what was learnt of the mounted folders.
+    static void Refresh();
+    // Changes whenever the search path does, so callers can tell their own memos stale.
+    static uint64_t generation();
 
     static bool Exists(std::string_view virtualPath);
     static bool IsFile(std::string_view virtualPath);
@@ -31,6 +38,8 @@ public:
     static std::optional<std::string> ReadText(std::string_view virtualPath);
     // Entry names (not paths) of a folder, merged over every mount; "" is the root.
     static std::vector<std::string> List(std::string_view virtualDir);
+    // The same listing, shared rather than copied.
+    static std::shared_ptr<const std::vector<std::string>> Entries(std::string_view virtualDir);
     // The real folder a file lives in (for messages), or "".
     static std::string RealDir(std::string_view virtualPath);
 };

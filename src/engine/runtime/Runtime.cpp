@@ -65,6 +65,28 @@ void Runtime::SwitchScene(const std::string& name) {
     if (!LoadSceneNow(name)) Log::Error("scene '", name, "' could not be loaded; staying in the current scene");
 }
 
+void Runtime::ShowNote(std::string text, double seconds) {
+    note_ = std::move(text);
+    noteUntil_ = Time::unscaledTime + seconds;
+}
+
+void Runtime::DrawNote() {
+    const float h = static_cast<float>(Screen::height), w = static_cast<float>(Screen::width);
+    const int size = std::max(12, static_cast<int>(h / 36));
+    const float band = static_cast<float>(size) * 1.8f;
+    DrawCommand& box = draws_.Append();
+    box.kind = DrawCommand::Kind::Fill;
+    box.rect = {0, h - band, w, band};
+    box.color = {0, 0, 0, 0.7f};
+    DrawCommand& text = draws_.Append();
+    text.kind = DrawCommand::Kind::Text;
+    text.rect = {0, h - band, w, band};
+    text.text = note_;
+    text.fontSize = size;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = {1, 1, 1, 1};
+}
+
 void Runtime::Frame() {
     ++Time::frameCount;
     double real = backend_.FrameSeconds();
@@ -114,6 +136,7 @@ void Runtime::Frame() {
         draws_.Clear();
         GuiSystem::RunFrame(scene->ordered(), recordDraws_ ? &draws_ : nullptr);
         if (recordDraws_) draws_.Sort();
+        if (recordDraws_ && !note_.empty() && Time::unscaledTime < noteUntil_) DrawNote();
     } else {
         draws_.Clear();
     }

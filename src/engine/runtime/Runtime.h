@@ -24,6 +24,8 @@ public:
     static Runtime* Current();
 
     Backend& backend() { return backend_; }
+    // A line shown over everything at the bottom for a while (the screenshot's place, say).
+    void ShowNote(std::string text, double seconds);
     void SetSceneFactory(SceneFactory f) { factory_ = std::move(f); }
     void SetBuildScenes(std::vector<std::string> names) { buildScenes_ = std::move(names); }
     const std::vector<std::string>& buildScenes() const override { return buildScenes_; }
@@ -54,9 +56,12 @@ public:
 
 private:
     void SwitchScene(const std::string& name);
+    void DrawNote();
 
     Backend& backend_;
-    int deviceWidth_ = 0, deviceHeight_ = 0;  // the size the screen was last set from
+    int deviceWidth_ = 0, deviceHeight_ = 0;
+    std::string note_;
+    double noteUntil_ = 0;  // unscaled time  // the size the screen was last set from
     SceneFactory factory_;
     std::vector<std::string> buildScenes_;
     std::unique_ptr<Scene> scene_;

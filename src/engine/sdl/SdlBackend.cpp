@@ -43,6 +43,9 @@ SdlBackend::SdlBackend(const SdlOptions& options) : options_(options) {
         return;
     }
     videoStarted_ = true;
+    // A game without controllers still plays: the mouse and keys need nothing of this.
+    gamepadStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadStarted_) Log::Info("sdl: no game controller support: ", SDL_GetError());
     // Without a display SDL falls back to a driver that draws nowhere; a
     // window nobody sees would run for good.
     const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -64,6 +67,7 @@ SdlBackend::~SdlBackend() {
     events_.reset();
     audio_.reset();
     graphics_.reset();
+    if (gamepadStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         if (SDL_WasInit(0) == 0) SDL_Quit();

@@ -35,6 +35,7 @@ private:
 
     SdlOptions options_;
     bool videoStarted_ = false;
+    bool gamepadStarted_ = false;
     bool noDisplay_ = false;
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;

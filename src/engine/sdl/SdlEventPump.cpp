@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/sdl/SdlKeyMap.h"
 
@@ -31,7 +33,20 @@ BackendEvents SdlEventPump::Poll() {
     BackendEvents out;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e, out);
+    const uint64_t now = SDL_GetTicks64();
+    // A long stall (a load, a breakpoint) is not a long push of the stick.
+    if (lastPoll_ != 0) TickGamepad(std::min(0.1, static_cast<double>(now - lastPoll_) / 1000.0));
+    lastPoll_ = now;
     return out;
+}
+
+void SdlEventPump::TickGamepad(double seconds) {
+    if (!gamepad_.Tick(seconds, width_, height_)) return;
+    // The desktop's cursor goes along, so the player sees where the stick points.
+    if (SDL_Window* window = SDL_GetKeyboardFocus()) {
+        const Vector2 p = gamepad_.pointer();
+        SDL_WarpMouseInWindow(window, static_cast<int>(p.x / scaleX_), static_cast<int>(p.y / scaleY_));
+    }
 }
 
 void SdlEventPump::SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY) {
@@ -57,6 +72,7 @@ int SdlEventPump::FreeTouchId() const {
 }
 
 void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
+    if (gamepad_.Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT: out.quit = true; break;
         case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; break;

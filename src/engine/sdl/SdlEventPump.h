@@ -4,6 +4,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/math/Vector2.h"
+#include "engine/sdl/SdlGamepad.h"
 
 union SDL_Event;
 
@@ -22,6 +23,8 @@ public:
     void SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY);
 
     BackendEvents Poll();
+    // The controllers' pointer moves by the stick for this long (Poll does it with the real time).
+    void TickGamepad(double seconds);
     // One event (Poll's step; tests push synthetic ones).
     void Handle(const SDL_Event& e, BackendEvents& out);
 
@@ -37,6 +40,8 @@ private:
     bool hasPrimary_ = false;
     int64_t primary_ = 0;
     std::map<int64_t, int> touches_;  // SDL finger -> our touch id
+    SdlGamepad gamepad_;
+    uint64_t lastPoll_ = 0;  // ms
 };
 
 }  // namespace engine

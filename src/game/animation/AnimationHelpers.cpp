@@ -10,7 +10,7 @@ void AnimationHelpers::PlaySound(const std::shared_ptr<engine::AudioClip>& clip,
                                  float volume, float spatialBlend) {
     if (!SoundSettings::EffectsEnabled || !clip) return;
     // The device clamps the volume to [0, 1] (the stored level runs to 10).
-    engine::AudioSource::PlayClipAtPoint(clip, position, SoundSettings::EffectsLevel * volume, spatialBlend);
+    engine::AudioSource::PlayClipAtPoint(clip, position, SoundSettings::Gain(SoundSettings::EffectsLevel) * volume, spatialBlend);
 }
 
 zdr::TaskScheduler* AnimationHelpers::TaskScheduler() { return zdr::TaskScheduler::Current(); }

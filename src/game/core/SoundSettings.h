@@ -9,6 +9,10 @@ class SoundSettings {
 public:
     static inline bool EffectsEnabled = false;
     static inline float EffectsLevel = 0;
+
+    static constexpr float kMaxLevel = 10;
+    // A level of 0 to 10 as a loudness of 0 to 1 (5 is half as loud as 10).
+    static float Gain(float level) { return level <= 0 ? 0 : level >= kMaxLevel ? 1 : level / kMaxLevel; }
 };
 
 }  // namespace zdr

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "game/progress/ProgressStore.h"
 #include "game/frontend/ControlWindow.h"
+#include "game/frontend/MenuFocus.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelLoader.h"
@@ -98,6 +99,7 @@ void Control::OnGUI() {
     // A locked control is drawn faded.
     if (Locked) engine::Gui::color = {1, 1, 1, 0.45f};
     DrawTexture();
+    DrawFocus();
     DrawText();
     DrawPath();
     engine::Gui::color = {1, 1, 1, 1};
@@ -178,6 +180,13 @@ void Control::ConsumeTap() { actedFrame_ = engine::Time::frameCount; }
 bool Control::TapConsumed() { return actedFrame_ == engine::Time::frameCount; }
 
 bool Control::ShouldAct() {
+    if (MenuFocus::Pressed(*this)) {
+        if (!CanInput() || Locked || actedFrame_ == engine::Time::frameCount) return false;
+        if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return false;
+        actedFrame_ = engine::Time::frameCount;
+        PlayClick();
+        return true;
+    }
     if (!CanInput() || Input::touchCount() != 1 || !InputManager::GetMouseButtonUp(0)) return false;
     if (Locked || !IsMouseOverControl()) return false;
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return false;
@@ -186,8 +195,25 @@ bool Control::ShouldAct() {
     return true;
 }
 
+bool Control::TakesFocus() const {
+    const engine::Rect& r = HitRect();
+    return !Locked && r.width > 0 && r.height > 0;
+}
+
 void Control::LateUpdate() {
+    if (TakesFocus()) MenuFocus::Offer(*this, HitRect());
     if (ShouldAct()) DoWork();
+}
+
+void Control::DrawFocus() {
+    if (!MenuFocus::Focused(*this) || engine::GuiEvent::current().type != engine::EventType::Repaint) return;
+    const engine::Rect& r = HitRect();
+    const float t = std::max(2.f, static_cast<float>(engine::Screen::height) / 200);
+    const engine::Color ring{1, 0.93f, 0.35f, 1};
+    engine::Gui::FillRect({r.x - t, r.y - t, r.width + 2 * t, t}, ring);
+    engine::Gui::FillRect({r.x - t, r.yMax(), r.width + 2 * t, t}, ring);
+    engine::Gui::FillRect({r.x - t, r.y, t, r.height}, ring);
+    engine::Gui::FillRect({r.xMax(), r.y, t, r.height}, ring);
 }
 
 void Control::SaveValue() {

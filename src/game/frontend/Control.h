@@ -122,8 +122,13 @@ public:
 protected:
     // Where the single finger (or the mouse) is, y up from the bottom.
     static engine::Vector2 PointerPosition();
-    // The acting rule every control shares: one finger lifted over it.
+    // The acting rule every control shares: one finger lifted over it, or
+    // Return pressed while it has the keyboard's focus.
     bool ShouldAct();
+    // Whether the keyboard can reach it (a usable control with a place on screen).
+    virtual bool TakesFocus() const;
+    // The focus ring around the control's picture.
+    void DrawFocus();
     void SaveValue();
     const engine::Rect& HitRect() const { return UseMobileTextures ? ScreenMobileRect : ScreenRect; }
     // Where a text rectangle's text goes: on the control's picture when the

@@ -1,10 +1,12 @@
 #include "game/frontend/ControlSlider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/hud/MusicPlayer.h"
+#include "game/frontend/MenuFocus.h"
 #include "game/level/Level.h"
 
 namespace zdr {
@@ -27,6 +29,13 @@ void ControlSlider::ShowValue(float value) {
 
 void ControlSlider::LateUpdate() {
     using engine::Input;
+    if (TakesFocus()) MenuFocus::Offer(*this, HitRect(), true);
+    if (const int step = MenuFocus::SliderStep(*this); step != 0 && CanInput() && !Locked) {
+        LastClick = SettingKey;
+        MusicPlayer::SoundSliderTouchedLast = SettingKey == zdr::SettingKey::AudioLevel;
+        SetShare(std::clamp(Share() + static_cast<float>(step) * kKeyStep, 0.f, 1.f));
+        return;
+    }
     if (!CanInput() || Locked || Input::touchCount() != 1 || !Input::GetMouseButton(0)) return;
     if (!IsMouseOverControl()) return;
     if (Level::CurrentLevel && Level::CurrentLevel->IsExitConfirmationShown()) return;
@@ -36,21 +45,30 @@ void ControlSlider::LateUpdate() {
     DoWork();
 }
 
-void ControlSlider::DoWork() {
-    const float value = ValueAt(PointerPosition().x, HitRect());
-    if (SettingControl) {
-        if (SettingType == zdr::SettingType::Int)
-            IntValue = static_cast<int>(value);
-        else
-            FloatValue = value;
+void ControlSlider::DoWork() { SetShare(ValueAt(PointerPosition().x, HitRect())); }
+
+float ControlSlider::Share() const {
+    const float v = SettingType == zdr::SettingType::Int ? static_cast<float>(IntValue) : FloatValue;
+    return MaxValue > 0 ? std::clamp(v / MaxValue, 0.f, 1.f) : 0.f;
+}
+
+void ControlSlider::SetShare(float share) {
+    if (!SettingControl) {
+        ShowValue(share);
+        Control::DoWork();
+        return;
     }
-    ShowValue(SettingType == zdr::SettingType::Int ? static_cast<float>(IntValue) : value);
+    if (SettingType == zdr::SettingType::Int)
+        IntValue = static_cast<int>(share * MaxValue);
+    else
+        FloatValue = share * MaxValue;
+    ShowValue(Share());
     Control::DoWork();
 }
 
 void ControlSlider::LoadValue() {
     Control::LoadValue();
-    ShowValue(SettingType == zdr::SettingType::Int ? static_cast<float>(IntValue) : FloatValue);
+    ShowValue(Share());
 }
 
 void ControlSlider::DrawTexture() {
@@ -66,6 +84,7 @@ void ControlSlider::DrawTexture() {
 void ControlSlider::Reflect(engine::Reflector& r) {
     Control::Reflect(r);
     r.Field("Background", Background);
+    r.Field("MaxValue", MaxValue);
 }
 
 }  // namespace zdr

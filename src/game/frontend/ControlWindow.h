@@ -28,6 +28,7 @@ public:
     void DrawTexture() override;
     void CheckTextureIndex() override { TextureIndex = 0; }
     void LateUpdate() override;
+    bool TakesFocus() const override { return false; }  // the panel, not a thing on it
     void Reflect(engine::Reflector& r) override;
 };
 

@@ -98,24 +98,40 @@ void ExitConfirmation::HideExitConfirmation() {
     }
 }
 
+void ExitConfirmation::AnswerNo() {
+    Answered(false);
+    SetWindowEscape(false);
+    HideExitConfirmation();
+}
+
+void ExitConfirmation::AnswerYes() {
+    const bool quitting = DrawQuit;
+    Answered(true);
+    if (!quitting) {
+        SetWindowEscape(false);
+        HideExitConfirmation();
+    }
+}
+
 void ExitConfirmation::Update() {
     if (!ShouldShowExitConfirmation) return;
     MousePosition = Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
     if (InputManager::GetMouseButtonUp(0)) {
         // The lift that answers acts on nothing behind the box.
         InputManager::ClearInput();
-        if (Helpers::PointInRect(MousePosition, ExitNoButtonRect)) {
-            Answered(false);
-            SetWindowEscape(false);
-            HideExitConfirmation();
-        } else if (!OkButtonOnly && Helpers::PointInRect(MousePosition, ExitYesButtonRect)) {
-            const bool quitting = DrawQuit;
-            Answered(true);
-            if (!quitting) {
-                SetWindowEscape(false);
-                HideExitConfirmation();
-            }
-        }
+        if (Helpers::PointInRect(MousePosition, ExitNoButtonRect))
+            AnswerNo();
+        else if (!OkButtonOnly && Helpers::PointInRect(MousePosition, ExitYesButtonRect))
+            AnswerYes();
+        return;
+    }
+    // Return or Space answers as the box's main button: yes, or OK when it is the only one.
+    if (Input::GetKeyDown(engine::KeyCode::Return) || Input::GetKeyDown(engine::KeyCode::Space)) {
+        Control::ConsumeTap();
+        if (OkButtonOnly)
+            AnswerNo();
+        else
+            AnswerYes();
         return;
     }
     if (Input::GetKeyUp(engine::KeyCode::Escape)) {

@@ -64,6 +64,9 @@ public:
 
 private:
     void Answered(bool accept);
+    // The no (or OK) button's and the yes button's answer, by tap or key.
+    void AnswerNo();
+    void AnswerYes();
     void SetWindowEscape(bool on);
 };
 

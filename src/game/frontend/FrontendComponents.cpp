@@ -17,6 +17,7 @@
 #include "game/frontend/FrontendContentCheck.h"
 #include "game/frontend/GameIntroAnimation.h"
 #include "game/frontend/InGameMenu.h"
+#include "game/frontend/MenuFocus.h"
 #include "game/frontend/IntroAnimation.h"
 #include "game/frontend/LanguageComboBox.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
@@ -30,6 +31,7 @@ namespace zdr {
 void RegisterFrontendComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&Control::ResetClassState);
+        engine::ClassState::Register(&MenuFocus::ResetClassState);
         engine::ClassState::Register(&InGameMenu::ResetClassState);
         engine::ClassState::Register(&IntroAnimation::ResetClassState);
         engine::ClassState::Register(&GameIntroAnimation::ResetClassState);

@@ -44,7 +44,9 @@ engine::Routine GameIntroAnimation::DoIntroLogic() {
 void GameIntroAnimation::Update() {
     using engine::Input;
     if (Finished) return;
-    if (Input::GetKeyUp(engine::KeyCode::Escape) || InputManager::GetMouseButtonUp(0) ||
+    // Return and Space skip too, as they press a button everywhere else.
+    if (Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetKeyUp(engine::KeyCode::Return) ||
+        Input::GetKeyUp(engine::KeyCode::Space) || InputManager::GetMouseButtonUp(0) ||
         InputManager::GetMouseButtonUp(1)) {
         Finished = true;
         EnterGame();

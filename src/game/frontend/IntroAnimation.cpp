@@ -49,6 +49,12 @@ void IntroAnimation::StartAnimation() {
     Helpers::AdjustRectangle(EpisodeRect);
     const int w = engine::Screen::width;
     GameInMax *= static_cast<float>(w);
+    // The speeds are pixels a second of the 800 x 600 screen they were set for:
+    // a larger screen moves as much further, so each slide ends in its time.
+    const float across = static_cast<float>(w) / kReferenceWidth;
+    const float down = static_cast<float>(engine::Screen::height) / kReferenceHeight;
+    for (float* speed : {&GameInSpeed, &TitleInSpeed, &EpisodeInSpeed, &TitleOutSpeed, &EpisodeOutSpeed}) *speed *= across;
+    for (float* speed : {&CompanyOutSpeed, &GameOutSpeed}) *speed *= down;
     Title = LocalizationManager::GetString(Title);
     Episode = LocalizationManager::GetString("L" + std::to_string(Level::RunningLevelRecordIndex()) + "T");
     TitleSize = static_cast<int>(TitleStyle.CalcSize(Title).x);
@@ -83,7 +89,9 @@ engine::Routine IntroAnimation::DoIntroLogic() {
 void IntroAnimation::Update() {
     using engine::Input;
     if (!running_) return;
-    if (Input::GetKeyUp(engine::KeyCode::Escape) || InputManager::GetMouseButtonUp(0) ||
+    // Return and Space skip too, as they press a button everywhere else.
+    if (Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetKeyUp(engine::KeyCode::Return) ||
+        Input::GetKeyUp(engine::KeyCode::Space) || InputManager::GetMouseButtonUp(0) ||
         InputManager::GetMouseButtonUp(1))
         StopIntroAnimation();
 }

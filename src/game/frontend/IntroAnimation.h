@@ -31,6 +31,7 @@ public:
     engine::GuiStyle EpisodeStyle;
     float CompanyStaticTime = 1, CompanyOutGameInTime = 1, GameTime = 1, GameEpisodeInTime = 1, GameEpisodeTime = 1.5f,
           GameEpisodeOutTime = 1, GameOutTime = 0.5f;
+    static constexpr float kReferenceWidth = 800, kReferenceHeight = 600;
     float CompanyOutSpeed = 600, GameInSpeed = 600, TitleInSpeed = 900, EpisodeInSpeed = 900, TitleOutSpeed = 1200,
           EpisodeOutSpeed = -1200, GameOutSpeed = -900;
     float GameInMax = 0;  // fraction of the screen width until the intro starts

@@ -1,5 +1,7 @@
 #include "game/hud/MusicPlayer.h"
 
+#include "game/core/SoundSettings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/level/Level.h"
@@ -7,7 +9,8 @@
 
 namespace zdr {
 
-float MusicPlayer::MusicVolume() { return Level::AudioLevel * Level::MusicLevel; }
+// The sound level is the whole game's, the music level the music's share of it.
+float MusicPlayer::MusicVolume() { return SoundSettings::Gain(Level::AudioLevel) * SoundSettings::Gain(Level::MusicLevel); }
 
 void MusicPlayer::Awake() {
     auto child = [this](engine::Ref<engine::AudioSource>& source, const char* name) {
@@ -81,7 +84,7 @@ void MusicPlayer::PlayEntranceMusic() {
 
 void MusicPlayer::PlayClickSound() {
     if (!ClickSound || !ClickSound->clip) return;
-    ClickSound->SetVolume(Level::AudioLevel);
+    ClickSound->SetVolume(SoundSettings::Gain(Level::AudioLevel));
     ClickSound->Play();
 }
 

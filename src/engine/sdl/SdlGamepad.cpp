@@ -1,0 +1,111 @@
+#include "engine/sdl/SdlGamepad.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/GamepadButtons.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+float Axis(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f); }
+
+// The stick's tilt past the dead zone, rescaled so movement starts gently.
+float Tilt(float v) {
+    const float a = std::fabs(v);
+    if (a < SdlGamepad::kDeadZone) return 0;
+    return std::copysign((a - SdlGamepad::kDeadZone) / (1 - SdlGamepad::kDeadZone), v);
+}
+
+}  // namespace
+
+SdlGamepad::~SdlGamepad() {
+    for (auto& [id, pad] : open_) SDL_GameControllerClose(pad);
+}
+
+bool SdlGamepad::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED: {
+            SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+            if (!pad) {
+                Log::Warning("gamepad: cannot open controller ", e.cdevice.which, ": ", SDL_GetError());
+                return true;
+            }
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+            if (open_.contains(id)) {
+                SDL_GameControllerClose(pad);
+                return true;
+            }
+            open_[id] = pad;
+            const char* name = SDL_GameControllerName(pad);
+            Log::Info("gamepad: ", name ? name : "a controller", " connected");
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (auto it = open_.find(e.cdevice.which); it != open_.end()) {
+                SDL_GameControllerClose(it->second);
+                open_.erase(it);
+            }
+            axisX_ = axisY_ = 0;
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) axisX_ = Axis(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) axisY_ = Axis(e.caxis.value);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        default: return false;
+    }
+}
+
+void SdlGamepad::Button(int button, bool down) {
+    GamepadButton b;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: b = GamepadButton::A; break;
+        case SDL_CONTROLLER_BUTTON_B: b = GamepadButton::B; break;
+        case SDL_CONTROLLER_BUTTON_START: b = GamepadButton::Start; break;
+        case SDL_CONTROLLER_BUTTON_X: b = GamepadButton::X; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: b = GamepadButton::DpadUp; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: b = GamepadButton::DpadDown; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: b = GamepadButton::DpadLeft; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: b = GamepadButton::DpadRight; break;
+        default: return;
+    }
+    if (const std::optional<KeyCode> key = GamepadButtons::KeyOf(b)) {
+        Input::InjectKey(*key, down);
+        return;
+    }
+    // A tap where the pointer is: the mouse's place when the stick has not moved it.
+    Input::InjectMouseButton(0, down, pointerKnown_ ? pointer_ : MouseTopDown());
+}
+
+Vector2 SdlGamepad::MouseTopDown() const {
+    const Vector2 p = Input::mousePosition();
+    return {p.x, height_ - p.y};
+}
+
+bool SdlGamepad::Tick(double seconds, float width, float height) {
+    height_ = height;
+    const float tx = Tilt(axisX_), ty = Tilt(axisY_);
+    if (tx == 0 && ty == 0) {
+        pointerKnown_ = false;  // the mouse may move it meanwhile
+        return false;
+    }
+    if (!pointerKnown_) {
+        pointer_ = MouseTopDown();
+        pointerKnown_ = true;
+    }
+    const float step = height / kSecondsPerHeight * static_cast<float>(seconds);
+    pointer_.x = std::clamp(pointer_.x + tx * step, 0.f, std::max(0.f, width - 1));
+    pointer_.y = std::clamp(pointer_.y + ty * step, 0.f, std::max(0.f, height - 1));
+    Input::InjectMouseMove(pointer_);
+    return true;
+}
+
+}  // namespace engine
