@@ -45,16 +45,17 @@ void LevelScript::Start() {
     for (engine::Rect* rect : {&MessageRect, &DescriptionRect, &DescriptionRectSmall}) Helpers::AdjustRectangle(*rect);
 }
 
-void LevelScript::OnEnable() {
-    if (GameInfo* referee = Referee()) {
-        referee->IsTutorialEnabled = true;
-        if (!listening_) {
-            referee->Events()->ScriptSignalled.Subscribe(*this, [this](const ScriptSignal& s) {
-                if (enabled()) Signal(s);
-            });
-            listening_ = true;
-        }
-    }
+void LevelScript::OnEnable() { Listen(); }
+
+void LevelScript::Listen() {
+    GameInfo* referee = Referee();
+    if (!referee) return;
+    referee->IsTutorialEnabled = true;
+    if (listening_) return;
+    referee->Events()->ScriptSignalled.Subscribe(*this, [this](const ScriptSignal& s) {
+        if (enabled()) Signal(s);
+    });
+    listening_ = true;
 }
 
 void LevelScript::OnDisable() {

@@ -71,6 +71,7 @@ public:
     static void ResetClassState();
 
 private:
+    void Listen();
     void InitializeCurrent();
     void DrawPointer(std::vector<engine::TexturePtr>& frames, HUDAnimation& anim, const engine::Rect& rect,
                      const char* name);
