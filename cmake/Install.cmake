@@ -19,6 +19,12 @@ set(PRANKO_INSTALL_DATA ${CMAKE_INSTALL_DATADIR}/pranko)
 if(TARGET pranko)
   install(TARGETS pranko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The platform library goes to the library folder; the framework finds it
+# from the program as ../<libdir>.
+if(TARGET CoreFrameworkNative AND TARGET framework)
+  install(TARGETS CoreFrameworkNative LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  target_compile_definitions(framework PRIVATE PRANKO_INSTALL_LIBDIR="${CMAKE_INSTALL_LIBDIR}")
+endif()
 # The art descriptions are the generator's input, not the game's.
 install(DIRECTORY ${PRANKO_CONTENT_DIR}/ DESTINATION ${PRANKO_INSTALL_DATA}/content
   PATTERN "art" EXCLUDE)

@@ -18,6 +18,7 @@
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
+#include "framework/NativeMessageHandler.h"
 #include "game/Registration.h"
 #include "game/animation/AnimationInstance.h"
 #include "game/core/LocalizationManager.h"
@@ -194,6 +195,45 @@ void WavHeader(const uint8_t* data, std::size_t size) {
     (void)engine::WavHeader::ReadLength(std::vector<uint8_t>(data, data + size), seconds);
 }
 
+// What the bridge hands a receiver must be what the callback was told: as
+// many arguments as announced, none holding a NUL, the name within its size.
+class NativeCheck : public QV::INativeMessageReceiver {
+public:
+    int32_t count = 0;
+    std::size_t moduleSize = 0;
+    bool got = false;
+    void OnNativeMessageReceived(int32_t, const std::string& module, const std::optional<std::vector<std::string>>& args,
+                                 const std::optional<std::vector<uint8_t>>& data) override {
+        got = true;
+        if (module.size() > moduleSize) Found("module name longer than its size", module);
+        if (args && static_cast<int32_t>(args->size()) != count) Found("argument count differs", module);
+        if (args)
+            for (const std::string& a : *args)
+                if (a.find('\0') != std::string::npos) Found("an argument holds a NUL", a);
+        if (data && data->empty()) Found("an empty payload instead of none", module);
+    }
+};
+
+// Byte 0: the announced count; bytes 1-3: how the rest splits into name, argument block and payload.
+void NativeMessage(const uint8_t* data, std::size_t size) {
+    if (size < 4) return;
+    const int32_t count = static_cast<int8_t>(data[0]);
+    const std::size_t rest = size - 4;
+    const std::size_t nameSize = std::min<std::size_t>(data[1], rest);
+    const std::size_t blockSize = std::min<std::size_t>(data[2] * 4u, rest - nameSize);
+    const std::size_t payloadSize = std::min<std::size_t>(data[3], rest - nameSize - blockSize);
+    const char* text = reinterpret_cast<const char*>(data + 4);
+    auto check = std::make_shared<NativeCheck>();
+    check->count = count;
+    check->moduleSize = nameSize;
+    const int32_t id = QV::NativeMessageHandler::RegisterMessageReceiver(check);
+    QV::NativeMessageHandler::NativeMessageReceivedCallback(
+        id, 1, text, static_cast<int32_t>(nameSize), text + nameSize, static_cast<int32_t>(blockSize), count,
+        data + 4 + nameSize + blockSize, static_cast<int32_t>(payloadSize));
+    QV::NativeMessageHandler::ProcessMessages();
+    QV::NativeMessageHandler::UnregisterMessageReceiver(id);
+}
+
 }  // namespace
 
 const std::vector<FuzzTarget>& Targets() {
@@ -202,7 +242,7 @@ const std::vector<FuzzTarget>& Targets() {
         {"preferences", Preferences}, {"script", Script},         {"recording", Recording},
         {"build_scenes", BuildScenes}, {"art_description", ArtDescription}, {"credits", Credits},
         {"loc_xml", LocXml},           {"loc_table", LocTable},             {"pattern", Pattern},
-        {"image_header", ImageHeader}, {"wav_header", WavHeader},
+        {"image_header", ImageHeader}, {"wav_header", WavHeader},           {"native_message", NativeMessage},
     };
     return targets;
 }
