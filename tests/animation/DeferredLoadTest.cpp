@@ -177,6 +177,46 @@ TEST(DeferredSheetLoad, WithoutALevelQueueLoadsAndReleasesAtOnce) {
     EXPECT_FALSE(a.SheetTexture);
 }
 
+TEST(DeferredSheetLoad, AReleasedSheetComesBackWithoutBeingReadAgain) {
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "level queue" : "no queue");
+        AnimationWorld w;
+        TaskScheduler* queue = queued ? &AddLevelQueue(w) : nullptr;
+        auto& controller = w.PawnController();
+        w.Begin();
+        const auto settle = [&] {
+            while (queue && queue->pendingTasks() > 0) queue->RunNextTask();
+        };
+        auto a = Anim(AnimationState::Angry, AnimationType::Single, 10, 0, 3);
+        a.LoadTextureAsync(AnimationWorld::Base, controller);
+        settle();
+        ASSERT_TRUE(a.SheetTexture);
+        const engine::Texture* sheet = a.SheetTexture.get();
+        for (int use = 0; use < 2; ++use) {
+            a.UnloadTexture();
+            settle();
+            EXPECT_FALSE(a.SheetTexture) << "a release still takes the sheet off the animation";
+            // The cache forgets it: a load from the files would give another sheet.
+            engine::Resources::Unload("Sprites/Test/Sheet");
+            if (use == 0)
+                a.LoadTextureAsync(AnimationWorld::Base, controller);
+            else
+                a.LoadTexture(AnimationWorld::Base, controller);
+            settle();
+            EXPECT_EQ(a.SheetTexture.get(), sheet) << "use " << use;
+        }
+    }
+}
+
+TEST(TaskSchedulerQueue, AQueueAddedAfterAMissIsFound) {
+    AnimationWorld w;
+    w.Begin();
+    EXPECT_EQ(TaskScheduler::Current(), nullptr);
+    EXPECT_EQ(TaskScheduler::Current(), nullptr) << "asked again, still none";
+    TaskScheduler& queue = AddLevelQueue(w);
+    EXPECT_EQ(TaskScheduler::Current(), &queue);
+}
+
 TEST(DeferredSheetLoad, ItemControllerLoadsItsSheetsOnePerFrameWhenAsked) {
     AnimationWorld w;
     AddLevelQueue(w);

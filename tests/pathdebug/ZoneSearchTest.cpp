@@ -237,7 +237,12 @@ TEST(ZoneSearchEquivalence, SameRoutesAsTheSortingSearchOnRandomGraphs) {
         ASSERT_EQ(zdr::ZoneController::Zones.size(), static_cast<std::size_t>(n));
         for (int s = 0; s < n; ++s)
             for (int e = 0; e < n; ++e) {
-                if (s == e) continue;
+                if (s == e) {
+                    // No door route from a zone to itself, whatever the searches before left behind.
+                    EXPECT_FALSE(ZoneSearch::GetShortestPath(zones[s], zones[s], zdr::Pawn::WalkerOf(nullptr)))
+                        << s;
+                    continue;
+                }
                 auto expected = LiteralSearch(neighbors, s, e);
                 auto steps = ZoneSearch::GetShortestPath(zones[s], zones[e], zdr::Pawn::WalkerOf(nullptr));
                 ASSERT_EQ(expected.has_value(), steps.has_value()) << s << " to " << e;

@@ -89,9 +89,20 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+namespace {
+// Depth-first in scene order, stopping at the first match.
+GameObject* FirstWithTag(GameObject& g, std::string_view tag) {
+    if (g.CompareTag(tag) && g.activeInHierarchy() && !g.destroying()) return &g;
+    for (std::size_t i = 0; i < g.childCount(); ++i)
+        if (GameObject* found = FirstWithTag(*g.child(i), tag)) return found;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    for (const auto& r : roots_)
+        if (GameObject* found = FirstWithTag(*r, tag)) return found;
+    return nullptr;
 }
 
 void Scene::OnAttached(Component& c) {

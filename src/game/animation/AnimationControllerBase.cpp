@@ -316,7 +316,7 @@ void AnimationControllerBase<T>::ApplySequenceRules(T state) {
 
 template <class T>
 void AnimationControllerBase<T>::OnDestroy() {
-    ForEachAnimation([](Instance& a) { a.SheetTexture.reset(); });
+    ForEachAnimation([](Instance& a) { a.DropSheet(); });
     engine::Resources::UnloadUnusedAssets();
 }
 

@@ -157,20 +157,35 @@ void AnimationInstance<T>::SetupPattern() {
 
 template <class T>
 void AnimationInstance<T>::LoadSheetNow(const std::string& path) {
+    if (keptSheet_ && keptSheet_->path() == path) {
+        SheetTexture = keptSheet_;
+        return;
+    }
     SheetTexture = engine::Resources::Load<engine::Texture>(path);
 }
 
 template <class T>
 void AnimationInstance<T>::ReleaseSheetNow() {
-    // Others holding the same sheet keep it; the last holder frees it.
+    if (SheetTexture) keptSheet_ = std::move(SheetTexture);
     SheetTexture.reset();
+}
+
+template <class T>
+bool AnimationInstance<T>::TakeKeptSheet(const std::string& basePath) {
+    if (!keptSheet_) return false;
+    const std::string& kept = keptSheet_->path();
+    if (kept.size() != basePath.size() + TextureFileName.size() || kept.compare(0, basePath.size(), basePath) != 0 ||
+        kept.compare(basePath.size(), std::string::npos, TextureFileName) != 0)
+        return false;
+    SheetTexture = keptSheet_;
+    return true;
 }
 
 template <class T>
 void AnimationInstance<T>::LoadTexture(const std::string& basePath, AnimationControllerBase<T>& controller) {
     ++sheetRequests_;
     if (SheetTexture) return;
-    LoadSheetNow(basePath + TextureFileName);
+    if (!TakeKeptSheet(basePath)) LoadSheetNow(basePath + TextureFileName);
     if (!SheetTexture)
         engine::Log::Warning(controller.name(), " could not load ", basePath, TextureFileName, " for ",
                              StateName(Name));
@@ -181,8 +196,13 @@ template <class T>
 void AnimationInstance<T>::LoadTextureAsync(const std::string& basePath, AnimationControllerBase<T>& controller) {
     ++sheetRequests_;
     if (SheetTexture) return;
+    TaskScheduler* scheduler = TaskScheduler::Current();
+    if (!scheduler && TakeKeptSheet(basePath)) {
+        Initialize(controller);
+        return;
+    }
     std::string path = basePath + TextureFileName;
-    if (TaskScheduler* scheduler = TaskScheduler::Current()) {
+    if (scheduler) {
         if (!life_) life_ = std::make_shared<Life>(Life{this});
         scheduler->ScheduleTask([life = std::weak_ptr<Life>(life_), path] {
             auto l = life.lock();

@@ -55,6 +55,12 @@ public:
         releaseWaiting_.reset();
     }
 
+    // Lets go of the sheet, the kept one too (the controller is going).
+    void DropSheet() {
+        SheetTexture.reset();
+        keptSheet_.reset();
+    }
+
     void SetStartFrame();
     void LoopToStartFrame() { SetStartFrame(); }
     void AdvanceFrame();
@@ -78,6 +84,8 @@ private:
     };
     void LoadSheetNow(const std::string& path);
     void ReleaseSheetNow();
+    // Puts the kept sheet back on when it is the one at basePath + TextureFileName.
+    bool TakeKeptSheet(const std::string& basePath);
 
     // Queued tasks reach the instance through this; it moves with the
     // instance and is cleared when the instance goes.
@@ -86,6 +94,10 @@ private:
     unsigned sheetRequests_ = 0;
     // The load count a waiting release was asked at, if one waits.
     std::optional<unsigned> releaseWaiting_;
+    // A released sheet stays at hand while the level runs: pawns use the
+    // same items again and again, and loading it anew each time reads and
+    // decodes the picture in the middle of play.
+    engine::TexturePtr keptSheet_;
 };
 
 using PawnAnimationInstance = AnimationInstance<AnimationState>;

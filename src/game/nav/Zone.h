@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ public:
     std::vector<DoorRef> Doors;
     float Cost = 0;
     engine::Ref<Zone> Previous;
+    // The path search's own: which search last reset Cost and Previous, and
+    // where the zone stands in the registry.
+    std::uint64_t SearchStamp = 0;
+    std::size_t SearchIndex = static_cast<std::size_t>(-1);
     bool ExitZone = false;
     engine::TexturePtr BubbleIcon;
 

@@ -74,27 +74,32 @@ bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walke
     steps.clear();
     if (!start) return false;
     const auto& zones = ZoneController::Zones;
-    // Scratch kept between searches (per thread, never re-entered), so
-    // a walk order costs no allocation once the lists have grown. The
-    // registry is sorted by address for lookup only; order comes from the index.
-    thread_local std::vector<std::pair<const Zone*, std::size_t>> registered;
+    // Each search resets only the zones it reaches, the first time it
+    // reaches them; a zone remembers its registry place, checked against
+    // the registry, so nothing walks or sorts the whole list.
+    thread_local std::uint64_t stamp = 0;
     thread_local std::vector<Zone*> open;  // reached, not yet visited, cheapest first
     thread_local std::vector<std::pair<std::size_t, Zone*>> reached;
-    registered.clear();
-    for (std::size_t i = 0; i < zones.size(); ++i) {
-        if (Zone* z = zones[i].get()) {
+    ++stamp;
+    constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    const auto indexOf = [&zones](Zone* z) -> std::size_t {
+        if (z->SearchIndex < zones.size() && zones[z->SearchIndex].get() == z) return z->SearchIndex;
+        z->SearchIndex = kUnlisted;
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            if (zones[i].get() == z) return z->SearchIndex = i;  // a zone listed twice: its first place
+        return kUnlisted;
+    };
+    // A zone outside the registry keeps its scratch from search to search.
+    const auto touch = [&indexOf](Zone* z) -> std::size_t {
+        std::size_t index = indexOf(z);
+        if (index != kUnlisted && z->SearchStamp != stamp) {
+            z->SearchStamp = stamp;
             z->Cost = Helpers::PathCostInfinity;
             z->Previous.reset();
-            registered.emplace_back(z, i);
         }
-    }
-    std::sort(registered.begin(), registered.end());
-    const auto indexOf = [](const Zone* z) -> std::optional<std::size_t> {
-        auto it = std::lower_bound(registered.begin(), registered.end(), z,
-                                   [](const auto& entry, const Zone* key) { return entry.first < key; });
-        if (it == registered.end() || it->first != z) return std::nullopt;
-        return it->second;  // a zone listed twice is found at its first registration
+        return index;
     };
+    touch(start);
     start->Cost = 0;
 
     open.clear();
@@ -106,11 +111,12 @@ bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walke
         for (const engine::Ref<Zone>& ref : current->Neighbors) {
             Zone* n = ref.get();
             if (!n) continue;  // a door whose partner is not below a zone
+            std::size_t index = touch(n);
             if (n->Cost > current->Cost + 1) {
                 n->Previous = current;
                 n->Cost = current->Cost + 1;
-                // A zone outside the registry keeps its scratch but is never visited.
-                if (auto index = indexOf(n)) reached.emplace_back(*index, n);
+                // A zone outside the registry is never visited.
+                if (index != kUnlisted) reached.emplace_back(index, n);
             }
         }
         if (current == end) return BuildPath(start, end, walker, steps);
