@@ -117,7 +117,10 @@ void TrickItem::ReturnToIdleAnimation() {
 
 void TrickItem::SetPrimed(bool primed) {
     Item::SetPrimed(primed);
-    if (!primed) return;
+    if (primed) PlayPrimedLook();
+}
+
+void TrickItem::PlayPrimedLook() {
     if (FuckedUp)
         PlayItemAnimation(PrimedFuckedUp);
     else if (IsTricked() && PrimedTricked != ItemAnimationState::NONE)
@@ -262,6 +265,11 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("Ready", Ready);
     r.Field("BeforeAngry", BeforeAngry);
     r.Field("FuckedUp", FuckedUp);
+    r.Field("BlockValveAfterFix", BlockValveAfterFix);
+    r.Field("DependsPigKeys", DependsPigKeys);
+    r.Field("PigKeys", PigKeys);
+    r.Field("FixAll", FixAll);
+    r.Field("TakeOffIronPrimed", TakeOffIronPrimed);
     r.Field("AnimateAfterUse", AnimateAfterUse);
     r.Field("DontPlayIdleOnStart", DontPlayIdleOnStart);
     r.Field("ForceFuckedUpAnimWhenTricked", ForceFuckedUpAnimWhenTricked);
@@ -277,7 +285,6 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("SetTrickedOnItem", SetTrickedOnItem);
     r.Field("UseMultipleTimes", UseMultipleTimes);
     r.Field("TrickProgressBar", TrickProgressBar);
-    r.Field("CanUndoTrick", CanUndoTrick);
     r.Field("ExtraCoinLinkedTrick", ExtraCoinLinkedTrick);
     r.Field("PlayCustomTrickedSequence", PlayCustomTrickedSequence);
     r.Field("ShouldPlayGrumboldFuckedUpAnim", ShouldPlayGrumboldFuckedUpAnim);

@@ -87,7 +87,6 @@ public:
     engine::Ref<engine::GameObject> TrickProgressBar;
     bool IdleAnimationInProcess = false;
     // Trick toggles of the item placed with the scene.
-    bool CanUndoTrick = false;
     bool ExtraCoinLinkedTrick = false;
     bool PlayCustomTrickedSequence = false;
     bool ShouldPlayGrumboldFuckedUpAnim = false;
@@ -96,6 +95,12 @@ public:
     engine::Ref<Item> ActivateItemTrick;
     // A basket whose priming makes this item's linked trick anger him more.
     engine::Ref<Item> DogBasketBehavior210;
+    // Repair toggles.
+    bool BlockValveAfterFix = false;
+    bool DependsPigKeys = false;
+    engine::Ref<Item> PigKeys;
+    bool FixAll = false;
+    bool TakeOffIronPrimed = false;
 
     TrickItem();
 
@@ -112,6 +117,7 @@ public:
     // After Grumbold's anger: repairs it when it may be repaired, else
     // sends him for its tool, else it stays spoiled (TrickItemRepair.cpp).
     virtual void TryFix();
+    void Fix() override;
     bool CauseSicknessWhenTricked = false;
 
     // Pranko prepares the trick; a pawn falls for it.
@@ -136,6 +142,8 @@ public:
     void PlayItemSequence(const ItemSequence& sequence);
     void ReturnToIdleAnimation();
     void SetPrimed(bool primed) override;
+    // The primed look by its state, leaving the priming itself alone.
+    void PlayPrimedLook();
     void PlayReady();
     void PlayZoneEnter() override;
     void PlayZoneLeave() override;

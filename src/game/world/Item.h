@@ -292,6 +292,8 @@ public:
     engine::Ref<Item> FixItemTrick;
     engine::Ref<Item> FixItemTrickLinked;
     engine::Ref<Item> ExtraItemAux;
+    // Activated when the tricked launch pad is repaired.
+    engine::Ref<Item> Rabbit206;
     engine::Vector3 DeltaFixLocation;
     bool AngryWithoutAnimations = false;
     engine::Ref<Item> PawnToAffectOnlyWhenLinked;

@@ -4,6 +4,7 @@
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
+#include "game/world/NamedRules.h"
 
 namespace zdr {
 namespace {
@@ -17,12 +18,18 @@ void Untrick(Item* item) {
 }  // namespace
 
 void Item::Fix() {
-    if (IGameInfo* game = IGameInfo::Current())
-        if (Pawn* g = game->GetGrumbold()) g->OnItemRepaired(this, RestartCurrentActionAfterTricked && Tricked);
+    IGameInfo* game = IGameInfo::Current();
+    Pawn* grumbold = game ? game->GetGrumbold() : nullptr;
+    NamedRules& named = Named();
+    // The "when tricked" rules below all look before `Tricked` is cleared.
+    if (grumbold) grumbold->OnItemRepaired(this, false);
+    named.OnRepairStarts(*this);
+    if (grumbold && RestartCurrentActionAfterTricked && Tricked) grumbold->OnItemRepaired(this, true);
     if (Item* activate = ActivateItemAfterFix.get()) {
         activate->SetEnabled(true);
         activate->gameObject().SetActive(true);
     }
+    named.OnRepair(*this);
     if (UseItemMultipleTimes) UseOnce = false;
     if (FixItemTrickLinked && Tricked && LinkedItemTrick && LinkedItemTrick->Tricked) Untrick(LinkedItemTrick.get());
     Tricked = false;
@@ -64,6 +71,7 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("FixItemTrick", FixItemTrick);
     r.Field("FixItemTrickLinked", FixItemTrickLinked);
     r.Field("ExtraItemAux", ExtraItemAux);
+    r.Field("Rabbit206", Rabbit206);
     r.Field("DeltaFixLocation", DeltaFixLocation);
     r.Field("AngryWithoutAnimations", AngryWithoutAnimations);
     r.Field("PawnToAffectOnlyWhenLinked", PawnToAffectOnlyWhenLinked);

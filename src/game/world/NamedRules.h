@@ -128,6 +128,19 @@ public:
     // The kid has a rule for it (unplayed where the level has no kid).
     virtual bool HasKidRule() const { return false; }
 
+    // ---- repair. The "when tricked" rules see `Tricked` still set.
+    // Before his interrupted action is set to repeat.
+    virtual void OnRepairStarts(Item&) {}
+    // After `ActivateItemAfterFix`, before the generic flags change.
+    virtual void OnRepair(Item&) {}
+    // A trick item's own repair, after the item's.
+    virtual void OnTrickItemRepaired(Item&) {}
+    virtual bool ShowsAgainOnRepair() const { return true; }
+    // `TakeOffIronPrimed` took its priming away.
+    virtual void OnPrimedTakenOffOnRepair(Item&) {}
+    // True: the repair leaves its look as it is.
+    virtual bool StopsLooksOnRepair(Item&) { return false; }
+
     // ---- Pranko's zone change, with the item he last used.
     virtual void OnPrankoChangesZone(Item&, Zone* /*entered*/) {}
 

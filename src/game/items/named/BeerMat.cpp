@@ -14,6 +14,11 @@ public:
         if (self.GrumboldPrimeAnimation && !self.GrumboldPrimeAnimation->empty())
             (*self.GrumboldPrimeAnimation)[0] = AnimationState::BeachPinLayDown;
     }
+    // Repaired, his priming starts by lying down on the beach.
+    void OnRepair(Item& self) override {
+        if (self.GrumboldPrimeAnimation && !self.GrumboldPrimeAnimation->empty())
+            (*self.GrumboldPrimeAnimation)[0] = AnimationState::BeachLayDown;
+    }
 };
 
 }  // namespace

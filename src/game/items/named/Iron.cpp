@@ -1,6 +1,6 @@
 // The iron: used once; tried again it is no wrong trick; after Grumbold's anger at it his
 // routine leaves its last path once, and late in his day its action sends him back to
-// the start of his routine once.
+// the start of his routine once. Repaired with its priming taken off, it may be used again.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -20,6 +20,7 @@ public:
         return std::nullopt;
     }
     void OnTrickSet(Item& self) override { self.UseOnce = true; }
+    void OnPrimedTakenOffOnRepair(Item& self) override { self.UseOnce = false; }
     bool SendsRoutineBack(Item& self, int activeIndex) override {
         if (!self.ChangeIronRoutine || activeIndex <= 8) return false;
         self.ChangeIronRoutine = false;

@@ -6,6 +6,7 @@ void RegisterNamedRooms() {
     named::RegisterAngryElephant();
     named::RegisterArmsBowl();
     named::RegisterBed();
+    named::RegisterBeer();
     named::RegisterBeerMat();
     named::RegisterBridgeRail();
     named::RegisterCabinPhone();
@@ -17,6 +18,7 @@ void RegisterNamedRooms() {
     named::RegisterDirtyCarpet();
     named::RegisterDog();
     named::RegisterDogFifi();
+    named::RegisterElectricTrap();
     named::RegisterElectricTrapTatter();
     named::RegisterElephantBucket();
     named::RegisterFirstAid();
@@ -24,12 +26,16 @@ void RegisterNamedRooms() {
     named::RegisterFootball();
     named::RegisterGroundMarbles();
     named::RegisterIron();
+    named::RegisterLaunchPad();
     named::RegisterLionStatue();
     named::RegisterMechanicalBull();
     named::RegisterMechanicalBullWait();
+    named::RegisterPig();
     named::RegisterPigKeys();
     named::RegisterPipe();
     named::RegisterPlant();
+    named::RegisterPlantCarnivore();
+    named::RegisterPolish();
     named::RegisterPullKart();
     named::RegisterRake();
     named::RegisterRope();
@@ -37,10 +43,11 @@ void RegisterNamedRooms() {
     named::RegisterSandCastle();
     named::RegisterSnake();
     named::RegisterToolBox();
+    named::RegisterTurbanShop();
     named::RegisterValveHot();
     named::RegisterValveMain();
-    named::RegisterWaterPuddle();
     named::RegisterWateringCan();
+    named::RegisterWaterPuddle();
     named::RegisterWhipStonePlate();
     named::RegisterZornaMat();
     named::RegisterZornaMatBeach();

@@ -1,4 +1,4 @@
-// The pipe: its collider follows Grumbold's priming.
+// The pipe: its collider follows Grumbold's priming; a repair leaves it hidden.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -13,6 +13,7 @@ public:
     void OnGrumboldToggledPrime(Item& self) override {
         if (!self.Primed) self.SetColliderEnabled(false);
     }
+    bool ShowsAgainOnRepair() const override { return false; }
     void OnGrumboldPrimeStarts(Item& self) override {
         if (self.Primed) self.SetColliderEnabled(true);
     }

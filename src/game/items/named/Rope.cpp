@@ -12,6 +12,12 @@ class Rope : public NamedRules {
 public:
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
     void OnTrickSet(Item& self) override { self.UseOnce = true; }
+    // Once he fell for it, a repair lets Pranko set it again.
+    void OnTrickItemRepaired(Item& self) override {
+        if (!self.GotTricked) return;
+        self.GotTricked = false;
+        self.UseOnce = false;
+    }
 };
 
 }  // namespace

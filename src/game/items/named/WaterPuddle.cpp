@@ -16,6 +16,8 @@ public:
         self.FinalDeltaLocationNormal = self.FinalDeltaLocationNormal * -1.0f;
         return true;
     }
+    // A repair puts the water back without moving its use points again.
+    void OnRepair(Item& self) override { self.Primed = true; }
     bool ChecksFinalPositionsAfterUse() const override { return true; }
 };
 

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../characters/ItemWorld.h"
+#include "game/animation/ItemAnimationController.h"
+#include "game/characters/Grumbold.h"
+#include "game/items/TrickItem.h"
+#include "game/routine/ActionManager.h"
+
+namespace {
+
+using itemtest::ItemWorld;
+using itemtest::Seq;
+using zdr::InventoryType;
+using zdr::Item;
+using zdr::TrickItem;
+using S = zdr::AnimationState;
+using I = zdr::ItemAnimationState;
+
+// Grumbold has fallen for the item: it is tricked, counted, and he is in his reaction.
+void FallenFor(ItemWorld& w, Item& item) {
+    item.Tricked = item.GotTricked = item.AlreadyTricked = true;
+    w.grumbold->TrickedAux = true;
+}
+
+zdr::ActionManager& Routine(ItemWorld& w, int activeIndex) {
+    auto* routine = w.scene().CreateObject("Routine").AddComponent<zdr::ActionManager>();
+    routine->ActiveActionIndex = activeIndex;
+    w.grumbold->ActionManager = routine;
+    return *routine;
+}
+
+TEST(Repair, TheRepairClearsTheTrickInItsOrderAndNeverTheCount) {
+    struct Case {
+        const char* what;
+        std::function<void(ItemWorld&, TrickItem&, TrickItem&)> before;
+        std::function<void(ItemWorld&, TrickItem&, TrickItem&)> check;
+    };
+    const Case cases[] = {
+        {"a plain repair", [](ItemWorld&, TrickItem&, TrickItem&) {},
+         [](ItemWorld& w, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.Tricked);
+             EXPECT_TRUE(i.GotTricked && i.AlreadyTricked) << "a repaired trick is not counted again";
+             EXPECT_FALSE(w.grumbold->TrickedAux);
+         }},
+        {"used many times, then blocked: the block wins",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.UseOnce = i.UseItemMultipleTimes = i.BlockAfterFix = i.CanUndoTrick = true;
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_TRUE(i.UseOnce);
+             EXPECT_FALSE(i.CanUndoTrick);
+         }},
+        {"used many times", [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = i.UseItemMultipleTimes = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_FALSE(i.UseOnce); }},
+        {"linked, both tricked",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.FixItemTrickLinked = &o;
+             i.LinkedItemTrick = &o;
+             o.Tricked = true;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_FALSE(o.Tricked); }},
+        {"linked, only the linked one tricked",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.FixItemTrickLinked = &o;
+             i.LinkedItemTrick = &o;
+             i.Tricked = false;
+             o.Tricked = true;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_TRUE(o.Tricked); }},
+        {"another trick repaired along", [](ItemWorld&, TrickItem& i, TrickItem& o) { i.FixItemTrick = &o, o.Tricked = true; },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_FALSE(o.Tricked); }},
+        {"fixed texts",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.UseFixedStrings = true;
+             i.NameFixedString = "N";
+             i.WithFixedString = "W";
+             i.DescriptionFixedString = "D";
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_EQ(i.NameString + i.WithString + i.DescriptionString, "NWD");
+         }},
+        {"everything undone", [](ItemWorld&, TrickItem& i, TrickItem&) { i.FixAll = i.Primed = i.IsUsing = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.Primed || i.IsUsing);
+             EXPECT_TRUE(i.NextActionAfterGramaphoneTricked);
+         }},
+        {"the valve blocked",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.BlockValveAfterFix = true;
+             i.RequiredInventory = InventoryType::IT2_Bucket;
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_EQ(i.RequiredInventory, InventoryType::IT_Balloon);
+             EXPECT_TRUE(i.ChangeMouseOverAfterTrick);
+         }},
+        {"the iron's priming taken off", [](ItemWorld&, TrickItem& i, TrickItem&) { i.TakeOffIronPrimed = i.Primed = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.Primed);
+             EXPECT_TRUE(i.ChangeIronRoutine && i.ChangeIronRoutineLastPath);
+         }},
+        {"hidden while tricked: shown again", [](ItemWorld&, TrickItem& i, TrickItem&) { i.SetObjectHidden(true); },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_FALSE(i.IsHidden); }},
+        {"hidden, not to be shown on repair",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.SetObjectHidden(true);
+             i.DontShowOnFix = true;
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.IsHidden); }},
+        {"hidden, and the tool Grumbold carries",
+         [](ItemWorld& w, TrickItem& i, TrickItem&) {
+             i.SetObjectHidden(true);
+             w.grumbold->FixingItem = &i;
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.IsHidden); }},
+        {"carried away: its looks wait for its return",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.UseAtOtherPlace = true;
+             i.AtHome = false;
+             i.SetObjectHidden(true);
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.Tricked);
+             EXPECT_TRUE(i.IsHidden);
+             EXPECT_TRUE(i.TrickedObject->activeSelf());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& item = w.AddItem<TrickItem>("Chair");
+        auto& other = w.AddItem<TrickItem>("Stool");
+        item.TrickedObject = &w.scene().CreateObject("ChairTricked", &item.gameObject());
+        w.Begin();
+        FallenFor(w, item);
+        c.before(w, item, other);
+        item.Fix();
+        c.check(w, item, other);
+        if (!item.IsAway()) {
+            EXPECT_FALSE(item.TrickedObject->activeSelf()) << "the tricked picture goes";
+        }
+    }
+}
+
+TEST(Repair, AnInterruptedActionRepeatsOnlyWhenTheItemWasTricked) {
+    for (bool tricked : {true, false}) {
+        ItemWorld w;
+        auto& item = w.AddItem<TrickItem>("Chair");
+        item.RestartCurrentActionAfterTricked = true;
+        w.Begin();
+        zdr::ActionManager& routine = Routine(w, 3);
+        item.Tricked = tricked;
+        item.Fix();
+        EXPECT_EQ(routine.ActiveActionIndex, tricked ? 2 : 3) << "tricked " << tricked;
+    }
+}
+
+TEST(Repair, AfterHisAngerTheItemIsRepairedSpoiledOrWaitsForTheTool) {
+    struct Case {
+        const char* what;
+        bool canFix;
+        bool tool;
+        bool carrying;
+        bool tricked;  // after
+        bool spoiled;
+    };
+    const Case cases[] = {
+        {"may be repaired", true, false, false, false, false},
+        {"may not, and no tool", false, false, false, true, true},
+        {"a tool, Grumbold's hands free: he goes for it", false, true, false, true, false},
+        {"a tool, but he carries another", false, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& item = w.AddItem<TrickItem>("Chair");
+        auto& tool = w.AddItem<Item>("Hammer");
+        auto& wrench = w.AddItem<Item>("Wrench");
+        auto& victim = w.AddItem<Item>("Vase");
+        w.Begin();
+        FallenFor(w, item);
+        item.CanFix = c.canFix;
+        if (c.tool) item.FixingItem = &tool;
+        if (c.carrying) w.grumbold->FixingItem = &wrench;
+        item.LetUntrickTrickedItem = true;
+        item.SetTrickedOnItem = &victim;
+        victim.Tricked = true;
+        item.TryFix();
+        EXPECT_EQ(item.Tricked, c.tricked);
+        EXPECT_EQ(item.FuckedUp, c.spoiled);
+        EXPECT_FALSE(victim.Tricked) << "the item it set tricked is let off in every case";
+        EXPECT_TRUE(victim.GotTricked);
+    }
+}
+
+TEST(Repair, ASpoiledItemIsNoTrickAndSaysSoUntilARepairWithItsTool) {
+    ItemWorld w;
+    auto& item = w.AddItem<TrickItem>("Chair");
+    w.Begin();
+    item.CanFix = false;
+    item.NameFuckedupString = "BROKEN_CHAIR";
+    FallenFor(w, item);
+    item.TryFix();
+    EXPECT_TRUE(item.FuckedUp);
+    EXPECT_FALSE(item.IsTricked());
+    EXPECT_EQ(item.GetNameString(), "BROKEN_CHAIR");
+    item.Tricked = true;  // Pranko sets it again: still spoiled, still no trick
+    item.TryFix();
+    EXPECT_TRUE(item.FuckedUp);
+    EXPECT_FALSE(item.IsTricked());
+}
+
+TEST(Repair, ATrickedToolThatIsRepairedWithItselfIsUsedOnce) {
+    ItemWorld w;
+    auto& chair = w.AddItem<TrickItem>("Chair");
+    auto& hammer = w.AddItem<TrickItem>("Hammer");
+    chair.GrumboldUseAnimation = hammer.GrumboldUseAnimation = Seq({S::AngryEasyUp});
+    chair.GrumboldUseTrickedAnimation = hammer.GrumboldUseTrickedAnimation = Seq({S::AngryHard});
+    w.Begin();
+    chair.FixingItem = &hammer;
+    hammer.FixingItem = &hammer;  // the tool is repaired with itself
+    chair.Tricked = hammer.Tricked = true;
+    w.grumbold->FixingItem = &hammer;
+    EXPECT_TRUE(chair.GrumboldUse(w.grumbold)) << "he ends with the tool's plain use";
+    EXPECT_FALSE(chair.Tricked);
+    EXPECT_FALSE(hammer.Tricked) << "the tricked tool is used and repaired once";
+}
+
+// ---- the repair rules of named objects ------------------------------------
+
+template <class T = TrickItem>
+T& Named(ItemWorld& w, const std::string& name) {
+    return w.AddItem<T>(name);
+}
+
+TEST(NamedRepairs, EachNameChangesItsOwnItemOnRepair) {
+    struct Case {
+        const char* name;
+        const char* what;
+        std::function<void(ItemWorld&, TrickItem&, TrickItem&)> before;
+        std::function<void(ItemWorld&, TrickItem&, TrickItem&)> check;
+    };
+    const Case cases[] = {
+        {"TurbanShop", "usable again", [](ItemWorld&, TrickItem& i, TrickItem&) { i.Used = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_FALSE(i.Used); }},
+        {"BeerMat", "his priming starts by lying down",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.GrumboldPrimeAnimation = Seq({S::Search, S::AngryHard}); },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_EQ((*i.GrumboldPrimeAnimation)[0], S::BeachLayDown);
+             EXPECT_EQ((*i.GrumboldPrimeAnimation)[1], S::AngryHard);
+         }},
+        {"BeerMat", "no priming sequence", [](ItemWorld&, TrickItem& i, TrickItem&) { i.GrumboldPrimeAnimation = Seq({}); },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.GrumboldPrimeAnimation->empty()); }},
+        {"WaterPuddle", "the water is back, its use points stay",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.DeltaLocation = {1, 0, 0}; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_TRUE(i.Primed);
+             EXPECT_EQ(i.DeltaLocation.x, 1.0f);
+         }},
+        {"Polish", "untricked: the extra picture goes",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.Tricked = false;
+             i.ExtraItemAux = &o;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_TRUE(o.IsHidden); }},
+        {"Polish", "tricked: it stays", [](ItemWorld&, TrickItem& i, TrickItem& o) { i.ExtraItemAux = &o; },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_FALSE(o.IsHidden); }},
+        {"LaunchPad", "tricked: the rabbit comes",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.Rabbit206 = &o;
+             o.gameObject().SetActive(false);
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_TRUE(o.gameObject().activeSelf()); }},
+        {"LaunchPad", "untricked: no rabbit",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.Tricked = false;
+             i.Rabbit206 = &o;
+             o.gameObject().SetActive(false);
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_FALSE(o.gameObject().activeSelf()); }},
+        {"PlantCarnivore", "compound-tricked: only the compound trick goes",
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             i.CompoundTricked = true;
+             i.CompoundRequiredInventory = InventoryType::IT2_Piranha;
+         },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.CompoundTricked);
+             EXPECT_EQ(i.CompoundRequiredInventory, InventoryType::IT2_Piranha);
+         }},
+        {"PlantCarnivore", "no compound trick: the piranha is no longer asked for",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.CompoundRequiredInventory = InventoryType::IT2_Piranha; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_EQ(i.CompoundRequiredInventory, InventoryType::IT_NONE); }},
+        {"Rope", "fallen for: may be set again", [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) {
+             EXPECT_FALSE(i.GotTricked);
+             EXPECT_FALSE(i.UseOnce);
+         }},
+        {"Rope", "never fallen for: stays used",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = true, i.GotTricked = false; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.UseOnce); }},
+        {"Iron", "priming taken off: usable again",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = i.TakeOffIronPrimed = i.Primed = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_FALSE(i.UseOnce); }},
+        {"Iron", "priming kept: stays used", [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.UseOnce); }},
+        {"Chair", "another name with the iron's toggle: stays used",
+         [](ItemWorld&, TrickItem& i, TrickItem&) { i.UseOnce = i.TakeOffIronPrimed = i.Primed = true; },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.UseOnce); }},
+        {"Pipe", "stays hidden", [](ItemWorld&, TrickItem& i, TrickItem&) { i.SetObjectHidden(true); },
+         [](ItemWorld&, TrickItem& i, TrickItem&) { EXPECT_TRUE(i.IsHidden); }},
+        {"Pig", "its keys lose their trick",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.DependsPigKeys = true;
+             i.PigKeys = &o;
+             o.Tricked = o.Primed = true;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_FALSE(o.Tricked || o.Primed); }},
+        {"Pig", "keys it does not depend on keep theirs",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.PigKeys = &o;
+             o.Tricked = o.Primed = true;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_TRUE(o.Tricked && o.Primed); }},
+        {"Chair", "another name keeps its keys",
+         [](ItemWorld&, TrickItem& i, TrickItem& o) {
+             i.DependsPigKeys = true;
+             i.PigKeys = &o;
+             o.Tricked = true;
+         },
+         [](ItemWorld&, TrickItem&, TrickItem& o) { EXPECT_TRUE(o.Tricked); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        ItemWorld w;
+        auto& item = Named(w, c.name);
+        auto& other = Named(w, "Other");
+        w.Begin();
+        FallenFor(w, item);
+        c.before(w, item, other);
+        item.Fix();
+        c.check(w, item, other);
+    }
+}
+
+zdr::ItemAnimationController& Looks(Item& item, std::initializer_list<I> states) {
+    auto* c = item.gameObject().AddComponent<zdr::ItemAnimationController>();
+    for (I s : states) {
+        zdr::ItemAnimationInstance a;
+        a.Name = s;
+        a.Type = zdr::AnimationType::Looping;
+        a.FrameRate = 10;
+        a.StartFrame = 0;
+        a.EndFrame = 1;
+        a.SheetColumns = 2;
+        a.SheetRows = 1;
+        c->Animations.push_back(a);
+    }
+    item.AnimController = c;
+    return *c;
+}
+
+TEST(NamedRepairs, TheBeerStandsDirtyAWhileAfterItsRepairUnlessSetAgain) {
+    for (bool setAgain : {false, true}) {
+        ItemWorld w;
+        auto& beer = Named(w, "Beer");
+        zdr::ItemAnimationController& looks = Looks(beer, {I::BBQStart, I::BBQDirty});
+        beer.IdleNormal = I::BBQStart;
+        beer.Animating = beer.Looping = true;
+        w.Begin();
+        FallenFor(w, beer);
+        beer.Fix();
+        EXPECT_EQ(beer.IdleNormal, I::BBQStart) << "not at once";
+        if (setAgain) beer.Primed = true;
+        w.Frame(30);
+        EXPECT_EQ(beer.IdleNormal, setAgain ? I::BBQStart : I::BBQDirty) << "set again " << setAgain;
+        if (!setAgain) {
+            EXPECT_EQ(looks.AnimState(), I::BBQDirty);
+        }
+    }
+}
+
+TEST(NamedRepairs, TheElectricTrapKeepsTheLookItHasWhenRepaired) {
+    ItemWorld w;
+    auto& trap = Named(w, "ElectricTrap");
+    zdr::ItemAnimationController& looks = Looks(trap, {I::BBQStart, I::BBQFire});
+    trap.IdleNormal = I::BBQStart;
+    trap.IdleTricked = I::BBQFire;
+    trap.Animating = trap.Looping = true;
+    w.Begin();
+    FallenFor(w, trap);
+    trap.ReturnToIdleAnimation();
+    trap.Fix();
+    EXPECT_FALSE(looks.enabled());
+    EXPECT_EQ(looks.AnimState(), I::BBQFire);
+}
+
+}  // namespace
