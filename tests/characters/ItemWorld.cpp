@@ -1,5 +1,6 @@
 #include "ItemWorld.h"
 
+#include "game/items/PrankoUseRules.h"
 #include "game/items/named/NamedRooms.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Time.h"
@@ -20,6 +21,7 @@ ItemWorld::ItemWorld(std::unique_ptr<engine::Scene> scene)
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     zdr::RegisterNamedRooms();
+    zdr::PrankoUseRules::Install();
     scene_ = pending_.get();
     referee = scene_->CreateObject("GameInfo").AddComponent<Referee>();
     zdr::IGameInfo::SetCurrent(referee);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/items/PrankoUseRules.h"
 #include "game/items/named/NamedRooms.h"
 
 namespace leveltest {
@@ -17,6 +18,7 @@ RefereeWorld::RefereeWorld(double frameSeconds)
       frame(frameSeconds),
       pending_(std::make_unique<engine::Scene>("RefereeTest")) {
     zdr::RegisterNamedRooms();
+    zdr::PrankoUseRules::Install();
     engine::ClassState::ResetAll();
     engine::Time::Reset();
     // The cast has no sheets; their load warnings say nothing here.

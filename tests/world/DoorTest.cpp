@@ -7,6 +7,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/world/Pawn.h"
 #include "game/world/Door.h"
+#include "game/world/IPrankoUseRules.h"
 #include "WorldFixture.h"
 
 using zdr::AnimationState;
@@ -76,6 +77,54 @@ protected:
 };
 
 using Calls = std::vector<std::string>;
+
+// Stands in for the items' use rules: answers `allow` and notes who asked.
+struct AnsweringRules : zdr::IPrankoUseRules {
+    bool allow = false;
+    std::vector<std::pair<zdr::Item*, zdr::Pawn*>> asked;
+    bool CanPrankoUse(zdr::Item& item, zdr::Pawn* pawn) override {
+        asked.emplace_back(&item, pawn);
+        return allow;
+    }
+};
+
+// A door and a plain item reach Pranko's use rules only through what is
+// installed; a locked door answers by itself.
+TEST_F(DoorTest, PrankosUseCheckAsksTheInstalledRules) {
+    struct Case {
+        const char* what;
+        bool door, locked, install, allow;
+        bool expected, asked;
+    };
+    const Case cases[] = {
+        {"plain item, no rules", false, false, false, false, false, false},
+        {"plain item, rules allow", false, false, true, true, true, true},
+        {"plain item, rules refuse", false, false, true, false, false, true},
+        {"open door, no rules", true, false, false, false, false, false},
+        {"open door, rules allow", true, false, true, true, true, true},
+        {"locked door, rules allow", true, true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Door* door = MakeDoor(false);
+        zdr::Item* item = door;
+        if (!c.door) item = door->gameObject().scene().CreateObject("Chair").AddComponent<zdr::Item>();
+        door->Locked = c.locked;
+        AnsweringRules rules;
+        rules.allow = c.allow;
+        zdr::IPrankoUseRules::Install(c.install ? &rules : nullptr);
+        const bool answer = item->CanPrankoUse(pranko);
+        zdr::IPrankoUseRules::Install(nullptr);
+        EXPECT_EQ(answer, c.expected);
+        if (c.asked) {
+            ASSERT_EQ(rules.asked.size(), 1u);
+            EXPECT_EQ(rules.asked[0].first, item);
+            EXPECT_EQ(rules.asked[0].second, pranko);
+        } else {
+            EXPECT_TRUE(rules.asked.empty());
+        }
+    }
+}
 
 TEST_F(DoorTest, WithoutControllerThePawnIsHandedOverWithinTheCall) {
     Door* door = MakeDoor(false);

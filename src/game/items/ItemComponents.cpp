@@ -8,6 +8,7 @@
 #include "game/items/InspectItem.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemContentCheck.h"
+#include "game/items/PrankoUseRules.h"
 #include "game/items/Rake.h"
 #include "game/items/SearchItem.h"
 #include "game/items/Television.h"
@@ -26,6 +27,7 @@ void RegisterItemComponents() {
         engine::ReferenceCheck::AddRule("trick items at rest", &ItemContentCheck::RestingLooks);
         engine::ReferenceCheck::AddRule("named objects", &ItemContentCheck::NamedObjects);
         RegisterNamedRooms();
+        PrankoUseRules::Install();
         return true;
     }();
     (void)once;

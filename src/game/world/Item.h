@@ -337,6 +337,7 @@ public:
     virtual bool PlayZornaAnimation(Pawn* zorna);
     virtual void SetPrimed(bool primed);
     virtual bool GrumboldUnprime(Pawn* pawn);
+    // Pranko's use rules as installed (IPrankoUseRules); none refuse.
     virtual bool CanPrankoUse(Pawn* pawn);
     virtual void CheckDescriptionTooltip();
     virtual bool ShouldUseAfterAnimationFinishes() { return false; }
@@ -419,6 +420,8 @@ public:
     float GetDistanceToPawn(const Pawn* pawn) const;
     // Back to the unlocked cursor picture.
     void SetMouseOverNotLocked();
+    // The cursor picture `name` (below MouseOverBasePath).
+    void LoadMouseOverIcon(const std::string& name);
     void SetUnUsed() { Used = false; }
     void LoadGrumboldAnimations();
     void UnloadGrumboldAnimations();
@@ -450,18 +453,12 @@ public:
 
 protected:
     void ReflectZone(engine::Reflector& r) override;
-    void LoadMouseOverIcon(const std::string& name);
     // Plays `sequence` on `pawn` (nothing for none or an empty one).
     static void PlaySequenceOn(Pawn* pawn, const PawnSequence& sequence);
 
 private:
     // Sequence-controlled hiding, on each step of a pawn's sequence.
     void OnSequenceIndexChanged();
-    // The use rules of Pranko after the early named ones (the ladder of
-    // priming, requirements and locks).
-    bool CanPrankoUseObjectRules(Pawn* pawn, const std::shared_ptr<Inventory>& inv, Item* src);
-    bool AcceptPrankoUse();
-    bool RunDexterityGame(Pawn* pawn, const std::shared_ptr<Inventory>& inv, bool searchGame);
     // Primes this item and its chain without looping on a content cycle.
     bool PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited);
     void ActivateProgressBar(int pawnIndex);

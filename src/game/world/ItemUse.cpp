@@ -1,5 +1,6 @@
 // How each kind of pawn uses an item, and what a completed use does.
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
@@ -8,6 +9,7 @@
 #include "game/world/Pawn.h"
 #include "game/world/IItemNeighbour.h"
 #include "game/world/IItemPlayer.h"
+#include "game/world/IPrankoUseRules.h"
 #include "game/world/IProgressBar.h"
 #include "game/world/Item.h"
 
@@ -22,6 +24,21 @@ std::unordered_set<const Item*>& FixingChain() {
 }
 
 }  // namespace
+
+// Without the items' rules (a world on its own) Pranko uses nothing.
+bool Item::CanPrankoUse(Pawn* pawn) {
+    IPrankoUseRules* rules = IPrankoUseRules::Installed();
+    return rules && rules->CanPrankoUse(*this, pawn);
+}
+
+void Item::DoubleRequiredItemsBehavior() {
+    if (SecondRequiredInventory == InventoryType::IT_NONE) return;
+    std::swap(RequiredInventory, SecondRequiredInventory);
+    std::swap(GrumboldUseTrickedAnimation, GrumboldUseSecondTrickedAnimation);
+    std::swap(AlreadyTricked, SecondAlreadyTricked);
+    std::swap(DescriptionTrickedString, SecondRequiredItemString);
+    std::swap(NameTrickedString, NameCompoundString);
+}
 
 bool Item::Use(Pawn* pawn) {
     LastPawnUse = pawn;
