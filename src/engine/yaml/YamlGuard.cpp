@@ -106,12 +106,33 @@ YamlGuard::Problem At(std::string_view text, const YAML::Mark& mark, std::string
 
 }  // namespace
 
-bool YamlGuard::Load(std::string_view text, YAML::Node& out, Problem& problem, const Limits& limits) {
-    if (text.size() > limits.maxBytes) {
-        problem = Problem{0, 0, "the file is larger than " + std::to_string(limits.maxBytes / 1024) + " KB"};
-        return false;
+namespace {
+
+// Whether a collection lies more than `maxDepth` collections deep (the
+// counter's depth), walked without recursion.
+bool Deeper(const YAML::Node& root, int maxDepth) {
+    std::vector<std::pair<YAML::Node, int>> stack{{root, 0}};
+    while (!stack.empty()) {
+        auto [node, depth] = std::move(stack.back());
+        stack.pop_back();
+        if (!node.IsMap() && !node.IsSequence()) continue;
+        if (depth >= maxDepth) return true;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (node.IsMap()) {
+                stack.emplace_back(it->first, depth + 1);
+                stack.emplace_back(it->second, depth + 1);
+            } else {
+                stack.emplace_back(*it, depth + 1);
+            }
+        }
     }
-    const std::string copy(text);
+    return false;
+}
+
+// The parser's events walked for the limits, then the tree built: the
+// first problem in the text's order wins.
+bool CountThenLoad(const std::string& copy, std::string_view text, YAML::Node& out, YamlGuard::Problem& problem,
+                   const YamlGuard::Limits& limits) {
     try {
         {
             std::istringstream in(copy);
@@ -129,6 +150,30 @@ bool YamlGuard::Load(std::string_view text, YAML::Node& out, Problem& problem, c
         problem = At(text, e.mark, e.msg);
     }
     return false;
+}
+
+}  // namespace
+
+bool YamlGuard::Load(std::string_view text, YAML::Node& out, Problem& problem, const Limits& limits) {
+    if (text.size() > limits.maxBytes) {
+        problem = Problem{0, 0, "the file is larger than " + std::to_string(limits.maxBytes / 1024) + " KB"};
+        return false;
+    }
+    const std::string copy(text);
+    // Text without a '*' holds no alias, so one parse builds the tree and a
+    // walk of it checks the nesting. Anything refused is looked at again
+    // event by event, so the message and its place stay those of the counter.
+    if (copy.find('*') == std::string::npos) {
+        try {
+            YAML::Node tree = YAML::Load(copy);
+            if (!Deeper(tree, limits.maxDepth)) {
+                out.reset(tree);
+                return true;
+            }
+        } catch (const YAML::Exception&) {
+        }
+    }
+    return CountThenLoad(copy, text, out, problem, limits);
 }
 
 }  // namespace engine
