@@ -42,4 +42,16 @@ TEST_F(ItemDataCheck, FlagsUnsolvableItemsWithFileAndLineAndPassesTheShippedCont
         EXPECT_NE(out.find(edition), std::string::npos) << edition << "\n" << out;
 }
 
+TEST_F(ItemDataCheck, FlagsWatchingAnimalsWithNobodyToCallOrNoZone) {
+    std::string out;
+    EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/alerters"}, out), 0);
+    for (const char* line :
+         {"Scenes/Watchdogs.yaml:8: GameInfo: GameInfo.Grumbold: not set; the alerter Dog has nobody to call",
+          "Scenes/Watchdogs.yaml:8: GameInfo: GameInfo.Grumbold: not set; the alerter Stray has nobody to call",
+          "Scenes/Watchdogs.yaml:23: Stray: Alerter.Zone: not set; it watches no zone"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("GameInfo.Pranko: not set"), std::string::npos) << "the referee names Pranko:\n" << out;
+    EXPECT_EQ(out.find("Dog: Alerter.Zone"), std::string::npos) << "the dog watches Zone01:\n" << out;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/characters/CharacterComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/characters/Alerter.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
@@ -14,6 +15,7 @@ void RegisterCharacterComponents() {
     engine::TypeRegistry::Register<Grumbold>("Grumbold");
     engine::TypeRegistry::Register<Mother>("Mother");
     engine::TypeRegistry::Register<Zorna>("Zorna");
+    engine::TypeRegistry::Register<Alerter>("Alerter");
 }
 
 }  // namespace zdr

@@ -8,7 +8,9 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/core/RefereeEvents.h"
+#include "game/characters/Alerter.h"
 #include "game/characters/Pranko.h"
+#include "game/nav/Zone.h"
 #include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionGrab.h"
@@ -170,6 +172,7 @@ AnimationState Grumbold::GetPortalDownAnimation() {
 }
 
 void Grumbold::WarpThroughDoor(Door* door) {
+    if (zdr::Alerter* alerter = Zone ? Zone->Alerter.get() : nullptr) alerter->OnGrumboldLeave();
     Pawn::WarpThroughDoor(door);
 }
 

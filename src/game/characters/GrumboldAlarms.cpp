@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/ActorBehavior.h"
+#include "game/characters/Alerter.h"
 #include "game/characters/Grumbold.h"
 #include "game/world/Item.h"
 #include "game/routine/ActionManager.h"
@@ -17,8 +18,8 @@
 namespace zdr {
 namespace {
 
-// The animals that watch for Pranko are items whose scene tag says so.
-bool IsAlerter(const Item* item) { return item && item->CompareTag("Alerter"); }
+// Older scenes mark a watching animal by its tag alone.
+bool IsAlerter(const Item* item) { return dynamic_cast<const Alerter*>(item) || (item && item->CompareTag("Alerter")); }
 
 }  // namespace
 
@@ -147,6 +148,10 @@ bool Grumbold::OnChangeZone() {
         return true;
     }
     if (CheckPendingAlarm(nullptr)) return true;
+    if (IsRunningToAlerter())
+        if (zdr::Alerter* alerter = Zone ? Zone->Alerter.get() : nullptr;
+            alerter && alerter == ActionManager->ActualAction()->Item.get())
+            alerter->OnGrumboldEnter();
     return false;
 }
 

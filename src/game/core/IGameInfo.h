@@ -62,6 +62,8 @@ public:
     virtual bool GetShowInteractionIcon() const { return false; }
     // Wakes the alerter of the level (an item held up in front of it).
     virtual void WakeAlerter() {}
+    // The level's watching animal registers itself when it starts.
+    virtual void SetAlerter(Item* /*alerter*/) {}
     // What the referee raises (none: a referee that tells nobody).
     virtual RefereeEvents* Events() { return nullptr; }
 

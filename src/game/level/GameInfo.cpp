@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/level/RunOutcome.h"
+#include "game/characters/Alerter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -162,8 +163,15 @@ void GameInfo::StartCast() {
     IntroFinished = true;
     for (Pawn* p : {Pranko.get(), Grumbold.get(), Zorna.get(), Mother.get()})
         if (p) p->CanStart = true;
+    if (zdr::Alerter* alerter = Alerter.get()) alerter->CanStart = true;
     // Pranko's entrance has its music (the music switch is not asked).
     if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();
+}
+
+void GameInfo::SetAlerter(Item* alerter) { Alerter = dynamic_cast<zdr::Alerter*>(alerter); }
+
+void GameInfo::WakeAlerter() {
+    if (zdr::Alerter* alerter = Alerter.get()) alerter->WakeUp();
 }
 
 void GameInfo::RunClock() {
@@ -455,6 +463,7 @@ void GameInfo::Reflect(engine::Reflector& r) {
     r.Field("Pranko", Pranko);
     r.Field("Zorna", Zorna);
     r.Field("Mother", Mother);
+    r.Field("Alerter", Alerter);
     r.Field("EntryLevel", EntryLevel);
     r.Field("GameMode", GameMode);
     r.Field("CompoundTrickScore", CompoundTrickScore);

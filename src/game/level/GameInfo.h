@@ -10,6 +10,7 @@
 
 namespace zdr {
 
+class Alerter;
 class Item;
 class LevelCamera;
 class Pawn;
@@ -26,6 +27,8 @@ public:
     engine::Ref<Pawn> Pranko;
     engine::Ref<Pawn> Zorna;
     engine::Ref<Pawn> Mother;
+    // The level's watching animal, registered by itself when it starts.
+    engine::Ref<zdr::Alerter> Alerter;
     std::string EntryLevel = "Entry";
     zdr::GameMode GameMode = GameMode::Classic;
     int CompoundTrickScore = 4;
@@ -137,6 +140,8 @@ public:
     // Only where the settings or the level ask for it.
     void RequestTrickCamera(Item*) override { RequestTrickCamera(); }
     bool GetShowInteractionIcon() const override { return ShowInteractionIcon; }
+    void SetAlerter(Item* alerter) override;
+    void WakeAlerter() override;
     bool GetStartPlace(engine::Vector3& location, zdr::Zone*& zone) const override;
     bool GetEntranceLocation(engine::Vector3& location) const override;
 

@@ -27,6 +27,7 @@ void RegisterLevelComponents() {
         engine::ReferenceCheck::AddRule("text keys", &LevelContentCheck::TextKeys);
         engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
         engine::ReferenceCheck::AddRule("cast", &LevelContentCheck::Cast);
+        engine::ReferenceCheck::AddRule("alerters", &LevelContentCheck::Alerters);
         engine::ReferenceCheck::AddRule("level limits", &LevelContentCheck::Limits);
         return true;
     }();

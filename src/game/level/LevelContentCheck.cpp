@@ -7,6 +7,7 @@
 #include "engine/resources/Vfs.h"
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
+#include "game/characters/Alerter.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
@@ -211,6 +212,23 @@ void LevelContentCheck::Cast(const engine::Scene& scene, std::vector<std::string
             Require(scene, *p,
                     {{"ExitConfirmMessage", !p->ExitConfirmMessage.empty(), "the exit door's question has no words"}},
                     problems);
+}
+
+void LevelContentCheck::Alerters(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const GameInfo* game = scene.FindObjectOfType<GameInfo>(true);
+    for (const Alerter* alerter : scene.FindObjectsOfType<Alerter>(true)) {
+        const std::string who = "the alerter " + alerter->gameObject().path();
+        if (!alerter->Zone) problems.push_back(Where(scene, *alerter, "Zone") + "not set; it watches no zone");
+        if (!game) {
+            problems.push_back(Where(scene, *alerter, "Pranko") +
+                               "no GameInfo in the level gives it Pranko to watch for or Grumbold to call");
+            continue;
+        }
+        if (!game->Pranko)
+            problems.push_back(Where(scene, *game, "Pranko") + "not set; " + who + " has nobody to watch for");
+        if (!game->Grumbold)
+            problems.push_back(Where(scene, *game, "Grumbold") + "not set; " + who + " has nobody to call");
+    }
 }
 
 void LevelContentCheck::Limits(const engine::Scene& scene, std::vector<std::string>& problems) {

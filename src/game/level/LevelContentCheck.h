@@ -32,6 +32,9 @@ public:
     // In a refereed level every character has what its rules reach for:
     // Pranko to catch, a routine to run, a hit to play.
     static void Cast(const engine::Scene& scene, std::vector<std::string>& problems);
+    // A watching animal has a zone to watch, and the referee gives it the
+    // Pranko it watches for and the Grumbold it calls.
+    static void Alerters(const engine::Scene& scene, std::vector<std::string>& problems);
     // The numbers that size the HUD, the menu's pictures and the clock lie
     // in the ranges of LevelLimits.
     static void Limits(const engine::Scene& scene, std::vector<std::string>& problems);

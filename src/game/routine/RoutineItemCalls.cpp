@@ -34,7 +34,7 @@ bool RoutineItemCalls::OwnerIsPlayingUse(Pawn* pawn) {
     return c && c->CurrentAnimation && c->CurrentAnimation->Type == AnimationType::Single;
 }
 
-engine::TexturePtr RoutineItemCalls::AlerterMadIcon(Item*) { return nullptr; }
+engine::TexturePtr RoutineItemCalls::AlerterMadIcon(Item* item) { return item ? item->AlerterBubbleIcon() : nullptr; }
 
 bool RoutineItemCalls::SkipAction(Item* item) { return item && item->SkipAction; }
 

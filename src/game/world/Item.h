@@ -364,6 +364,8 @@ public:
     virtual void PreUse();
     virtual void OnMouseHover() {}
     virtual void PlayAlertAnimation() {}
+    // The angry bubble Grumbold shows at a watching animal; none for other items.
+    virtual engine::TexturePtr AlerterBubbleIcon() const { return nullptr; }
     // Grumbold's anger shows the item's extra pictures and, for the items
     // that ask for it, their angry look.
     void ShowObjects();
