@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
+#include "game/characters/Alerter.h"
 #include "game/characters/Pranko.h"
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/core/LocalizationManager.h"
@@ -112,6 +113,7 @@ void IntroAnimation::StartGame() {
         game->IntroFinished = true;
         for (Pawn* p : {game->GetPranko(), game->GetGrumbold(), game->GetZorna(), game->GetMother()})
             if (p) p->CanStart = true;
+        if (Alerter* alerter = game->Alerter.get()) alerter->CanStart = true;
         // The holiday Pranko waves first; his rules unlock the input when the wave ends.
         if (LevelCamera* camera = game->GameCamera.get()) camera->SnapToPranko();
         if (auto* pranko = dynamic_cast<Pranko*>(game->GetPranko()); pranko && pranko->IsZDR2Path()) {
