@@ -244,9 +244,9 @@ TEST(CanPrankoUse, ADexterityGameGuardsTheContainerUntilWonThenTakesTheUnlocking
     ItemWorld world;
     auto& drawer = world.AddItem<zdr::SearchItem>("Safe");
     auto* game = drawer.gameObject().AddComponent<CountingGame>();
-    drawer.Dexterity = true;
-    drawer.DexterityUnlocker = InventoryType::IT_Paperknife;
-    drawer.DexterityAnimation = AnimationState::Walk_Up;
+    drawer.Dexterity.Enabled = true;
+    drawer.Dexterity.Unlocker = InventoryType::IT_Paperknife;
+    drawer.Dexterity.Animation = AnimationState::Walk_Up;
     drawer.TakeItemCount = 1;
     drawer.InventoryItems = {ItemWorld::Object(InventoryType::IT_Fuse)};
     world.Begin();
@@ -256,14 +256,14 @@ TEST(CanPrankoUse, ADexterityGameGuardsTheContainerUntilWonThenTakesTheUnlocking
     EXPECT_EQ(game->starts, 1);
     EXPECT_TRUE(world.pranko->InDexterity);
     EXPECT_EQ(world.PrankoAnim(), AnimationState::Walk_Up);
-    EXPECT_EQ(drawer.InvUsed, knife);
+    EXPECT_EQ(drawer.Dexterity.UsedInventory, knife);
 
     // Won: the game gives the use back; no object is asked for again.
     world.pranko->DexterityDone = true;
     world.pranko->SetUsedInventory(nullptr);
     EXPECT_TRUE(drawer.Use(world.pranko));
     EXPECT_FALSE(world.pranko->InDexterity || world.pranko->DexterityDone);
-    EXPECT_FALSE(drawer.Dexterity) << "a single take: the game is over for good";
+    EXPECT_FALSE(drawer.Dexterity.Enabled) << "a single take: the game is over for good";
     EXPECT_FALSE(world.inventory->HasInventory(InventoryType::IT_Paperknife));
     EXPECT_EQ(game->starts, 1);
 }

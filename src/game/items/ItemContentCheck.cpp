@@ -44,7 +44,7 @@ void ItemContentCheck::RequiredObjects(const engine::Scene& scene, std::vector<s
         } needs[] = {{"RequiredInventory", item->RequiredInventory},
                      {"SecondRequiredInventory", item->SecondRequiredInventory},
                      {"PrimeWithInventory", item->PrimeWithInventory},
-                     {"DexterityUnlocker", item->DexterityUnlocker}};
+                     {"DexterityUnlocker", item->Dexterity.Unlocker}};
         for (const auto& need : needs)
             if (need.type != InventoryType::IT_NONE && !given.contains(need.type))
                 problems.push_back(Where(scene, *item, need.field) + "no container of the level gives " +
@@ -62,7 +62,7 @@ void ItemContentCheck::PrimingItems(const engine::Scene& scene, std::vector<std:
         }
         // Ways other than a priming item: an object, Grumbold, a game, a named rule.
         if (!item->RequirePriming || item->Primed || item->PrimeWithInventory != InventoryType::IT_NONE ||
-            item->GrumboldUseTogglesPrime || item->Dexterity || item->Named().PrimedByHand())
+            item->GrumboldUseTogglesPrime || item->Dexterity.Enabled || item->Named().PrimedByHand())
             continue;
         problems.push_back(Where(scene, *item, "PrimingItem") +
                            "the item needs priming but no priming item or PrimeWithInventory says where");

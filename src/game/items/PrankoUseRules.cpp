@@ -57,14 +57,14 @@ bool PrankoUseRules::CanPrankoUse(Item& item, Pawn* pawn) {
         return Refuse(player);
     }
 
-    if (item.Dexterity && player) {
+    if (item.Dexterity.Enabled && player) {
         const bool unlocked =
-            item.DexterityUnlocker == InventoryType::IT_NONE || (inv && inv->Type == item.DexterityUnlocker);
+            item.Dexterity.Unlocker == InventoryType::IT_NONE || (inv && inv->Type == item.Dexterity.Unlocker);
         const std::shared_ptr<Inventory> first = item.FirstInventoryItem();
-        if ((unlocked || player->IsInDexterity()) && !item.DexterityTrickItem && first &&
+        if ((unlocked || player->IsInDexterity()) && !item.Dexterity.TrickItem && first &&
             (!Carries(player, first->Type) || named.OnUseCheck(UseCheckPoint::DexterityCarried, check).value_or(false)))
             return RunDexterityGame(item, pranko, inv, true);
-        if (unlocked && item.DexterityTrickItem && !item.IsTricked()) return RunDexterityGame(item, pranko, inv, false);
+        if (unlocked && item.Dexterity.TrickItem && !item.IsTricked()) return RunDexterityGame(item, pranko, inv, false);
     }
 
     if (inv && !item.IsTrickItem() && !item.RequirePriming) return Refuse(player);
@@ -126,7 +126,7 @@ bool PrankoUseRules::ObjectRules(Item& item, Pawn* pranko, const std::shared_ptr
     }
 
     // Priming this item.
-    if (item.RequirePriming && !item.Primed && !item.Dexterity && src) {
+    if (item.RequirePriming && !item.Primed && !item.Dexterity.Enabled && src) {
         if (item.PrimeWithInventory != InventoryType::IT_NONE) {
             if (inv && inv->Type == item.PrimeWithInventory) {
                 item.PrankoPrime(pranko);
@@ -186,25 +186,25 @@ bool PrankoUseRules::RunDexterityGame(Item& item, Pawn* pranko, const std::share
     IItemPlayer* player = IItemPlayer::Of(pranko);
     if (!player) return false;
     if (!player->IsInDexterity()) {
-        item.InvUsed = inv;
+        item.Dexterity.UsedInventory = inv;
         player->SetInDexterity(true);
     }
     if (!player->IsDexterityDone()) {
-        if (searchGame && item.HideInDexterity) item.SetObjectHidden(true);
+        if (searchGame && item.Dexterity.HideItem) item.SetObjectHidden(true);
         if (PawnAnimationController* controller = pranko->AnimController.get()) {
-            if (item.PlayDexterityAnimationSequence && item.DexterityAnimationSequence && !item.DexterityAnimationSequence->empty())
-                controller->PlayAnimationSequence(item.DexterityAnimationSequence);
+            if (item.Dexterity.PlayAnimationSequence && item.Dexterity.AnimationSequence && !item.Dexterity.AnimationSequence->empty())
+                controller->PlayAnimationSequence(item.Dexterity.AnimationSequence);
             else
-                controller->PlayLoopingAnimation(item.DexterityAnimation);
+                controller->PlayLoopingAnimation(item.Dexterity.Animation);
         }
         if (IDexterityGame* game = item.GetComponent<IDexterityGame>()) game->StartDexterityGame(&item);
         return false;
     }
     player->ClearDexterity();
     item.Locked = false;
-    if (item.TakeItemCount == 1) item.Dexterity = false;
-    if (item.DexterityUnlocker != InventoryType::IT_NONE && !item.DexterityKeepItem && !item.DexterityKeepUseItem && item.InvUsed)
-        Remove(player, item.InvUsed->Type);
+    if (item.TakeItemCount == 1) item.Dexterity.Enabled = false;
+    if (item.Dexterity.Unlocker != InventoryType::IT_NONE && !item.Dexterity.KeepItem && !item.Dexterity.KeepUseItem && item.Dexterity.UsedInventory)
+        Remove(player, item.Dexterity.UsedInventory->Type);
     return Accept(item);
 }
 

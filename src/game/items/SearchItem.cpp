@@ -107,7 +107,7 @@ void SearchItem::InternalUse() {
     if (DisableColliderAfterUse) SetColliderEnabled(false);
     AcquiredInventoryCount = static_cast<int>(InventoryItems.size());
     if (!KeepFull) {
-        if (DontRemoveInventoryItem || DexterityKeepItem)
+        if (DontRemoveInventoryItem || Dexterity.KeepItem)
             ItemRemoved = true;
         else
             InventoryItems.clear();

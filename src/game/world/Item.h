@@ -121,22 +121,27 @@ public:
     // The first-aid box's rules move it by this when Pranko unlocks it.
     engine::Vector3 FirstAidDeltaPosition;
 
-    // Dexterity games.
-    bool Dexterity = false;
-    bool DexterityTrickItem = false;
-    InventoryType DexterityUnlocker = InventoryType::IT_NONE;
-    AnimationState DexterityAnimation = AnimationState::Walk_Down;
-    bool PlayDexterityAnimationSequence = false;
-    PawnSequence DexterityAnimationSequence;
-    bool HideInDexterity = false;
-    bool DexterityCannotLose = false;
-    bool DexterityRunOtherAnimationWhenFinished = false;
-    ItemAnimationState DexterityOtherAnimation = ItemAnimationState::NONE;
-    bool ActivateTrickItemIfSearchItem = false;
-    int TakeItemCount = 0;
-    bool DexterityKeepItem = false;
-    bool DexterityKeepUseItem = false;
-    std::shared_ptr<Inventory> InvUsed;  // the object in use when the game began
+    // A dexterity game guarding the item: what unlocks it, what Pranko
+    // plays meanwhile, what a win keeps. The scene names each field
+    // "Dexterity..." (ItemReflect.cpp).
+    struct DexterityGame {
+        bool Enabled = false;    // "Dexterity"
+        bool TrickItem = false;  // the game guards a trick, not a container's objects
+        InventoryType Unlocker = InventoryType::IT_NONE;
+        AnimationState Animation = AnimationState::Walk_Down;
+        bool PlayAnimationSequence = false;
+        PawnSequence AnimationSequence;
+        bool HideItem = false;  // "HideInDexterity"
+        bool CannotLose = false;
+        bool RunOtherAnimationWhenFinished = false;
+        ItemAnimationState OtherAnimation = ItemAnimationState::NONE;
+        bool ActivateTrickItemIfSearchItem = false;
+        bool KeepItem = false;
+        bool KeepUseItem = false;
+        std::shared_ptr<Inventory> UsedInventory;  // the object in use when the game began
+    };
+    DexterityGame Dexterity;
+    int TakeItemCount = 0;  // what a container still gives
 
     // Priming.
     bool RequirePriming = false;
