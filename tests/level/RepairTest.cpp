@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../characters/ItemWorld.h"
+#include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Grumbold.h"
 #include "game/items/TrickItem.h"
@@ -394,6 +395,120 @@ TEST(NamedRepairs, TheElectricTrapKeepsTheLookItHasWhenRepaired) {
     trap.Fix();
     EXPECT_FALSE(looks.enabled());
     EXPECT_EQ(looks.AnimState(), I::BBQFire);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NamedRepairs, TheBullsControlsSkipTwoActionsOnlyWithinTheRoutine) {
+    struct Case {
+        const char* what;
+        bool tricked;
+        int actions;
+        int from;
+        int to;
+        bool error;
+    };
+    const Case cases[] = {
+        {"tricked", true, 5, 1, 3, false},
+        {"tricked, up to the routine's end", true, 5, 3, 5, false},
+        {"tricked, past the routine's end", true, 5, 4, 4, true},
+        {"untricked", false, 5, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& controls = w.AddItem<TrickItem>("MechanicalBullControls");
+        w.Begin();
+        zdr::ActionManager& routine = Routine(w, c.from);
+        routine.Actions.resize(static_cast<std::size_t>(c.actions));
+        controls.Tricked = c.tricked;
+        engine::LogCapture logged;
+        controls.Fix();
+        EXPECT_EQ(routine.ActiveActionIndex, c.to);
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Error, "MechanicalBullControls"), c.error);
+    }
+}
+
+TEST(NamedRepairs, ZornaWaitsInTheKartOnceItsTrickIsRepaired) {
+    for (bool tricked : {true, false}) {
+        ItemWorld w;
+        auto& kart = w.AddItem<TrickItem>("PullKart");
+        w.zorna->AnimController->Animations.push_back(
+            testsupport::FourFrameAnimation(S::RickshawWait, zdr::AnimationType::Looping));
+        w.Begin();
+        kart.Tricked = tricked;
+        kart.Fix();
+        EXPECT_EQ(w.zorna->AnimController->AnimState() == S::RickshawWait, tricked) << "tricked " << tricked;
+    }
+}
+
+TEST(NamedRepairs, TheKartWithoutZornaRepairsQuietly) {
+    ItemWorld w;
+    auto& kart = w.AddItem<TrickItem>("PullKart");
+    w.Begin();
+    w.referee->zorna = nullptr;
+    kart.Tricked = true;
+    kart.Fix();
+    EXPECT_FALSE(kart.Tricked);
+}
+
+}  // namespace
+
+namespace {
+
+struct Thrones {
+    ItemWorld w;
+    TrickItem* first = nullptr;
+    TrickItem* second = nullptr;
+    TrickItem* idol = nullptr;
+    zdr::ItemAnimationController* firstLooks = nullptr;
+    zdr::ItemAnimationController* secondLooks = nullptr;
+    Thrones() {
+        first = &w.AddItem<TrickItem>("AztecThrone");
+        second = &w.AddItem<TrickItem>("AztecThrone2");
+        idol = &w.AddItem<TrickItem>("Idol");
+        firstLooks = &Looks(*first, {I::BBQStart, I::BBQFire, I::N2TrickItemExtra1});
+        secondLooks = &Looks(*second, {I::BBQStart, I::BBQFire, I::N2TrickItemExtra1});
+        for (TrickItem* t : {first, second}) {
+            t->Throne212Behavior = t->Animating = t->Looping = true;
+            t->IdleNormal = I::BBQStart;
+            t->IdleLinkedTricked = I::BBQFire;
+        }
+        first->LinkedItemTrick = second;
+        second->LinkedItemTrick = first;
+        w.Begin();
+    }
+};
+
+TEST(NamedRepairs, TheTempleThronesTakeTurnsAndTheFirstShowsBothTricked) {
+    for (TrickItem* Thrones::*set : {&Thrones::first, &Thrones::second}) {
+        Thrones t;
+        TrickItem& last = *(t.*set);
+        TrickItem& other = *(last.LinkedItemTrick.get() == t.first ? t.first : t.second);
+        other.Tricked = true;
+        last.Tricked = true;
+        last.Named().OnTrickAnimationEnds(last);
+        EXPECT_TRUE(last.UseOnce && other.UseOnce) << "both set once";
+        EXPECT_EQ(t.firstLooks->AnimState(), I::BBQFire) << last.name() << " set last: the first throne shows both";
+    }
+}
+
+TEST(NamedRepairs, ARepairedThroneTakesItsTurnBackAndShowsWhatTheOtherIs) {
+    for (bool otherTricked : {true, false}) {
+        Thrones t;
+        t.first->ActivateItemTrick = t.idol;
+        t.idol->Tricked = true;
+        t.first->UseOnce = t.second->UseOnce = true;
+        t.first->Tricked = true;
+        t.second->Tricked = otherTricked;
+        t.first->Fix();
+        EXPECT_FALSE(t.first->UseOnce || t.second->UseOnce) << "both reusable";
+        EXPECT_EQ(t.first->IdleNormal, otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
+        EXPECT_EQ(t.firstLooks->AnimState(), otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
+        EXPECT_EQ(t.idol->Tricked, otherTricked) << "the idol is let off only when the other throne is plain";
+    }
 }
 
 }  // namespace

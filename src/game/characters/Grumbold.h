@@ -107,6 +107,7 @@ public:
     void OnAlarmRaised(Item* alarmItem) override;
     void SetMarblesNextAction(bool on) override { MarblesNextAction = on; }
     void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
+    bool ShiftRoutine(int by) override;
 
     // Actor / Pawn
     void Start() override;

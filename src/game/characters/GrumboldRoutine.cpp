@@ -72,6 +72,15 @@ void Grumbold::RunToFixingItem(Item* fixingItem, Item* trickedItem) {
     ActionManager->StartUrgentAction(GrabFixingItemAction.get(), nullptr);
 }
 
+bool Grumbold::ShiftRoutine(int by) {
+    if (!ActionManager) return false;
+    const int to = ActionManager->ActiveActionIndex + by;
+    // One past the last action is where the routine stands before it wraps.
+    if (to < 0 || to > static_cast<int>(ActionManager->Actions.size())) return false;
+    ActionManager->ActiveActionIndex = to;
+    return true;
+}
+
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;
     if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;

@@ -22,6 +22,9 @@ public:
     virtual void SetMarblesNextAction(bool on) = 0;
     // He carries the bowling ball (his walk changes).
     virtual void SetHasBowlingBall(bool has) = 0;
+    // Moves his active routine index by `by`; false (nothing moved) when he
+    // has no routine or the index would leave it.
+    virtual bool ShiftRoutine(int by) = 0;
 
 protected:
     ~IItemNeighbour() = default;

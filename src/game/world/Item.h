@@ -299,6 +299,8 @@ public:
     engine::Ref<Item> ExtraItemAux;
     // Activated when the tricked launch pad is repaired.
     engine::Ref<Item> Rabbit206;
+    // The temple's two thrones take turns: one may be set while the other waits.
+    bool Throne212Behavior = false;
     engine::Vector3 DeltaFixLocation;
     bool AngryWithoutAnimations = false;
     engine::Ref<Item> PawnToAffectOnlyWhenLinked;

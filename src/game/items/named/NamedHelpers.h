@@ -25,6 +25,11 @@ void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv);
 // elephant rules).
 void RefillWithRat(Item* container);
 // The first active object of that name in the scene, or none.
+// The temple's linked thrones: set, the other one takes its turn; when both are
+// tricked `shows` (this throne or its linked one) shows it. Repaired, this one
+// takes its turn again.
+void ThroneTricked(Item& throne, bool linkedShows);
+void ThroneRepaired(Item& throne);
 engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name);
 
 }  // namespace named

@@ -5,6 +5,8 @@ namespace zdr {
 void RegisterNamedRooms() {
     named::RegisterAngryElephant();
     named::RegisterArmsBowl();
+    named::RegisterAztecThrone();
+    named::RegisterAztecThrone2();
     named::RegisterBed();
     named::RegisterBeer();
     named::RegisterBeerMat();
@@ -29,6 +31,7 @@ void RegisterNamedRooms() {
     named::RegisterLaunchPad();
     named::RegisterLionStatue();
     named::RegisterMechanicalBull();
+    named::RegisterMechanicalBullControls();
     named::RegisterMechanicalBullWait();
     named::RegisterPig();
     named::RegisterPigKeys();

@@ -10,6 +10,8 @@ namespace named {
 
 void RegisterAngryElephant();
 void RegisterArmsBowl();
+void RegisterAztecThrone();
+void RegisterAztecThrone2();
 void RegisterBed();
 void RegisterBeer();
 void RegisterBeerMat();
@@ -34,6 +36,7 @@ void RegisterIron();
 void RegisterLaunchPad();
 void RegisterLionStatue();
 void RegisterMechanicalBull();
+void RegisterMechanicalBullControls();
 void RegisterMechanicalBullWait();
 void RegisterPig();
 void RegisterPigKeys();
