@@ -9,6 +9,7 @@
 #include "game/characters/Grumbold.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
+#include "game/routine/RoutineActionUse.h"
 
 namespace {
 
@@ -508,6 +509,47 @@ TEST(NamedRepairs, ARepairedThroneTakesItsTurnBackAndShowsWhatTheOtherIs) {
         EXPECT_EQ(t.first->IdleNormal, otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
         EXPECT_EQ(t.firstLooks->AnimState(), otherTricked ? I::N2TrickItemExtra1 : I::BBQStart) << otherTricked;
         EXPECT_EQ(t.idol->Tricked, otherTricked) << "the idol is let off only when the other throne is plain";
+    }
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(NamedRepairs, TheLiveBullRepairedWithoutAnimationsStandsPrimedAndIsOnlyLookedAt) {
+    struct Case {
+        const char* what;
+        bool withoutAnimations;
+        bool hasSequence;
+    };
+    const Case cases[] = {{"without animations", true, true},
+                          {"without animations, no use sequence", true, false},
+                          {"with animations", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& bull = w.AddItem<TrickItem>("LiveBull");
+        auto& fence = w.AddItem<Item>("Fence");
+        auto* use = w.scene().CreateObject("UseBull").AddComponent<zdr::RoutineActionUse>();
+        use->HideObjectDuringUse = true;
+        use->ObjectToHideDuringUse = &fence;
+        w.Begin();
+        zdr::ActionManager& routine = Routine(w, 0);
+        routine.ActiveAction = use;
+        bull.FixWithoutAnimations = c.withoutAnimations;
+        bull.GrumboldUseAnimation = c.hasSequence ? Seq({S::Search, S::AngryHard}) : Seq({});
+        FallenFor(w, bull);
+        engine::LogCapture logged;
+        bull.Fix();
+        EXPECT_EQ(bull.Primed, c.withoutAnimations);
+        EXPECT_EQ(use->HideObjectDuringUse, !c.withoutAnimations);
+        EXPECT_EQ(bull.IdleNormal == I::N2TrickItemExtra1, c.withoutAnimations);
+        if (c.hasSequence) {
+            EXPECT_EQ(bull.GrumboldUseAnimation->front(), c.withoutAnimations ? S::LookRight : S::Search);
+        } else {
+            EXPECT_TRUE(logged.Contains(engine::LogLevel::Warning, "LiveBull"));
+        }
     }
 }
 

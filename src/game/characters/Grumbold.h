@@ -108,6 +108,7 @@ public:
     void SetMarblesNextAction(bool on) override { MarblesNextAction = on; }
     void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
     bool ShiftRoutine(int by) override;
+    void StopHidingInCurrentAction() override;
 
     // Actor / Pawn
     void Start() override;

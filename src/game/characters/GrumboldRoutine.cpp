@@ -81,6 +81,14 @@ bool Grumbold::ShiftRoutine(int by) {
     return true;
 }
 
+void Grumbold::StopHidingInCurrentAction() {
+    if (!ActionManager) return;
+    if (auto* use = dynamic_cast<RoutineActionUse*>(ActionManager->CurrentAction())) {
+        use->HideObjectDuringUse = false;
+        use->ObjectToHideDuringUse = nullptr;
+    }
+}
+
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;
     if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;

@@ -25,6 +25,8 @@ public:
     // Moves his active routine index by `by`; false (nothing moved) when he
     // has no routine or the index would leave it.
     virtual bool ShiftRoutine(int by) = 0;
+    // His current routine use hides nothing more while he uses its item.
+    virtual void StopHidingInCurrentAction() = 0;
 
 protected:
     ~IItemNeighbour() = default;

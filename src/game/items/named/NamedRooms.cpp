@@ -30,6 +30,7 @@ void RegisterNamedRooms() {
     named::RegisterIron();
     named::RegisterLaunchPad();
     named::RegisterLionStatue();
+    named::RegisterLiveBull();
     named::RegisterMechanicalBull();
     named::RegisterMechanicalBullControls();
     named::RegisterMechanicalBullWait();

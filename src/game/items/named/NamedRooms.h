@@ -35,6 +35,7 @@ void RegisterGroundMarbles();
 void RegisterIron();
 void RegisterLaunchPad();
 void RegisterLionStatue();
+void RegisterLiveBull();
 void RegisterMechanicalBull();
 void RegisterMechanicalBullControls();
 void RegisterMechanicalBullWait();
