@@ -17,7 +17,7 @@ set(PRANKO_GAME_USES_routine core animation world items)
 set(PRANKO_GAME_USES_characters core animation world items routine)
 set(PRANKO_GAME_USES_level progress core animation world items characters)
 set(PRANKO_GAME_USES_hud core animation world items routine characters level)
-set(PRANKO_GAME_USES_scripts "")
+set(PRANKO_GAME_USES_scripts core animation world items routine characters level hud)
 set(PRANKO_GAME_USES_frontend progress core animation world characters level hud)
 set(PRANKO_GAME_USES_demo core animation world pathdebug routine)
 

@@ -10,6 +10,7 @@
 #include "game/level/LevelComponents.h"
 #include "game/pathdebug/PathDebugComponents.h"
 #include "game/routine/RoutineComponents.h"
+#include "game/scripts/ScriptComponents.h"
 #include "game/world/WorldComponents.h"
 
 namespace zdr {
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     RegisterItemComponents();
     RegisterRoutineComponents();
     RegisterHudComponents();
+    RegisterScriptComponents();
 }
 
 }  // namespace zdr

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PngPixels.h"
 #include "ProgramRun.h"
 #include "WonRound.h"
 
@@ -167,17 +168,7 @@ TEST_F(PrankoProgram, HeadlessScreenshotRendersOffscreen) {
 }
 
 // Pixel (x, y) of a PNG as 0xRRGGBB, or -1 when it cannot be read.
-long PixelAt(const std::string& png, int x, int y) {
-    SDL_Surface* raw = IMG_Load(png.c_str());
-    if (!raw) return -1;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(raw);
-    if (!rgb) return -1;
-    const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
-    long c = p[0] << 16 | p[1] << 8 | p[2];
-    SDL_FreeSurface(rgb);
-    return c;
-}
+long PixelAt(const std::string& png, int x, int y) { return apptest::PngPixels(png).At(x, y); }
 
 // Picture files go through Resources into the window's textures and onto the screen.
 TEST_F(PrankoProgram, APictureDroppedIntoTheContentShowsInTheDemo) {

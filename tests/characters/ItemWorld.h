@@ -30,7 +30,7 @@ public:
     int scriptSignals = 0;
     bool GetShowInteractionIcon() const override { return showIcons; }
     void RequestTrickCamera(zdr::Item*) override { ++trickCameras; }
-    void CompleteScriptAction() override { ++scriptSignals; }
+    void CompleteScriptAction(const zdr::ScriptSignal&) override { ++scriptSignals; }
 };
 
 // The HUD as the items see it: every bubble is kept.

@@ -123,7 +123,7 @@ void Pranko::PostWalk() {
         UpdateWalkingAnimation();
     }
     if (SignalScriptOnLocation && IsAtLocation(ScriptLocation.x, ScriptLocation.y))
-        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
+        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction({ScriptTrigger::Location, nullptr});
 }
 
 void Pranko::UpdateWalkingAnimation() {
@@ -179,7 +179,7 @@ void Pranko::OnDoorEnterAnimationFinished(Door* door) {
     if (!door) return;
     SetPosition(door->position() + door->DeltaExitLocation);
     if (door == SignalScriptDoor.get())
-        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
+        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction({ScriptTrigger::Door, door});
     if (!door->ExitDoor) {
         InputLocked = false;
         if (HasMouseInputStored && FinishedEntrance) ReplayStoredTap();
@@ -194,7 +194,7 @@ void Pranko::OnDoorEnterAnimationFinished(Door* door) {
 
 void Pranko::OnChangeZoneHooks(zdr::Zone* zone) {
     if (zone && zone == SignalScriptZone.get())
-        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
+        if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction({ScriptTrigger::Zone, zone});
     if (Item* item = ItemBehavior.get()) item->Named().OnPrankoChangesZone(*item, zone);
 }
 

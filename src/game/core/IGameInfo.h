@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/ServiceSlot.h"
 #include "engine/math/Vector3.h"
+#include "game/core/ScriptSignal.h"
 
 namespace zdr {
 
@@ -54,8 +55,9 @@ public:
     // start zone) and the point he walks in to.
     virtual bool GetStartPlace(engine::Vector3& /*location*/, Zone*& /*zone*/) const { return false; }
     virtual bool GetEntranceLocation(engine::Vector3& /*location*/) const { return false; }
-    // The level script's current action is done (Pranko or an item signalled it).
-    virtual void CompleteScriptAction() {}
+    // Pranko or an item signalled the level script (it decides whether that
+    // completes its current step).
+    virtual void CompleteScriptAction(const ScriptSignal& /*signal*/) {}
     // A pawn fell for the trick on `item`: the view may show it.
     virtual void RequestTrickCamera(Item* /*item*/) {}
     // The hint icons over items show.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "game/core/ScriptSignal.h"
 
 namespace zdr {
 
@@ -24,6 +25,8 @@ public:
     engine::Event<> GameEnding;
     // The finish or the catcher's hit has ended.
     engine::Event<> GameEnded;
+    // Pranko or an item signalled the level script.
+    engine::Event<const ScriptSignal&> ScriptSignalled;
 };
 
 }  // namespace zdr

@@ -96,6 +96,7 @@ public:
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override;
     RefereeEvents* Events() override { return &events_; }
+    void CompleteScriptAction(const ScriptSignal& signal) override { events_.ScriptSignalled.Raise(signal); }
 
     // Sight.
     bool CanGrumboldSeePranko() override;

@@ -34,7 +34,7 @@ void Item::CheckDescriptionTooltip() {
     if (!inv && (RequiredInventory != InventoryType::IT_NONE || IgnoreRequiredInventoryForDescription)) {
         ShowItemTooltip(GetDescriptionString());
         if (SignalScript && SignalOnLookAt)
-            if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction();
+            if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction({ScriptTrigger::Item, this});
         return;
     }
     if (RequirePriming && !Primed) ShowItemTooltip(NotPrimedTooltip);

@@ -235,6 +235,40 @@ void Face(cairo_t* cr, double w, double h, const char* who, Pose::Eyes eyes, Pos
     HeadPainter::Paint(cr, FigureStyle::ForKind(who), p, w / 2, h * 0.52, r);
 }
 
+// The level script's pointer: a fat arrow bobbing down onto its target
+// (`lift` raises it) or along to the right.
+void Pointer(cairo_t* cr, double w, double h, double lift, bool right) {
+    Ink::Shaded(cr, [=](cairo_t* k) {
+        if (right) {
+            const double x = w * (0.1 - lift);
+            cairo_move_to(k, x + w * 0.05, h * 0.35);
+            cairo_line_to(k, x + w * 0.5, h * 0.35);
+            cairo_line_to(k, x + w * 0.5, h * 0.12);
+            cairo_line_to(k, x + w * 0.9, h * 0.5);
+            cairo_line_to(k, x + w * 0.5, h * 0.88);
+            cairo_line_to(k, x + w * 0.5, h * 0.65);
+            cairo_line_to(k, x + w * 0.05, h * 0.65);
+        } else {
+            const double y = h * (0.1 - lift);
+            cairo_move_to(k, w * 0.35, y + h * 0.05);
+            cairo_line_to(k, w * 0.65, y + h * 0.05);
+            cairo_line_to(k, w * 0.65, y + h * 0.5);
+            cairo_line_to(k, w * 0.88, y + h * 0.5);
+            cairo_line_to(k, w * 0.5, y + h * 0.9);
+            cairo_line_to(k, w * 0.12, y + h * 0.5);
+            cairo_line_to(k, w * 0.35, y + h * 0.5);
+        }
+        cairo_close_path(k);
+    }, hex("#e8443a"), 2.5, kInk, 2.4);
+}
+
+// The tutorial's message box: a note pinned over the house.
+void MessageBox(cairo_t* cr, double w, double h) {
+    Ink::Shaded(cr, [w, h](cairo_t* k) { Ink::RoundRect(k, 4, 4, w - 8, h - 8, std::min(w, h) * 0.12); },
+                hex("#fff6d8"), 4, kInk, 2.6);
+    Ink::Shaded(cr, [w](cairo_t* k) { Ink::Circle(k, w * 0.5, 10, 6); }, hex("#d9573b"), 1, kInk, 1.6);
+}
+
 void SpeechBubble(cairo_t* cr, double w, double h) {
     Ink::Shaded(cr, [w, h](cairo_t* k) {
         Ink::RoundRect(k, 3, 3, w - 6, h * 0.8, std::min(w, h) * 0.2);
@@ -347,6 +381,11 @@ const std::map<std::string, Painter>& Painters() {
         {"button_info", [](cairo_t* c, double w, double h, S s) { Button(c, w, h, s, "#2f8fb8", InfoMark); }},
         {"arrow_left", [](cairo_t* c, double w, double h, S s) { Arrow(c, w, h, s, false); }},
         {"arrow_right", [](cairo_t* c, double w, double h, S s) { Arrow(c, w, h, s, true); }},
+        {"pointer_down1", [](cairo_t* c, double w, double h, S) { Pointer(c, w, h, 0, false); }},
+        {"pointer_down2", [](cairo_t* c, double w, double h, S) { Pointer(c, w, h, 0.08, false); }},
+        {"pointer_right1", [](cairo_t* c, double w, double h, S) { Pointer(c, w, h, 0, true); }},
+        {"pointer_right2", [](cairo_t* c, double w, double h, S) { Pointer(c, w, h, 0.08, true); }},
+        {"message_box", [](cairo_t* c, double w, double h, S) { MessageBox(c, w, h); }},
         {"face_pranko_idle", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "pranko", E::Open, M::Smirk, B::Neutral, 0, 0); }},
         {"face_pranko_blink", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "pranko", E::Closed, M::Smirk, B::Neutral, 0, 0); }},
         {"face_pranko_laugh1", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "pranko", E::Happy, M::Grin, B::Raised, 0, 0); }},

@@ -1,0 +1,20 @@
+#include "game/scripts/ScriptComponents.h"
+
+#include "engine/core/ClassState.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/scripts/LevelScript.h"
+#include "game/scripts/ScriptMarker.h"
+
+namespace zdr {
+
+void RegisterScriptComponents() {
+    static const bool once = [] {
+        engine::ClassState::Register(&LevelScript::ResetClassState);
+        return true;
+    }();
+    (void)once;
+    engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
+}
+
+}  // namespace zdr
