@@ -155,27 +155,48 @@ TEST_F(SdlBackendTest, FrameWithFillAndTextGivesScreenshotOfTheWindowSize) {
     }
 }
 
-// A window made larger (by the player, full screen, a hi-DPI screen) is drawn
-// at its own pixels, not the opening size scaled up: a fill lands on the
-// very pixels it names, and text is rasterised for them.
-TEST_F(SdlBackendTest, AResizedWindowIsDrawnAtItsNewPixelSize) {
+// A window made larger (by the player, full screen, a hi-DPI screen) shows
+// the frame scaled while the scene laid out for the old size plays on; the
+// next scene takes the window's own pixels, so a fill lands on the very
+// pixels it names and text is rasterised for them.
+TEST_F(SdlBackendTest, AResizedWindowIsDrawnAtItsNewPixelSizeFromTheNextScene) {
     SdlGraphics& g = Open(320, 200);
-    SDL_SetWindowSize(g.window(), 1280, 720);
+    SDL_SetWindowSize(g.window(), 1280, 800);
     backend_->PollEvents();
+    EXPECT_EQ(g.width(), 320) << "the running scene keeps its layout";
+    const SdlGraphics::PointerMap before = g.pointerMap();
+    EXPECT_FLOAT_EQ(640 * before.scaleX + before.offsetX, 160) << "the window's middle is the frame's";
+    EXPECT_FLOAT_EQ(400 * before.scaleY + before.offsetY, 100);
+
+    g.AdoptWindowSize();
     EXPECT_EQ(g.width(), 1280);
-    EXPECT_EQ(g.height(), 720);
+    EXPECT_EQ(g.height(), 800);
     DrawList list;
     list.Add(Fill({1000, 600, 40, 40}, {1, 0, 0, 1}));
     list.Sort();
     Picture pic(Shot(list));
     ASSERT_TRUE(pic.ok());
     EXPECT_EQ(pic.width(), 1280);
-    EXPECT_EQ(pic.height(), 720);
+    EXPECT_EQ(pic.height(), 800);
     EXPECT_EQ(pic.At(1020, 620), (Rgb{255, 0, 0}));
     EXPECT_EQ(pic.At(990, 620), (Rgb{0, 0, 0})) << "not scaled from the opening size";
+    const SdlGraphics::PointerMap after = g.pointerMap();
+    EXPECT_FLOAT_EQ(640 * after.scaleX + after.offsetX, 640);
     const auto placement = g.placement();
     ASSERT_TRUE(placement);
     EXPECT_EQ(placement->width, 1280) << "the windowed size is what is remembered";
+}
+
+// A frame of another shape sits letterboxed in the middle of the window.
+TEST_F(SdlBackendTest, AFrameOfAnotherShapeIsLetterboxed) {
+    SdlGraphics& g = Open(320, 200);
+    SDL_SetWindowSize(g.window(), 640, 800);
+    backend_->PollEvents();
+    const SdlGraphics::PointerMap m = g.pointerMap();
+    EXPECT_FLOAT_EQ(m.scaleX, 0.5f);
+    EXPECT_FLOAT_EQ(m.scaleY, 0.5f);
+    EXPECT_FLOAT_EQ(400 * m.scaleY + m.offsetY, 100) << "the bands above and below are not the frame";
+    EXPECT_FLOAT_EQ(200 * m.scaleY + m.offsetY, 0);
 }
 
 TEST_F(SdlBackendTest, FullScreenFillsTheDisplayAndComesBackToTheWindow) {
@@ -185,12 +206,14 @@ TEST_F(SdlBackendTest, FullScreenFillsTheDisplayAndComesBackToTheWindow) {
     g.SetFullscreen(true);
     backend_->PollEvents();
     EXPECT_TRUE(g.fullscreen());
+    g.AdoptWindowSize();
     EXPECT_EQ(g.width(), mode.w);
     EXPECT_EQ(g.height(), mode.h);
     ASSERT_TRUE(g.placement());
     EXPECT_EQ(g.placement()->width, 320) << "full screen keeps the window's own size for later";
     g.SetFullscreen(false);
     backend_->PollEvents();
+    g.AdoptWindowSize();
     EXPECT_FALSE(g.fullscreen());
     EXPECT_EQ(g.width(), 320);
 }
@@ -660,7 +683,7 @@ TEST_F(SdlInputTest, F11AndAltEnterAskForFullScreen) {
 
 // A hi-DPI window reports the mouse in window units; the game gets pixels.
 TEST_F(SdlInputTest, MousePositionsAreInTheFramesPixels) {
-    backend_->events().SetSurface(640, 400, 2, 2);
+    backend_->events().SetSurface(640, 400, {2, 0, 2, 0, 320, 200});
     Input::SetScreenHeight(400);
     Feed(Button(SDL_BUTTON_LEFT, true, 30, 50));
     EXPECT_EQ(Input::mousePosition().x, 60);

@@ -42,6 +42,10 @@ public:
     };
     // The windowed placement (kept while full screen); nullopt without a window.
     virtual std::optional<Placement> placement() const { return std::nullopt; }
+    // Frames are laid out for width() x height(); a window that changed size
+    // shows them scaled until this takes its real pixel size (the runtime
+    // calls it as a scene starts, since a scene lays itself out once).
+    virtual void AdoptWindowSize() {}
 
     // This device's measured and wrapped text, kept between frames.
     TextLayoutCache& textLayouts() { return layouts_; }

@@ -56,6 +56,11 @@ bool Runtime::LoadSceneNow(const std::string& name) {
 void Runtime::SetScene(std::unique_ptr<Scene> scene) {
     scene_.reset();  // the old scene's objects are gone before the new ones wake
     scene_ = std::move(scene);
+    // A scene lays itself out once, as it starts: at the window's size of now.
+    backend_.graphics().AdoptWindowSize();
+    deviceWidth_ = Screen::width = backend_.graphics().width();
+    deviceHeight_ = Screen::height = backend_.graphics().height();
+    Input::SetScreenHeight(static_cast<float>(Screen::height));
     if (scene_) scene_->Activate();
 }
 
@@ -105,7 +110,7 @@ void Runtime::Frame() {
     if (ev.focusGained) focused_ = true;
     if (ev.focusLost || ev.focusGained) Application::SetFocused(focused_);
     if (ev.toggleFullscreen) backend_.graphics().SetFullscreen(!backend_.graphics().fullscreen());
-    // A window that changed size: this frame is laid out for what it draws into.
+    // A device whose size changed: this frame is laid out for what it draws into.
     if (const int w = backend_.graphics().width(), h = backend_.graphics().height(); w != deviceWidth_ || h != deviceHeight_) {
         deviceWidth_ = Screen::width = w;
         deviceHeight_ = Screen::height = h;

@@ -78,8 +78,9 @@ GraphicsDevice& SdlBackend::graphics() { return *graphics_; }
 AudioDevice& SdlBackend::audio() { return *audio_; }
 BackendEvents SdlBackend::PollEvents() {
     graphics_->SyncToWindow();
-    events_->SetSurface(graphics_->width(), graphics_->height(), graphics_->pixelsPerPointX(),
-                        graphics_->pixelsPerPointY());
+    const SdlGraphics::PointerMap m = graphics_->pointerMap();
+    events_->SetSurface(graphics_->width(), graphics_->height(),
+                        {m.scaleX, m.offsetX, m.scaleY, m.offsetY, m.windowWidth, m.windowHeight});
     return events_->Poll();
 }
 

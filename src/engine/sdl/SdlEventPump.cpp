@@ -45,22 +45,26 @@ void SdlEventPump::TickGamepad(double seconds) {
     // The desktop's cursor goes along, so the player sees where the stick points.
     if (SDL_Window* window = SDL_GetKeyboardFocus()) {
         const Vector2 p = gamepad_.pointer();
-        SDL_WarpMouseInWindow(window, static_cast<int>(p.x / scaleX_), static_cast<int>(p.y / scaleY_));
+        SDL_WarpMouseInWindow(window, static_cast<int>((p.x - map_.offsetX) / map_.scaleX),
+                              static_cast<int>((p.y - map_.offsetY) / map_.scaleY));
     }
 }
 
-void SdlEventPump::SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY) {
+void SdlEventPump::SetSurface(int width, int height, const Mapping& map) {
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
-    scaleX_ = pixelsPerPointX;
-    scaleY_ = pixelsPerPointY;
+    map_ = map;
 }
 
 // Fingers come as 0..1 across the window.
-Vector2 SdlEventPump::FingerPosition(float nx, float ny) const { return {nx * width_, ny * height_}; }
+Vector2 SdlEventPump::FingerPosition(float nx, float ny) const {
+    const float w = map_.windowWidth > 0 ? map_.windowWidth : width_;
+    const float h = map_.windowHeight > 0 ? map_.windowHeight : height_;
+    return MousePosition(nx * w, ny * h);
+}
 
-Vector2 SdlEventPump::MousePosition(int x, int y) const {
-    return {static_cast<float>(x) * scaleX_, static_cast<float>(y) * scaleY_};
+Vector2 SdlEventPump::MousePosition(float x, float y) const {
+    return {x * map_.scaleX + map_.offsetX, y * map_.scaleY + map_.offsetY};
 }
 
 int SdlEventPump::FreeTouchId() const {
@@ -83,13 +87,13 @@ void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::InjectMouseMove(MousePosition(e.motion.x, e.motion.y));
+            Input::InjectMouseMove(MousePosition(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int b = ButtonIndex(e.button.button);
             if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
-            Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, MousePosition(e.button.x, e.button.y));
+            Input::InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, MousePosition(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         }
         case SDL_FINGERDOWN: {

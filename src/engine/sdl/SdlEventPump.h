@@ -18,9 +18,13 @@ class SdlEventPump {
 public:
     SdlEventPump(int width, int height);
 
-    // The frame's pixel size, and its pixels per window unit (mouse
-    // positions come in window units).
-    void SetSurface(int width, int height, float pixelsPerPointX, float pixelsPerPointY);
+    // The frame's pixel size, and how a window position (mouse positions
+    // come in window units) becomes one of its pixels.
+    struct Mapping {
+        float scaleX = 1, offsetX = 0, scaleY = 1, offsetY = 0;
+        float windowWidth = 0, windowHeight = 0;  // in window units; 0: the frame's size
+    };
+    void SetSurface(int width, int height, const Mapping& map);
 
     BackendEvents Poll();
     // The controllers' pointer moves by the stick for this long (Poll does it with the real time).
@@ -32,11 +36,11 @@ private:
     Vector2 FingerPosition(float nx, float ny) const;
     int FreeTouchId() const;
 
-    Vector2 MousePosition(int x, int y) const;
+    Vector2 MousePosition(float x, float y) const;
 
     float width_;
     float height_;
-    float scaleX_ = 1, scaleY_ = 1;
+    Mapping map_;
     bool hasPrimary_ = false;
     int64_t primary_ = 0;
     std::map<int64_t, int> touches_;  // SDL finger -> our touch id

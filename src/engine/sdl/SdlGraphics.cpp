@@ -84,8 +84,8 @@ SdlGraphics::SdlGraphics(const SdlOptions& o) : width_(std::max(1, o.width)), he
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     direct_ = software_ && offscreen && windowW == width_ && windowH == height_ && !o.fullscreen;
-    SyncToWindow();
-    if (!direct_) MakeFrameTexture();
+    AdoptWindowSize();
+    if (!direct_ && !frame_) MakeFrameTexture();
     text_ = SdlTextCache::Open(renderer_, o.fontFamilies, o.fallbackFamilies, o.fontConfigFile);
     pictures_ = std::make_shared<SdlPictures>(renderer_, o.pictureBudgetBytes);
 }
@@ -96,6 +96,8 @@ void SdlGraphics::MakeFrameTexture() {
     if (SDL_RenderTargetSupported(renderer_))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_) Log::Warning("graphics: drawing straight to the window; screenshots redraw the last frame");
+    // Without a frame texture SDL scales what is drawn into the window.
+    if (!frame_ && !direct_) SDL_RenderSetLogicalSize(renderer_, width_, height_);
 }
 
 bool SdlGraphics::SyncToWindow() {
@@ -103,20 +105,50 @@ bool SdlGraphics::SyncToWindow() {
     int w = 0, h = 0, pointsW = 0, pointsH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return false;
     SDL_GetWindowSize(window_, &pointsW, &pointsH);
-    pixelsPerPointX_ = pointsW > 0 ? static_cast<float>(w) / static_cast<float>(pointsW) : 1;
-    pixelsPerPointY_ = pointsH > 0 ? static_cast<float>(h) / static_cast<float>(pointsH) : 1;
     if (!fullscreen() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         windowed_.width = pointsW;
         windowed_.height = pointsH;
     }
-    if (w == width_ && h == height_) return false;
-    width_ = w;
-    height_ = h;
-    if (direct_) direct_ = false;  // the window no longer keeps the frame at its size
+    pointsWidth_ = std::max(1, pointsW);
+    pointsHeight_ = std::max(1, pointsH);
+    if (w == outWidth_ && h == outHeight_) return false;
+    outWidth_ = w;
+    outHeight_ = h;
+    return true;
+}
+
+void SdlGraphics::AdoptWindowSize() {
+    SyncToWindow();
+    if (outWidth_ < 1 || (outWidth_ == width_ && outHeight_ == height_)) return;
+    width_ = outWidth_;
+    height_ = outHeight_;
+    direct_ = false;  // the window no longer keeps the frame at its size
     lastList_.reset();
     MakeFrameTexture();
-    return true;
+}
+
+SDL_Rect SdlGraphics::FrameRect() const {
+    if (outWidth_ < 1 || (outWidth_ == width_ && outHeight_ == height_)) return {0, 0, width_, height_};
+    const double scale = std::min(static_cast<double>(outWidth_) / width_, static_cast<double>(outHeight_) / height_);
+    const int w = static_cast<int>(std::lround(width_ * scale)), h = static_cast<int>(std::lround(height_ * scale));
+    return {(outWidth_ - w) / 2, (outHeight_ - h) / 2, w, h};
+}
+
+SdlGraphics::PointerMap SdlGraphics::pointerMap() const {
+    PointerMap m;
+    const SDL_Rect r = FrameRect();
+    const float pixelsPerPointX = static_cast<float>(outWidth_) / static_cast<float>(pointsWidth_ > 0 ? pointsWidth_ : 1);
+    const float pixelsPerPointY = static_cast<float>(outHeight_) / static_cast<float>(pointsHeight_ > 0 ? pointsHeight_ : 1);
+    const float toFrameX = static_cast<float>(width_) / static_cast<float>(std::max(1, r.w));
+    const float toFrameY = static_cast<float>(height_) / static_cast<float>(std::max(1, r.h));
+    m.scaleX = pixelsPerPointX * toFrameX;
+    m.offsetX = -static_cast<float>(r.x) * toFrameX;
+    m.scaleY = pixelsPerPointY * toFrameY;
+    m.offsetY = -static_cast<float>(r.y) * toFrameY;
+    m.windowWidth = static_cast<float>(pointsWidth_);
+    m.windowHeight = static_cast<float>(pointsHeight_);
+    return m;
 }
 
 bool SdlGraphics::fullscreen() const {
@@ -222,7 +254,8 @@ void SdlGraphics::Present(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        const SDL_Rect to = FrameRect();
+        SDL_RenderCopy(renderer_, frame_, nullptr, &to);
     } else {
         Render(list);
         if (!direct_) lastList_ = list;

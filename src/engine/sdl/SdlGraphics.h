@@ -57,15 +57,23 @@ public:
     bool fullscreen() const override;
     void SetFullscreen(bool on) override;
     std::optional<Placement> placement() const override;
-    // Follows the window's pixel size (after a resize, a switch to full
+    void AdoptWindowSize() override;
+    // Learns the window's pixel size (after a resize, a switch to full
     // screen, a move to another screen); true when it changed.
     bool SyncToWindow();
-    // Renderer pixels per window unit (above 1 on hi-DPI screens).
-    float pixelsPerPointX() const { return pixelsPerPointX_; }
-    float pixelsPerPointY() const { return pixelsPerPointY_; }
+    // A window position (in window units, as the mouse reports it) in the
+    // frame's pixels: frame = window * scale + offset, per axis.
+    struct PointerMap {
+        float scaleX = 1, offsetX = 0, scaleY = 1, offsetY = 0;
+        float windowWidth = 1, windowHeight = 1;  // in window units
+    };
+    PointerMap pointerMap() const;
 
 private:
     void MakeFrameTexture();
+    // Where the frame goes in the window's pixels: all of it, or letterboxed
+    // while the window's size is not adopted yet.
+    SDL_Rect FrameRect() const;
     void SetIcon(const std::string& file);
     void Render(const DrawList& list);
     void DrawTextureCommand(const DrawCommand& c);
@@ -75,7 +83,8 @@ private:
 
     int width_;
     int height_;
-    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+    int outWidth_ = 0, outHeight_ = 0;      // the window's pixels
+    int pointsWidth_ = 0, pointsHeight_ = 0;  // the window's units
     Placement windowed_;  // the last placement out of full screen
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
