@@ -15,6 +15,7 @@
 #include "engine/core/Paths.h"
 #include "engine/platform/ProjectLinks.h"
 #include "engine/resources/Vfs.h"
+#include "framework/Framework.h"
 #include "game/Registration.h"
 
 namespace app {
@@ -126,6 +127,8 @@ int App::Main(int argc, char** argv) {
             auto mount = [&o](int edition) { return MountSearchPath(o, edition); };
             code = DataCheck::Run(std::cout, mount) == 0 ? 0 : 1;
         } else {
+            // Platform services are optional: without the library the game runs on.
+            QV::Framework::Init();
             code = GameSession::Run(o);
         }
     }

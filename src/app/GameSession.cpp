@@ -28,6 +28,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/sdl/SdlFactory.h"
+#include "framework/Framework.h"
 
 namespace app {
 namespace {
@@ -106,6 +107,7 @@ long Loop(const AppOptions& o, engine::Runtime& runtime) {
     WindowMemory window;
     while (!runtime.quitRequested()) {
         runtime.Frame();
+        QV::Framework::Update();
         ++frames;
         if (!o.headless) window.Follow(runtime.backend().graphics());
         if (o.keepsPlayerFiles() && engine::Input::GetKeyDown(engine::KeyCode::F12)) TakeScreenshot(runtime);
