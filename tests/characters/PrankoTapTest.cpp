@@ -16,6 +16,7 @@
 #include "engine/physics/Camera.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/IPrankoHud.h"
+#include "game/core/ITutorialCamera.h"
 #include "game/characters/Pranko.h"
 #include "game/items/HideItem.h"
 #include "game/world/Inventory.h"
@@ -34,6 +35,14 @@ public:
     bool takesTaps = false;
     bool CheckClick() override { return takesTaps; }
     void ClearDescription() override {}
+};
+
+// A tutorial director in the middle of showing Grumbold at work.
+class FollowingDirector : public engine::Component, public zdr::ITutorialCamera {
+public:
+    bool IsFollowingGrumbold() const override { return true; }
+    bool IsDirectingCamera() const override { return true; }
+    void Join() { Enlist(this); }
 };
 
 // One room seen by a camera, with Pranko standing on its floor line at
@@ -161,6 +170,8 @@ TEST(PrankoTaps, WhatATapDoesDependsOnWhatHeIsDoing) {
         {"the HUD takes the tap", [](PrankoWorld& w) { w.hud->takesTaps = true; }, Then::Ignored},
         {"the pointer is over the HUD", [](PrankoWorld& w) { w.pranko->MouseOverHUD = true; }, Then::Ignored},
         {"a camera drag", [](PrankoWorld& w) { w.pranko->SetClickCanceled(true); }, Then::Ignored},
+        {"a tutorial camera follows Grumbold",
+         [](PrankoWorld& w) { w.pranko->gameObject().AddComponent<FollowingDirector>()->Join(); }, Then::Ignored},
         {"hidden", [](PrankoWorld& w) { w.pranko->Hide(w.hideItem); }, Then::LeavesHiding},
         {"climbing into hiding",
          [](PrankoWorld& w) {

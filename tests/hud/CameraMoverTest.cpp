@@ -2,10 +2,20 @@
 
 #include "HudWorld.h"
 #include "game/world/Pawn.h"
+#include "game/core/ITutorialCamera.h"
 #include "game/hud/CameraMover.h"
 #include "game/level/Level.h"
 
 namespace {
+
+// A tutorial director that holds the camera while `directing`.
+class Director : public engine::Component, public zdr::ITutorialCamera {
+public:
+    bool directing = true;
+    bool IsFollowingGrumbold() const override { return directing; }
+    bool IsDirectingCamera() const override { return directing; }
+    void Join() { Enlist(this); }
+};
 
 using engine::Vector2;
 using engine::Vector3;
@@ -174,3 +184,19 @@ TEST_F(CameraMoverTest, StartPullsABadlyPlacedCameraIn) {
 }
 
 }  // namespace
+
+TEST_F(CameraMoverTest, ATutorialShotHoldsOffDragsUntilItEnds) {
+    Wide();
+    auto* director = scene->CreateObject("Director").AddComponent<Director>();
+    director->Join();
+    Drag({400, 300}, 12, 4);
+    Frames(8);
+    EXPECT_FLOAT_EQ(View().x, 0) << "no pan while the director holds the camera";
+
+    director->directing = false;
+    script.clear();
+    step = 0;
+    Drag({400, 300}, 12, 4);
+    Frames(8);
+    EXPECT_NE(View().x, 0) << "the drag camera is back once the shot is over";
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "game/core/ITutorialCamera.h"
 #include "game/core/InputManager.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/IPrankoHud.h"
@@ -62,7 +63,7 @@ void Pranko::CheckMouseClick(int button) {
     if (const IPrankoMenus* menus = IPrankoMenus::Current();
         menus && Now() - menus->ExitQuestionCloseTime() <= kExitQuestionGrace)
         return;
-    if (ClickCanceled() || Frozen) return;
+    if (ITutorialCamera::AnyFollowingGrumbold() || ClickCanceled() || Frozen) return;
     LastInputTime = Now();
 
     if (Hiding && HidingItem) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Camera.h"
 #include "common/Helpers.h"
 #include "game/core/IGameInfo.h"
+#include "game/core/ITutorialCamera.h"
 #include "game/world/Pawn.h"
 #include "game/hud/HUD.h"
 #include "game/level/GameInfo.h"
@@ -105,7 +106,7 @@ void CameraMover::SnapToGrumboldImmediate() {
 
 bool CameraMover::Suspended() const {
     const GameInfo* referee = GameInfo::Instance.get();
-    return Frozen || (referee && referee->IsTrickCameraOn);
+    return Frozen || (referee && referee->IsTrickCameraOn) || ITutorialCamera::AnyDirectingCamera();
 }
 
 bool CameraMover::StartedOnHud() const {

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/scripts/LevelScript.h"
 #include "game/scripts/ScriptMarker.h"
+#include "game/scripts/TutorialScriptCamera.h"
 
 namespace zdr {
 
@@ -15,6 +16,7 @@ void RegisterScriptComponents() {
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
+    engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
 }
 
 }  // namespace zdr
