@@ -37,16 +37,12 @@ bool ITutorialCamera::AnyDirectingCamera() {
 }
 
 void ITutorialCamera::Enlist(engine::Component* self) {
-    auto& list = Enlisted();
-    // A destroyed director reads as none; drop those on the way.
-    list.erase(std::remove_if(list.begin(), list.end(), [self](const engine::Ref<engine::Component>& c) {
-                   return !c || c.get() == self;
-               }),
-               list.end());
-    list.emplace_back(self);
+    Dismiss(self);
+    Enlisted().emplace_back(self);
 }
 
 void ITutorialCamera::Dismiss(engine::Component* self) {
+    // A destroyed director reads as none; drop those on the way.
     auto& list = Enlisted();
     list.erase(std::remove_if(list.begin(), list.end(),
                               [self](const engine::Ref<engine::Component>& c) { return !c || c.get() == self; }),
