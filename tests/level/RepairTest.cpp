@@ -679,6 +679,7 @@ TEST(NamedRules, TheValveOpensItsContainerTheFirstTimeItsLookEnds) {
         auto* valveBox = valve.gameObject().AddComponent<engine::BoxCollider>();
         auto* tankBox = tank.gameObject().AddComponent<engine::BoxCollider>();
         zdr::ItemAnimationController& tankLooks = Looks(tank, {I::BBQStart, I::N2TrickItemIdleNormal});
+        tank.Looping = true;
         if (c.container) valve.ObjectToPrimeWhenPrimed = &tank;
         w.Begin();
         tankBox->SetEnabled(false);
