@@ -227,3 +227,33 @@ TEST(DexterityComponent, DriftRepeatsWithTheSeed) {
         EXPECT_LE(a[i], 20);
     }
 }
+
+// The fill picture turns about the field's centre and is clipped to the bar,
+// so on screen it rises from the field's bottom edge; the marker comes last.
+TEST(DexterityComponent, FillIsDrawnTurnedAndClippedToTheBar) {
+    Drawer d;
+    d.game->FieldAlarmFull = std::make_shared<engine::Texture>("Fill", 190, 190);
+    d.game->ForegroundTexture = std::make_shared<engine::Texture>("Marker", 80, 80);
+    d.game->PercentageDone = 50;
+    d.w.Frame();
+    const engine::Rect f = d.game->BackgroundRect;
+    const float bar = f.height * d.game->PercentageDone / 100;
+    std::vector<std::string> order;
+    bool sawFill = false;
+    for (const auto& c : d.w.runtime.lastDrawList().commands()) {
+        if (c.kind != engine::DrawCommand::Kind::Texture || !c.texture) continue;
+        order.push_back(c.texture->path());
+        if (c.texture->path() != "Fill") continue;
+        sawFill = true;
+        EXPECT_FLOAT_EQ(c.depth, static_cast<float>(GUIDepth::BackHUD));
+        ASSERT_TRUE(c.clipped);
+        EXPECT_NEAR(c.clip.x, f.x, 1e-2f);
+        EXPECT_NEAR(c.clip.y, f.y + f.height - bar, 1e-2f);
+        EXPECT_NEAR(c.clip.width, f.width, 1e-2f);
+        EXPECT_NEAR(c.clip.height, bar, 1e-2f);
+        EXPECT_NEAR(c.matrix.a, -1, 1e-4f);
+        EXPECT_NEAR(c.matrix.d, -1, 1e-4f);
+    }
+    EXPECT_TRUE(sawFill);
+    EXPECT_EQ(order, (std::vector<std::string>{"Field", "Fill", "Marker"}));
+}
