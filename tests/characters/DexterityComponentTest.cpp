@@ -9,6 +9,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "game/characters/DexterityComponent.h"
+#include "game/characters/Grumbold.h"
+#include "game/items/SearchItem.h"
+#include "game/routine/RoutineActionSurpriseFar.h"
+#include "../support/TestAnimation.h"
 #include "game/world/Item.h"
 
 using namespace zdr;
@@ -36,13 +40,19 @@ struct Drawer {
     DexterityComponent* game = nullptr;
     float dt = engine::Time::fixedDeltaTime;
 
-    explicit Drawer(bool holdDrift = true) {
+    zdr::Grumbold* grumbold = nullptr;
+    PawnAnimationController* grumboldLegs = nullptr;
+    RoutineActionSurpriseFar* runOver = nullptr;
+
+    explicit Drawer(bool holdDrift = true, bool withGrumbold = false) {
+        if (withGrumbold) AddGrumbold();
         auto& pgo = w.scene().CreateObject("Pranko");
         pranko = pgo.AddComponent<CountingPawn>();
         pranko->role = PawnRole::Pranko;
         w.referee->pranko = pranko;
         auto& go = w.scene().CreateObject("Drawer");
-        drawer = go.AddComponent<Item>();
+        drawer = go.AddComponent<SearchItem>();
+        drawer->Dexterity.Enabled = true;
         game = go.AddComponent<DexterityComponent>();
         game->BackgroundTexture = std::make_shared<engine::Texture>("Field", 190, 190);
         game->BackgroundTextureWrong = std::make_shared<engine::Texture>("FieldWrong", 190, 190);
@@ -51,6 +61,20 @@ struct Drawer {
         engine::Screen::height = 800;
         game->StartDexterityGame(drawer);
         if (holdDrift) game->LastUpdateMovementTime = 1e9f;
+    }
+
+    // Grumbold standing in the room, with his run to a noticed item.
+    void AddGrumbold() {
+        auto& g = w.scene().CreateObject("Grumbold");
+        grumbold = g.AddComponent<zdr::Grumbold>();
+        grumbold->Zone = &room;
+        grumboldLegs = g.AddComponent<PawnAnimationController>();
+        grumbold->AnimController = grumboldLegs;
+        for (AnimationState s : {AnimationState::Walk_Left, AnimationState::Stand_Left})
+            grumboldLegs->Animations.push_back(testsupport::FourFrameAnimation(s, AnimationType::Looping));
+        runOver = g.AddComponent<RoutineActionSurpriseFar>();
+        grumbold->SurpriseActionFar = runOver;
+        w.referee->grumbold = grumbold;
     }
 
     // The marker's top-left that puts its centre dx, dy from the field's.
@@ -154,6 +178,24 @@ TEST(DexterityComponent, CannotLoseGamePutsTheBarBackTo12) {
     d.Aim(0, 0);
     d.RunUntilOver(1000);
     EXPECT_GE(d.game->PercentageDone, 85);
+}
+
+// A lost game while Grumbold stands warns him only once he walks, from the
+// guarded item's own frame.
+TEST(DexterityComponent, LostGameAlertsAStandingGrumboldOnceHeWalks) {
+    Drawer d(true, true);
+    d.grumboldLegs->PlayLoopingAnimation(AnimationState::Stand_Left);
+    d.Aim(200, 200);
+    d.RunUntilOver(1000);
+    ASSERT_FALSE(d.game->enabled());
+    EXPECT_TRUE(d.game->GrumInAnimation);
+    d.w.Frame(3);
+    EXPECT_TRUE(d.game->GrumInAnimation);
+    EXPECT_EQ(d.runOver->Item.get(), nullptr);
+    d.grumboldLegs->PlayLoopingAnimation(AnimationState::Walk_Left);
+    d.w.Frame();
+    EXPECT_FALSE(d.game->GrumInAnimation);
+    EXPECT_EQ(d.runOver->Item.get(), d.drawer);
 }
 
 // A catch or a sighting in the step that would have won or lost ends the

@@ -16,6 +16,7 @@
 #include "game/characters/Pranko.h"
 #include "game/core/IGameInfo.h"
 #include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 #include "game/routine/RoutineActionSurpriseFar.h"
 #include "game/world/Item.h"
 
@@ -60,6 +61,10 @@ void DexterityComponent::Awake() {
 void DexterityComponent::StartDexterityGame(Item* item) {
     if (item && !alerter) alerter = item;
     SetEnabled(true);
+}
+
+void DexterityComponent::OnGuardedItemFrame() {
+    if (GrumInAnimation && AlertGrumbold()) GrumInAnimation = false;
 }
 
 void DexterityComponent::OnEnable() {
@@ -210,6 +215,8 @@ void DexterityComponent::WinDexterity() {
         item->Dexterity.OtherAnimation = ItemAnimationState::N2TrickItemUseNormal;
         if (auto* search = dynamic_cast<SearchItem*>(item))
             search->PlayItemAnimation(item->Dexterity.OtherAnimation);
+        else if (auto* trick = dynamic_cast<TrickItem*>(item))
+            trick->PlayItemAnimation(item->Dexterity.OtherAnimation);
         else if (ItemAnimationController* controller = item->AnimController.get())
             controller->PlaySingleAnimation(item->Dexterity.OtherAnimation);
     }

@@ -58,6 +58,7 @@ public:
     engine::TexturePtr BackgroundTextureAux;
 
     void StartDexterityGame(Item* item) override;
+    void OnGuardedItemFrame() override;
     void StartDexterity();
     void CheckMargins();
     void WinDexterity();
