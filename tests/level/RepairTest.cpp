@@ -861,7 +861,7 @@ TEST(NamedRules, TheIceBucketPrimedAlongAChainWaitsForItsOwnBucketAndSpoilsTheNe
         ItemWorld w;
         auto& tap = w.AddItem<Item>("Tap");
         auto& bucket = w.AddItem<zdr::SearchItem>("IceBucket");
-        auto& drink = w.AddItem<Item>("Drink");
+        auto& drink = w.AddItem<TrickItem>("Drink");
         w.Begin();
         if (alongAChain) tap.ObjectToPrimeWhenPrimed = &bucket;
         bucket.ObjectToPrimeWhenPrimed = &drink;

@@ -36,8 +36,12 @@ public:
         return std::nullopt;
     }
 
+    void OnUseAccepted(Item& cow) override { used_ = cow.UsedInventory; }
+
     void OnTrickSet(Item& cow) override {
-        if (!cow.UsedInventory || cow.UsedInventory->Type != InventoryType::IT2_Knife) return;
+        const std::shared_ptr<Inventory> used = std::move(used_);
+        used_.reset();
+        if (!used || used->Type != InventoryType::IT2_Knife) return;
         Item* crap = cow.CowBehaviorCrap.get();
         if (!crap) return;
         engine::BoxCollider* box = crap->GetCollider();
@@ -45,6 +49,9 @@ public:
         if (!box || !box->enabled()) return;
         if (ItemAnimationController* looks = crap->AnimController.get()) looks->SetEnabled(true);
     }
+
+private:
+    std::shared_ptr<Inventory> used_;
 };
 
 }  // namespace

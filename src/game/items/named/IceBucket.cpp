@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 #include "game/world/IItemPlayer.h"
 #include "game/world/Inventory.h"
 #include "game/world/InventoryType.h"
@@ -24,7 +25,8 @@ public:
         bucket.RequirePriming = true;
         bucket.Primed = false;
         bucket.PrimedInventoryType = InventoryType::IT2_Bucket;
-        if (Item* next = bucket.ObjectToPrimeWhenPrimed.get()) next->FuckedUp = true;
+        // Only a trick can be spoiled; anything else it primed stays as it is.
+        if (auto* next = dynamic_cast<TrickItem*>(bucket.ObjectToPrimeWhenPrimed.get())) next->FuckedUp = true;
         bucket.ObjectToPrimeWhenPrimed = nullptr;
         if (player)
             if (const std::shared_ptr<Inventory> used = player->UsedInventory()) player->RemoveInventory(used->Type);
