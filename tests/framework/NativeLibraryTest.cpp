@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -113,6 +114,9 @@ TEST_F(NativeLibraryTest, UnloadingWithAnswersInFlightStopsTheThreadFirst) {
     NativeMessageHandler::Shutdown();  // joins the library's thread while it may be answering
     NativeMessageHandler::ProcessMessages();
     EXPECT_TRUE(receiver->got.empty());
+    // Only an unloaded library has stopped its thread; one that stays mapped
+    // would go on answering into the bridge until the process exits.
+    EXPECT_EQ(dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 TEST_F(NativeLibraryTest, AMissingLibraryIsOneErrorAndEveryEntryIsNull) {
