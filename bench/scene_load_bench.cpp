@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <yaml-cpp/yaml.h>
+#ifdef PRANKO_BENCH_LIBYAML
 #include <yaml.h>
+#endif
 
 #include <filesystem>
 #include <cstdlib>
@@ -188,6 +190,10 @@ void YamlCppParse(benchmark::State& state, const std::string& scene) {
 }
 
 void LibyamlParse(benchmark::State& state, const std::string& scene) {
+#ifndef PRANKO_BENCH_LIBYAML
+    state.SkipWithError("libyaml-dev not installed (scripts/setup all)");
+    (void)scene;
+#else
     MountContent();
     const Files files = FilesOf(scene);
     if (files.empty()) {
@@ -218,6 +224,7 @@ void LibyamlParse(benchmark::State& state, const std::string& scene) {
     }
     state.counters["files"] = static_cast<double>(files.size());
     state.counters["events/run"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+#endif
 }
 
 void BM_BuildLevel03(benchmark::State& state) { SceneBuild(state, "Level03"); }
