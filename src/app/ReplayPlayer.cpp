@@ -93,6 +93,9 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     next_ = 0;
     held_ = nullptr;
     mouseHeld_ = false;
+    stick_.Forget();
+    stickAxes_ = {};
+    lastStep_.reset();
     const std::size_t before = errors.size();
     auto fail = [&](int line, const std::string& msg) {
         errors.push_back(fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + msg);
@@ -112,7 +115,7 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, pad, select, focus");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, pad, stick, select, focus");
             continue;
         }
         ReplayEntry e;
@@ -178,14 +181,19 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 if (k) e.key = *k;
                 else fail(vline, "unknown key '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (Escape, Return, Space, A..Z, Alpha0..Alpha9, F1..F12, arrows)");
             } else if (key == "pad") {
-                // A controller button is the key it stands for; A taps, which `tap` already scripts.
+                // A controller button is the key it stands for; A taps where the pointer is.
                 ++actions;
                 e.kind = ReplayEntry::Kind::Key;
                 const auto b = v.IsScalar() ? engine::GamepadButtons::FromName(v.Scalar()) : std::nullopt;
                 const auto k = b ? engine::GamepadButtons::KeyOf(*b) : std::nullopt;
                 if (k) e.key = *k;
-                else if (b) fail(vline, "`pad: A` taps where the pointer is: script it as a tap");
-                else fail(vline, "unknown controller button '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (B, X, Start, Up, Down, Left, Right)");
+                else if (b) e.kind = ReplayEntry::Kind::PadTap;
+                else fail(vline, "unknown controller button '" + (v.IsScalar() ? v.Scalar() : std::string("?")) + "' (A, B, X, Start, Up, Down, Left, Right)");
+            } else if (key == "stick") {
+                ++actions;
+                e.kind = ReplayEntry::Kind::Stick;
+                if (!ReadPair(v, e.point) || std::fabs(e.point.x) > 1 || std::fabs(e.point.y) > 1)
+                    fail(vline, "`stick` takes the left stick's tilt [x, y], each -1..1 (y down; [0, 0] lets go)");
             } else if (key == "button") {
                 try {
                     e.button = v.as<int>();
@@ -209,13 +217,13 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else
                     fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, pad, select, focus, hold, path, hit, button)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, pad, stick, select, focus, hold, path, hit, button)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, pad, select, focus");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, pad, stick, select, focus");
         const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select &&
-                         e.kind != ReplayEntry::Kind::Focus;
+                         e.kind != ReplayEntry::Kind::Focus && e.kind != ReplayEntry::Kind::Stick;
         if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty() || e.button != 0))
             fail(line, "hold, path, hit and button belong to taps");
         if (!e.path.empty() && e.kind != ReplayEntry::Kind::TapScreen)
@@ -237,6 +245,7 @@ std::string ReplayPlayer::Where(const ReplayEntry& e) const { return file_ + ":"
 std::optional<engine::Vector2> ReplayPlayer::Place(const ReplayEntry& e) const {
     using engine::Log;
     if (e.kind == ReplayEntry::Kind::TapScreen) return e.point;
+    if (e.kind == ReplayEntry::Kind::PadTap) return stick_.TapPoint(static_cast<float>(engine::Screen::height));
     engine::Vector3 world{e.point.x, e.point.y, 0};
     if (e.kind == ReplayEntry::Kind::TapObject) {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
@@ -272,6 +281,11 @@ void ReplayPlayer::CheckHit(const ReplayEntry& e, engine::Vector2 screen) const 
 
 void ReplayPlayer::Step(double now) {
     using engine::Input;
+    // The stick moves the pointer over the frame that just ran, as the backend's does.
+    if (lastStep_)
+        stick_.Tick(stickAxes_, now - *lastStep_, static_cast<float>(engine::Screen::width),
+                    static_cast<float>(engine::Screen::height));
+    lastStep_ = now;
     bool mouseFreed = false;
     if (mouseHeld_) {
         const ReplayEntry& h = *held_;
@@ -295,6 +309,9 @@ void ReplayPlayer::Step(double now) {
         const ReplayEntry& e = entries_[next_];
         if (e.kind == ReplayEntry::Kind::Focus) {
             engine::Application::SetFocused(e.focused);
+        } else if (e.kind == ReplayEntry::Kind::Stick) {
+            stickAxes_ = e.point;
+            Input::InjectStick(e.point);
         } else if (e.kind == ReplayEntry::Kind::Select) {
             std::string why = "nothing picks objects in this program";
             if (!select_ || !select_(e.object, why))

@@ -7,6 +7,7 @@
 
 #include "app/ReplayEntry.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/StickPointer.h"
 #include "engine/math/Vector2.h"
 
 namespace app {
@@ -23,6 +24,9 @@ namespace app {
 // [seconds after the press, x, y] screen points), which is how recorded
 // long presses and camera drags come back; `hit:` names the object a
 // recording saw under the tap, and a replay that finds another one says so.
+// `stick: [x, y]` tilts a game controller's left stick (axes -1..1, y down)
+// until the next `stick:`; it moves the pointer as a held stick does, and
+// `pad: A` taps where the pointer is.
 class ReplayPlayer {
 public:
     // False with every problem in `errors`, each "file:line: message".
@@ -59,6 +63,9 @@ private:
     std::size_t pathNext_ = 0;
     std::vector<engine::KeyCode> keysHeld_;
     SelectHandler select_;
+    engine::StickPointer stick_;
+    engine::Vector2 stickAxes_;
+    std::optional<double> lastStep_;
 };
 
 }  // namespace app

@@ -141,6 +141,7 @@ std::string ReplayRecorder::Format(const ReplayEntry& e) {
     std::string s = "- at: " + Seconds(e.at) + "\n";
     if (e.kind == ReplayEntry::Kind::Select) return s + "  select: " + Quoted(e.object) + "\n";
     if (e.kind == ReplayEntry::Kind::Focus) return s + "  focus: " + (e.focused ? "true" : "false") + "\n";
+    if (e.kind == ReplayEntry::Kind::Stick) return s + "  stick: [" + Num(e.point.x) + ", " + Num(e.point.y) + "]\n";
     if (e.kind == ReplayEntry::Kind::Key) {
         for (const auto& [name, key] : ReplayPlayer::KeyNames())
             if (key == e.key) return s + "  key: " + name + "\n";
@@ -179,6 +180,15 @@ void ReplayRecorder::Step(double now) {
         e.kind = ReplayEntry::Kind::Focus;
         e.at = now;
         e.focused = focused_;
+        Write(e);
+    }
+    // The stick before the taps: a replay moves the pointer before it taps in a frame.
+    if (const engine::Vector2 axes = Input::stick(); axes.x != stick_.x || axes.y != stick_.y) {
+        stick_ = axes;
+        ReplayEntry e;
+        e.kind = ReplayEntry::Kind::Stick;
+        e.at = now;
+        e.point = axes;
         Write(e);
     }
     for (int button = 0; button < 3; ++button) {

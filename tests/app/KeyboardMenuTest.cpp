@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <yaml-cpp/yaml.h>
+
 #include <string>
 
 #include "ProgramRun.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -28,11 +32,51 @@ TEST_F(KeyboardMenu, ReachesTheFirstLevelWithoutTheMouse) {
     }
 }
 
-TEST_F(KeyboardMenu, AScriptedControllerButtonMustBeOneItKnows) {
-    for (const char* button : {"A", "Y", "[1]"}) {
-        const std::string script = Write("pad.yaml", std::string("- at: 0.5\n  pad: ") + button + "\n");
-        EXPECT_EQ(Run({"--headless", "--seconds", "1", "--script", script}), 1) << button;
+TEST_F(KeyboardMenu, AScriptedControllerButtonOrStickMustBeOneItKnows) {
+    for (const char* step : {"pad: Y", "pad: [1]", "pad: A\n  path: [[0.1, 5, 5]]", "stick: [1.5, 0]",
+                             "stick: [0.5]", "stick: up", "stick: [0, 0]\n  hold: 1"}) {
+        const std::string script = Write("pad.yaml", std::string("- at: 0.5\n  ") + step + "\n");
+        EXPECT_EQ(Run({"--headless", "--seconds", "1", "--script", script}), 1) << step;
     }
+}
+
+// The whole way with a game controller: its buttons through the menus, the
+// stick to carry the pointer and A to tap, every trick of the first level.
+// Each tap names what it must land on, so a stick that drifts is a warning.
+// Recorded, the session replays to the same end.
+TEST_F(KeyboardMenu, WinsTheFirstLevelWithAControllerOnly) {
+    const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/Level01/gamepad.yaml";
+    for (const YAML::Node& e : YAML::LoadFile(script))
+        EXPECT_TRUE(e["pad"] || e["stick"]) << "line " << e.Mark().line + 1 << " is not the controller's";
+
+    struct Run {
+        nlohmann::json report, dump;
+    };
+    auto play = [&](const std::string& file, const std::vector<std::string>& more) {
+        engine::ClassState::ResetAll();
+        std::vector<std::string> args = {"--headless", "--seconds", "70", "--seed", "1", "--script", file,
+                                         "--prefs", Path("prefs.json"), "--report", Path("report.json"),
+                                         "--dump", Path("dump.json")};
+        args.insert(args.end(), more.begin(), more.end());
+        EXPECT_EQ(PrankoProgram::Run(args), 0) << file;
+        return Run{nlohmann::json::parse(Read(Path("report.json"))), nlohmann::json::parse(Read(Path("dump.json")))};
+    };
+    engine::LogCapture log;
+    const Run played = play(script, {"--record", Path("rec.yaml")});
+    for (const engine::LogRecord& rec : log.records())
+        if (rec.level >= engine::LogLevel::Warning) ADD_FAILURE() << rec.text;
+    EXPECT_EQ(played.report["scene"], "Level01");
+    EXPECT_EQ(played.report["result"], "won");
+    EXPECT_EQ(played.report["tricks_done"], 3);
+    EXPECT_EQ(played.report["rating"], 100);
+    EXPECT_EQ(Fields(played.dump, "HUD", "HUD")["EndPanelShown"], true);
+    EXPECT_EQ(Fields(played.dump, "HUD", "HUD")["EndPanelStars"], 3);
+
+    const std::string recording = Read(Path("rec.yaml"));
+    EXPECT_NE(recording.find("stick: ["), std::string::npos) << recording;
+    const Run again = play(Path("rec.yaml"), {});
+    for (const char* field : {"result", "tricks_done", "rating", "clock", "game_time"})
+        EXPECT_EQ(again.report[field], played.report[field]) << field;
 }
 
 // The back key on the main menu asks whether to quit; Return says yes, the

@@ -8,6 +8,7 @@
 #include "game/world/IDexterityGame.h"
 #include "game/items/InspectItem.h"
 #include "game/items/SearchItem.h"
+#include "game/items/TrickItem.h"
 #include "game/world/Door.h"
 
 namespace {
@@ -82,6 +83,14 @@ constexpr AnimationState kUntouched = AnimationState::Walk_Left;
 constexpr AnimationState kStand = AnimationState::Stand_Left;
 constexpr AnimationState kRefused = AnimationState::NoNo;
 
+void BlockValve(Use& u) {
+    auto& valve = static_cast<zdr::TrickItem&>(u.item);
+    valve.BlockValveAfterFix = true;
+    valve.RequiredInventory = InventoryType::IT_Glue;
+    valve.Tricked = true;
+    valve.Fix();
+}
+
 TEST(CanPrankoUse, TheRulesInTheirOrder) {
     const Case cases[] = {
         {"a plain item with nothing in hand is used", Plain, nullptr, true, false, kUntouched, std::nullopt,
@@ -95,6 +104,24 @@ TEST(CanPrankoUse, TheRulesInTheirOrder) {
         {"an item needing glue, tried empty-handed: he stands and the description shows", Plain,
          [](Use& u) { u.item.RequiredInventory = InventoryType::IT_Glue; }, false, false, kStand, "DESC",
          nullptr},
+        {"a valve blocked by its repair refuses even the balloon", Named<zdr::TrickItem>("Valve"),
+         [](Use& u) {
+             BlockValve(u);
+             u.Hold(InventoryType::IT_Balloon, &u.other);
+         },
+         false, true, kRefused, std::nullopt, nullptr},
+        {"a valve blocked by its repair refuses the object it took before", Named<zdr::TrickItem>("Valve"),
+         [](Use& u) {
+             BlockValve(u);
+             u.Hold(InventoryType::IT_Glue, &u.other);
+         },
+         false, true, kRefused, std::nullopt, nullptr},
+        {"a blocked valve that was grabbed by hand is no longer: he stands", Named<zdr::TrickItem>("Valve"),
+         [](Use& u) {
+             u.item.GrabDirectly = true;
+             BlockValve(u);
+         },
+         false, false, kStand, std::nullopt, nullptr},
         {"the wrong object on a priming item shows that object's text", Plain,
          [](Use& u) {
              u.item.RequirePriming = true;

@@ -47,6 +47,17 @@ run=("$prefix/bin/pranko" --headless --scene Level01 --seconds 69 --script "$wor
      --report "$work/report.json" --log-level debug)
 env=(env -u XDG_DATA_DIRS HOME="$home" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state"
      XDG_CONFIG_HOME="$home/config")
+# Sanitizer builds read suppression files from the source tree, which the
+# run below hides: hand them copies.
+for v in LSAN_OPTIONS TSAN_OPTIONS; do
+  val=${!v:-}
+  case "$val" in
+    *"suppressions=$src/"*)
+      supp=${val#*suppressions=}; supp=${supp%%:*}
+      cp "$supp" "$work/$v.supp"
+      export "$v=${val/"$supp"/"$work/$v.supp"}" ;;
+  esac
+done
 # A mount namespace lays an empty folder over the source tree (and the build
 # tree inside it); without one the log still has to name the installed data.
 if unshare -m true 2>/dev/null; then

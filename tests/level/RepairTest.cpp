@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Grumbold.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/items/SearchItem.h"
 #include "game/items/TrickItem.h"
+#include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 
@@ -550,6 +553,225 @@ TEST(NamedRepairs, TheLiveBullRepairedWithoutAnimationsStandsPrimedAndIsOnlyLook
         } else {
             EXPECT_TRUE(logged.Contains(engine::LogLevel::Warning, "LiveBull"));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NamedRepairs, TheHatchBecomesALockThenShutsAndDropsTheVisitAfterIt) {
+    struct Case {
+        const char* what;
+        bool lock;  // already a lock to pick
+        int actions;
+        int from;
+        int actionsAfter;
+        int to;
+        bool error;
+    };
+    const Case cases[] = {
+        {"first repair: a lock, the routine untouched", false, 6, 5, 6, 5, false},
+        {"the lock repaired: the visit after it goes", true, 6, 5, 5, 4, false},
+        {"the lock repaired at the routine's start", true, 5, 0, 4, 0, false},
+        {"the lock repaired, the routine too short", true, 4, 2, 4, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& hatch = w.AddItem<TrickItem>("Hatch");
+        auto* use = w.scene().CreateObject("UseHatch").AddComponent<zdr::RoutineActionUse>();
+        w.Begin();
+        zdr::ActionManager& routine = Routine(w, c.from);
+        routine.Actions.resize(static_cast<std::size_t>(c.actions));
+        routine.ActiveAction = use;
+        hatch.Dexterity.Enabled = hatch.Dexterity.TrickItem = c.lock;
+        hatch.UseOnce = !c.lock;
+        hatch.GrumboldUseAnimation = Seq({S::Search, S::AngryHard});
+        hatch.GrumboldUseSecondTrickedAnimation = Seq({S::AngryEasyUp});
+        FallenFor(w, hatch);
+        engine::LogCapture logged;
+        hatch.Fix();
+        EXPECT_EQ(routine.Actions.size(), static_cast<std::size_t>(c.actionsAfter));
+        EXPECT_EQ(routine.ActiveActionIndex, c.to);
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Error, "Hatch"), c.error);
+        if (c.lock) {
+            EXPECT_TRUE(hatch.UseOnce) << "shut for good";
+            EXPECT_EQ(hatch.IdleNormal, I::N2TrickItemIdleFuckedup);
+            EXPECT_TRUE(hatch.AlreadyTricked);
+            continue;
+        }
+        EXPECT_FALSE(hatch.AlreadyTricked) << "the lock counts as a trick of its own";
+        EXPECT_TRUE(hatch.GotTricked);
+        EXPECT_FALSE(hatch.UseOnce);
+        EXPECT_TRUE(hatch.Dexterity.Enabled && hatch.Dexterity.TrickItem);
+        EXPECT_EQ(hatch.IdleNormal, I::N2TrickItemPrimedNormal);
+        EXPECT_EQ(hatch.IdleTricked, I::N2TrickItemPrimedNormal);
+        EXPECT_EQ(hatch.GrumboldUseAnimation->front(), S::HatchLook);
+        EXPECT_EQ(hatch.GrumboldUseTrickedAnimation, hatch.GrumboldUseSecondTrickedAnimation);
+        EXPECT_EQ(hatch.Animation, S::TakeOneFrameZDR2Down);
+        EXPECT_FLOAT_EQ(hatch.DeltaPrankoLocation.x, 1.5f);
+        EXPECT_FLOAT_EQ(hatch.PrankoDeltaUseHeight, 0.7f);
+        EXPECT_TRUE(use->HideObjectDuringUse);
+        EXPECT_EQ(use->ObjectToHideDuringUse.get(), &hatch);
+    }
+}
+
+TEST(NamedRepairs, TheHatchWithoutAUseSequenceStillBecomesALock) {
+    ItemWorld w;
+    auto& hatch = w.AddItem<TrickItem>("Hatch");
+    w.Begin();
+    hatch.GrumboldUseAnimation = Seq({});
+    FallenFor(w, hatch);
+    engine::LogCapture logged;
+    hatch.Fix();
+    EXPECT_TRUE(logged.Contains(engine::LogLevel::Warning, "Hatch"));
+    EXPECT_TRUE(hatch.Dexterity.Enabled);
+}
+
+TEST(NamedRepairs, HisAngerAtTheLockedHatchShowsItBrokenAndBringsItsLinkedTrick) {
+    struct Case {
+        const char* what;
+        bool lock;
+        bool linked;
+        bool brought;
+    };
+    const Case cases[] = {
+        {"a lock with a linked trick", true, true, true},
+        {"still the plain hatch", false, true, false},
+        {"a lock, nothing linked", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& hatch = w.AddItem<TrickItem>("Hatch");
+        auto& carpet = w.AddItem<TrickItem>("Carpet");
+        zdr::ItemAnimationController& looks = Looks(hatch, {I::BBQStart, I::N2TrickItemIdleFuckedup});
+        hatch.ChangeItemAnimationWhenAngry = true;
+        w.Begin();
+        carpet.gameObject().SetActive(false);
+        hatch.Dexterity.Enabled = c.lock;
+        if (c.linked) hatch.LinkedItemTrick = &carpet;
+        FallenFor(w, hatch);
+        w.grumbold->PlayAngryAnimation(&hatch);
+        EXPECT_EQ(carpet.gameObject().activeSelf(), c.brought);
+        EXPECT_EQ(looks.AnimState() == I::N2TrickItemIdleFuckedup, c.brought);
+    }
+}
+
+TEST(NamedRules, TheValveOpensItsContainerTheFirstTimeItsLookEnds) {
+    struct Case {
+        const char* what;
+        I ended;
+        bool container;  // the valve primes a container
+        bool opens;
+    };
+    const Case cases[] = {
+        {"its opening look ends", I::N2TrickItemExtra1, true, true},
+        {"another look ends", I::BBQStart, true, false},
+        {"nothing to open", I::N2TrickItemExtra1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& valve = w.AddItem<TrickItem>("Valve");
+        auto& tank = w.AddItem<zdr::SearchItem>("Tank");
+        auto* valveBox = valve.gameObject().AddComponent<engine::BoxCollider>();
+        auto* tankBox = tank.gameObject().AddComponent<engine::BoxCollider>();
+        zdr::ItemAnimationController& tankLooks = Looks(tank, {I::BBQStart, I::N2TrickItemIdleNormal});
+        tank.Looping = true;
+        if (c.container) valve.ObjectToPrimeWhenPrimed = &tank;
+        w.Begin();
+        tankBox->SetEnabled(false);
+        engine::LogCapture logged;
+        valve.OnItemAnimationCompleted(c.ended);
+        EXPECT_EQ(valveBox->enabled(), !(c.ended == I::N2TrickItemExtra1)) << "the valve gives way";
+        EXPECT_EQ(tankBox->enabled(), c.opens);
+        EXPECT_EQ(tank.PrimedAnimation == I::N2TrickItemIdleNormal, c.opens);
+        EXPECT_EQ(tankLooks.AnimState() == I::N2TrickItemIdleNormal, c.opens);
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Warning, "Valve"), !c.container);
+        if (!c.opens) continue;
+        // Only the first time: a later end leaves what the level made of it.
+        tankBox->SetEnabled(false);
+        valveBox->SetEnabled(true);
+        valve.OnItemAnimationCompleted(I::N2TrickItemExtra1);
+        EXPECT_FALSE(tankBox->enabled());
+        EXPECT_TRUE(valveBox->enabled());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NamedRules, ABoneFromItsPlaceStirsTheUnsetBasketAsPrankoLaughs) {
+    struct Case {
+        const char* what;
+        InventoryType object;
+        bool fromAPlace;
+        bool primed;
+        bool stirs;
+    };
+    const Case cases[] = {
+        {"a bone from its place", InventoryType::IT2_Bone, true, false, true},
+        {"a bone from nowhere", InventoryType::IT2_Bone, false, false, false},
+        {"a bone, the basket already set", InventoryType::IT2_Bone, true, true, false},
+        {"another object", InventoryType::IT2_Piranha, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& basket = w.AddItem<TrickItem>("DogBasket");
+        auto& kennel = w.AddItem<Item>("Kennel");
+        zdr::ItemAnimationController& looks = Looks(basket, {I::BBQStart, I::N2TrickItemExtra2});
+        w.Begin();
+        basket.RequiredInventory = c.object;
+        basket.Primed = c.primed;
+        w.Hold(ItemWorld::Object(c.object, c.fromAPlace ? &kennel : nullptr));
+        ASSERT_TRUE(basket.Use(w.pranko));
+        basket.UsedInventory.reset();  // as the use's end forgets it
+        basket.Named().OnTrickAnimationEnds(basket);
+        EXPECT_EQ(looks.AnimState() == I::N2TrickItemExtra2, c.stirs);
+    }
+}
+
+TEST(NamedRules, TheDogsBasketSetTurnsTheLinkedFallIntoThePoolAndTheBasketCountsOnceMore) {
+    struct Case {
+        const char* name;
+        const char* what;
+        bool dogsBasketSet;
+        bool linkedTricked;
+        bool intoThePool;
+        int counted;
+    };
+    const Case cases[] = {
+        {"DogBasket", "the dog's basket set", true, true, true, 1},
+        {"DogBasket", "the dog's basket empty", false, true, false, 0},
+        {"DogBasket", "the linked trick not set", true, false, false, 0},
+        {"Chair", "any item with the dog's basket set: the pool, no extra count", true, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.what);
+        ItemWorld w;
+        auto* game = w.scene().CreateObject("GameInfo").AddComponent<zdr::GameInfo>();
+        game->TotalTricksCount = game->WinningTricksCount = 10;
+        auto& basket = w.AddItem<TrickItem>(c.name);
+        auto& pool = w.AddItem<TrickItem>("Pool");
+        auto& dogs = w.AddItem<Item>("FifiBasket");
+        w.Begin();
+        basket.LinkedItemTrick = &pool;
+        basket.DogBasketBehavior210 = &dogs;
+        basket.GrumboldUseTrickedLinkedAnimation = Seq({S::AngryHard});
+        dogs.Primed = c.dogsBasketSet;
+        basket.Tricked = true;
+        pool.Tricked = c.linkedTricked;
+        basket.PlayAnimation(w.grumbold);
+        EXPECT_EQ(basket.GrumboldUseTrickedLinkedAnimation->front() == S::GrumTickle, c.intoThePool);
+        if (c.intoThePool) {
+            EXPECT_EQ(*basket.GrumboldUseTrickedLinkedAnimation,
+                      (std::vector<S>{S::GrumTickle, S::PoolFallEmpty, S::PoolLeaveEmpty}));
+        }
+        EXPECT_EQ(game->CompletedTricksCount, c.counted);
     }
 }
 

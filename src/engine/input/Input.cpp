@@ -17,6 +17,7 @@ struct TouchState {
 struct State {
     float screenHeight = 600;
     Vector2 mouse;  // y up
+    Vector2 stick;  // y down
     std::array<bool, kButtons> held{}, down{}, up{};
     std::map<KeyCode, bool> keyHeld, keyDown, keyUp;
     std::map<int, TouchState> touches;  // by finger id, so the order is stable
@@ -63,6 +64,8 @@ void TouchEnd(int finger, Vector2 posYUp, TouchPhase phase) {
 }  // namespace
 
 Vector2 Input::mousePosition() { return S().mouse; }
+Vector2 Input::stick() { return S().stick; }
+void Input::InjectStick(Vector2 axes) { S().stick = axes; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }

@@ -41,6 +41,8 @@ public:
     static bool GetKeyUp(KeyCode k);
     static bool anyKeyDown();
     static const std::vector<InputEvent>& events();
+    // A game controller's left stick, axes -1..1 with y down; it stays until moved.
+    static Vector2 stick();
 
     // Feeding. Positions are in screen pixels with y DOWN (as windows report).
     static void SetScreenHeight(float h);
@@ -48,6 +50,7 @@ public:
     static void InjectMouseMove(Vector2 screenPos);
     static void InjectMouseButton(int button, bool down, Vector2 screenPos);
     static void InjectKey(KeyCode k, bool down);
+    static void InjectStick(Vector2 axes);
     // A real touch (touch screens); finger ids other than 0 stay apart from the mouse.
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPos);
     static void Reset();

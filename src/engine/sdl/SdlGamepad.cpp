@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/input/GamepadButtons.h"
@@ -13,13 +12,6 @@ namespace engine {
 namespace {
 
 float Axis(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f); }
-
-// The stick's tilt past the dead zone, rescaled so movement starts gently.
-float Tilt(float v) {
-    const float a = std::fabs(v);
-    if (a < SdlGamepad::kDeadZone) return 0;
-    return std::copysign((a - SdlGamepad::kDeadZone) / (1 - SdlGamepad::kDeadZone), v);
-}
 
 }  // namespace
 
@@ -51,10 +43,12 @@ bool SdlGamepad::Handle(const SDL_Event& e) {
                 open_.erase(it);
             }
             axisX_ = axisY_ = 0;
+            Input::InjectStick({});
             return true;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) axisX_ = Axis(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) axisY_ = Axis(e.caxis.value);
+            Input::InjectStick({axisX_, axisY_});
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
@@ -82,30 +76,12 @@ void SdlGamepad::Button(int button, bool down) {
         return;
     }
     // A tap where the pointer is: the mouse's place when the stick has not moved it.
-    Input::InjectMouseButton(0, down, pointerKnown_ ? pointer_ : MouseTopDown());
-}
-
-Vector2 SdlGamepad::MouseTopDown() const {
-    const Vector2 p = Input::mousePosition();
-    return {p.x, height_ - p.y};
+    Input::InjectMouseButton(0, down, stick_.TapPoint(height_));
 }
 
 bool SdlGamepad::Tick(double seconds, float width, float height) {
     height_ = height;
-    const float tx = Tilt(axisX_), ty = Tilt(axisY_);
-    if (tx == 0 && ty == 0) {
-        pointerKnown_ = false;  // the mouse may move it meanwhile
-        return false;
-    }
-    if (!pointerKnown_) {
-        pointer_ = MouseTopDown();
-        pointerKnown_ = true;
-    }
-    const float step = height / kSecondsPerHeight * static_cast<float>(seconds);
-    pointer_.x = std::clamp(pointer_.x + tx * step, 0.f, std::max(0.f, width - 1));
-    pointer_.y = std::clamp(pointer_.y + ty * step, 0.f, std::max(0.f, height - 1));
-    Input::InjectMouseMove(pointer_);
-    return true;
+    return stick_.Tick({axisX_, axisY_}, seconds, width, height);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/backend/Backend.h"
+#include "engine/input/StickPointer.h"
 #include "engine/math/Vector2.h"
 
 union SDL_Event;
@@ -25,20 +26,17 @@ public:
     // width x height pixels; false when the stick rests.
     bool Tick(double seconds, float width, float height);
     // The pointer, in the frame's pixels from the top left.
-    Vector2 pointer() const { return pointer_; }
+    Vector2 pointer() const { return stick_.pointer(); }
 
-    static constexpr float kDeadZone = 0.2f;
-    // At full tilt the pointer crosses the frame's height in this many seconds.
-    static constexpr float kSecondsPerHeight = 1.2f;
+    static constexpr float kDeadZone = StickPointer::kDeadZone;
+    static constexpr float kSecondsPerHeight = StickPointer::kSecondsPerHeight;
 
 private:
     void Button(int button, bool down);
-    Vector2 MouseTopDown() const;
 
     std::map<int, _SDL_GameController*> open_;  // by joystick instance id
     float axisX_ = 0, axisY_ = 0;
-    Vector2 pointer_;
-    bool pointerKnown_ = false;
+    StickPointer stick_;
     float height_ = 0;  // the frame's, as of the last tick
 };
 

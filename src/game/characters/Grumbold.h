@@ -109,6 +109,8 @@ public:
     void SetHasBowlingBall(bool has) override { HasBowlingBall = has; }
     bool ShiftRoutine(int by) override;
     void StopHidingInCurrentAction() override;
+    void HideInCurrentAction(Item* item) override;
+    bool RemoveRoutineActionAndStepBack(int index) override;
 
     // Actor / Pawn
     void Start() override;

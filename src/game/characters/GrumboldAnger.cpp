@@ -9,6 +9,7 @@
 #include "game/core/ActorBehavior.h"
 #include "game/characters/Grumbold.h"
 #include "game/core/IGameInfo.h"
+#include "game/world/NamedRules.h"
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
@@ -123,6 +124,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
     CheckFinalPosition(item);
     if (item->HideObjectDuringAnimation) item->HideObjectDuringAnimation->SetActiveObjectHidden(false);
     item->ShowObjects();
+    item->Named().OnGrumboldAngry(*item);
     item->ChangeAnimationWhenAngry();
 
     bool freakOut = false;

@@ -89,6 +89,21 @@ void Grumbold::StopHidingInCurrentAction() {
     }
 }
 
+void Grumbold::HideInCurrentAction(Item* item) {
+    if (!ActionManager || !item) return;
+    if (auto* use = dynamic_cast<RoutineActionUse*>(ActionManager->CurrentAction())) {
+        use->HideObjectDuringUse = true;
+        use->ObjectToHideDuringUse = item;
+    }
+}
+
+bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
+    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) return false;
+    ActionManager->RemoveActionByIndex(index);
+    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
+    return true;
+}
+
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;
     if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;

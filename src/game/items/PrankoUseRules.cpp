@@ -155,8 +155,9 @@ bool PrankoUseRules::ObjectRules(Item& item, Pawn* pranko, const std::shared_ptr
         return false;
     }
 
-    if (item.RequiredInventory != InventoryType::IT_NONE) {
-        if ((!inv || inv->Type != item.RequiredInventory || srcUnprimed) && !item.GrabDirectly) {
+    if (item.RequiredInventory != InventoryType::IT_NONE || item.RefusesEveryObject) {
+        const bool fits = inv && inv->Type == item.RequiredInventory && !srcUnprimed && !item.RefusesEveryObject;
+        if (!fits && (!item.GrabDirectly || item.RefusesEveryObject)) {
             if (inv) {
                 item.WrongTrick = true;
                 return Refuse(player);

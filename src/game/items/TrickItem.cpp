@@ -7,6 +7,7 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/IGameInfo.h"
+#include "game/world/NamedRules.h"
 #include "game/core/LocalizationManager.h"
 #include "game/nav/Zone.h"
 
@@ -160,6 +161,7 @@ void TrickItem::PlayAlertAnimation() {
 }
 
 bool TrickItem::OnItemAnimationCompleted(ItemAnimationState anim) {
+    Named().OnItemAnimationEnds(*this, anim);
     const bool afterUse = AnimateAfterUse && (anim == UseNormal || anim == UseTricked);
     if (anim == EnterZone || anim == LeaveZone || anim == HoverAnim || afterUse) ReturnToIdleAnimation();
     return false;

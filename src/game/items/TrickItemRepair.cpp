@@ -33,8 +33,10 @@ void TrickItem::Fix() {
     NamedRules& named = Named();
     named.OnTrickItemRepaired(*this);
     if (BlockValveAfterFix) {
-        // No object of the second edition matches: the valve takes nothing more.
+        // The balloon no later level hands out keeps its looks and texts; the
+        // block itself also refuses the balloon of the older levels.
         RequiredInventory = InventoryType::IT_Balloon;
+        RefusesEveryObject = true;
         ChangeMouseOverAfterTrick = true;
     }
     if (FixAll) {

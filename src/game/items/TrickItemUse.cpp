@@ -10,6 +10,7 @@
 #include "game/world/Pawn.h"
 #include "game/world/IItemNeighbour.h"
 #include "game/world/IItemPlayer.h"
+#include "game/world/NamedRules.h"
 #include "game/items/TrickItem.h"
 #include "game/nav/Zone.h"
 
@@ -224,6 +225,11 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
     const Item* linked = LinkedItemTrick.get();
     // Two tricks prepared together play as one.
     if (linked && linked->IsTricked() && tricked && HasElements(GrumboldUseTrickedLinkedAnimation)) {
+        Named().OnLinkedTrickPlayed(*this);
+        // With the dog's basket set, the linked fall ends in the empty pool.
+        if (DogBasketBehavior210 && DogBasketBehavior210->Primed)
+            GrumboldUseTrickedLinkedAnimation = std::make_shared<std::vector<AnimationState>>(std::vector<AnimationState>{
+                AnimationState::GrumTickle, AnimationState::PoolFallEmpty, AnimationState::PoolLeaveEmpty});
         switch (role) {
             case PawnRole::Grumbold:
                 CurrentAnimationSequence = AnimationSequenceState::GrumboldUseLinkedTricked;

@@ -27,6 +27,11 @@ public:
     virtual bool ShiftRoutine(int by) = 0;
     // His current routine use hides nothing more while he uses its item.
     virtual void StopHidingInCurrentAction() = 0;
+    // His current routine use hides `item` while he uses it.
+    virtual void HideInCurrentAction(Item* item) = 0;
+    // Removes his routine action `index` and steps his active index back by
+    // one; false (nothing changed) when he has no routine or no such action.
+    virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
 
 protected:
     ~IItemNeighbour() = default;

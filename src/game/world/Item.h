@@ -89,6 +89,8 @@ public:
     PawnSequence TakeAnimationSequence;
     InventoryType RequiredInventory = InventoryType::IT_NONE;
     InventoryType SecondRequiredInventory = InventoryType::IT_NONE;
+    // Takes no object any more, whatever Pranko brings (a blocked valve).
+    bool RefusesEveryObject = false;
     bool IgnoreRequiredInventoryForDescription = false;
     bool GrabDirectly = false;
     bool UseOnce = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/animation/AnimationState.h"
+#include "game/animation/ItemAnimationState.h"
 
 namespace zdr {
 
@@ -65,6 +66,8 @@ public:
     // nor undoes it.
     virtual bool OwnsTrickState() const { return false; }
     virtual void OnTrickSet(Item&) {}
+    // It and its linked item, both tricked, play as one trick.
+    virtual void OnLinkedTrickPlayed(Item&) {}
     // Another item's completed trick set this one tricked.
     virtual void OnTrickedByOther(Item&) {}
 
@@ -98,6 +101,8 @@ public:
     // ---- texts, looks and animation ends.
     virtual std::optional<std::string> NameText(const Item&) const { return std::nullopt; }
     virtual void OnAlerted(Item&) {}
+    // One of its own looks played to its end.
+    virtual void OnItemAnimationEnds(Item&, ItemAnimationState) {}
     virtual bool StaysOpen() const { return false; }
 
     // ---- Grumbold's sight, alarms and anger reaction.
@@ -106,6 +111,8 @@ public:
     virtual bool AlertsWhileUsed() const { return true; }
     virtual bool NoticedOnEnter() const { return true; }
     virtual bool UrgentAlarm() const { return false; }
+    // His anger reaction starts, before the item's angry look plays.
+    virtual void OnGrumboldAngry(Item&) {}
     // After his anger, whether his routine moves on from its last action.
     virtual bool TakesNextActionAfterAnger(Item&) { return false; }
     // A linked item's anger that `trick` passes on at the end of his use.

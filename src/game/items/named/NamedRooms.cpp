@@ -19,6 +19,7 @@ void RegisterNamedRooms() {
     named::RegisterDeckChair();
     named::RegisterDirtyCarpet();
     named::RegisterDog();
+    named::RegisterDogBasket();
     named::RegisterDogFifi();
     named::RegisterElectricTrap();
     named::RegisterElectricTrapTatter();
@@ -27,6 +28,7 @@ void RegisterNamedRooms() {
     named::RegisterFlowers();
     named::RegisterFootball();
     named::RegisterGroundMarbles();
+    named::RegisterHatch();
     named::RegisterIron();
     named::RegisterLaunchPad();
     named::RegisterLionStatue();
@@ -48,6 +50,7 @@ void RegisterNamedRooms() {
     named::RegisterSnake();
     named::RegisterToolBox();
     named::RegisterTurbanShop();
+    named::RegisterValve();
     named::RegisterValveHot();
     named::RegisterValveMain();
     named::RegisterWateringCan();
