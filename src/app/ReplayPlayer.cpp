@@ -226,6 +226,8 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                          e.kind != ReplayEntry::Kind::Focus && e.kind != ReplayEntry::Kind::Stick;
         if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty() || e.button != 0))
             fail(line, "hold, path, hit and button belong to taps");
+        if (e.kind == ReplayEntry::Kind::PadTap && e.button != 0)
+            fail(line, "`pad: A` is the controller's tap: `button` belongs to mouse taps");
         if (!e.path.empty() && e.kind != ReplayEntry::Kind::TapScreen)
             fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
         entries_.push_back(std::move(e));

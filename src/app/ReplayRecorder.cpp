@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/StickPointer.h"
 
 namespace app {
 namespace {
@@ -183,7 +184,10 @@ void ReplayRecorder::Step(double now) {
         Write(e);
     }
     // The stick before the taps: a replay moves the pointer before it taps in a frame.
-    if (const engine::Vector2 axes = Input::stick(); axes.x != stick_.x || axes.y != stick_.y) {
+    // A resting stick's jitter inside the dead zone moves nothing and is not written.
+    engine::Vector2 axes = Input::stick();
+    if (engine::StickPointer::Tilt(axes.x) == 0 && engine::StickPointer::Tilt(axes.y) == 0) axes = {};
+    if (axes.x != stick_.x || axes.y != stick_.y) {
         stick_ = axes;
         ReplayEntry e;
         e.kind = ReplayEntry::Kind::Stick;

@@ -33,7 +33,7 @@ TEST_F(KeyboardMenu, ReachesTheFirstLevelWithoutTheMouse) {
 }
 
 TEST_F(KeyboardMenu, AScriptedControllerButtonOrStickMustBeOneItKnows) {
-    for (const char* step : {"pad: Y", "pad: [1]", "pad: A\n  path: [[0.1, 5, 5]]", "stick: [1.5, 0]",
+    for (const char* step : {"pad: Y", "pad: [1]", "pad: A\n  path: [[0.1, 5, 5]]", "pad: A\n  button: 1", "stick: [1.5, 0]",
                              "stick: [0.5]", "stick: up", "stick: [0, 0]\n  hold: 1"}) {
         const std::string script = Write("pad.yaml", std::string("- at: 0.5\n  ") + step + "\n");
         EXPECT_EQ(Run({"--headless", "--seconds", "1", "--script", script}), 1) << step;

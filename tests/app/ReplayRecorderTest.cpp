@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/ReplayRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/input/StickPointer.h"
 #include "engine/core/Log.h"
 #include "../support/ScratchFolder.h"
 
@@ -96,6 +98,10 @@ std::string Seen(int frame) {
     }
     if (Input::GetKeyDown(engine::KeyCode::Escape)) s += " escape";
     if (!engine::Application::focused()) s += " away";
+    const engine::Vector2 stick = Input::stick();
+    const float tx = engine::StickPointer::Tilt(stick.x), ty = engine::StickPointer::Tilt(stick.y);
+    if (tx != 0 || ty != 0)
+        s += " stick" + std::to_string(std::lround(tx * 100)) + "," + std::to_string(std::lround(ty * 100));
     return s.empty() ? s : std::to_string(frame) + ":" + s;
 }
 
@@ -134,6 +140,9 @@ TEST(ReplayRecorder, EveryKindOfInputComesBackFromItsRecording) {
                 recorder.Select("IT_Pins", clock);
                 picked.push_back(std::to_string(f));
                 break;
+            case 35: Input::InjectStick({0.1f, -0.05f}); break;  // resting, inside the dead zone
+            case 36: Input::InjectStick({0.8f, -0.5f}); break;
+            case 38: Input::InjectStick({}); break;
             default: break;
         }
         recorder.Step(clock);
@@ -142,7 +151,7 @@ TEST(ReplayRecorder, EveryKindOfInputComesBackFromItsRecording) {
     ASSERT_TRUE(recorder.Close(clock));
     // The session as the game saw it (the pointer measured up from the bottom).
     for (const char* frame : {"5: down0@100,500", "9: up0@160,480", "15: up1@310,395", "18: down2@50,540",
-                              "22: escape", "25: away"})
+                              "22: escape", "25: away", "36: stick75,-38"})
         EXPECT_NE(std::find(played.begin(), played.end(), frame), played.end()) << frame;
 
     ReplayPlayer player;

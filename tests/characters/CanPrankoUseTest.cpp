@@ -22,6 +22,7 @@ class CountingGame : public engine::Component, public zdr::IDexterityGame {
 public:
     int starts = 0;
     void StartDexterityGame(zdr::Item*) override { ++starts; }
+    void OnGuardedItemFrame() override {}
 };
 
 // One use of `item` by Pranko: what the scene held, what he had in use.

@@ -18,6 +18,9 @@ public:
     int motherCatches = 0;
     int finishes = 0;
     bool trickCamera = false;
+    bool motherSeesPranko = false;
+    bool cameraFrozen = false;
+    int cameraSnaps = 0;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
     zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
@@ -26,6 +29,10 @@ public:
     bool GetGotCaught() const override { return gotCaught; }
     void SetGotCaught(bool caught) override { gotCaught = caught; }
     bool GetIsDexterityOn() const override { return dexterity; }
+    void SetIsDexterityOn(bool on) override { dexterity = on; }
+    bool CanMotherSeePranko() override { return motherSeesPranko; }
+    void SnapCameraToPrankoImmediate() override { ++cameraSnaps; }
+    void FreezeCamera(bool freeze) override { cameraFrozen = freeze; }
     int GetGameWithoutTutorialLevelIndex() const override { return levelIndex; }
     void OnNeighborCaughtPranko() override { ++neighborCatches; }
     void OnMotherCaughtPranko() override { ++motherCatches; }

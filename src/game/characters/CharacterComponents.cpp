@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/Alerter.h"
+#include "game/characters/DexterityComponent.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
@@ -16,6 +17,7 @@ void RegisterCharacterComponents() {
     engine::TypeRegistry::Register<Mother>("Mother");
     engine::TypeRegistry::Register<Zorna>("Zorna");
     engine::TypeRegistry::Register<Alerter>("Alerter");
+    engine::TypeRegistry::Register<DexterityComponent>("DexterityComponent");
 }
 
 }  // namespace zdr

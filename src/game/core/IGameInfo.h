@@ -31,6 +31,12 @@ public:
     virtual bool IsIntroFinished() const = 0;
     // Grumbold sees Pranko now (the referee's per-frame rule).
     virtual bool CanGrumboldSeePranko() { return false; }
+    virtual bool CanMotherSeePranko() { return false; }
+    // A dexterity game runs (the HUD and Pranko's input keep still).
+    virtual void SetIsDexterityOn(bool /*on*/) {}
+    // The level's view: a jump to Pranko and a freeze (none without a camera mover).
+    virtual void SnapCameraToPrankoImmediate() {}
+    virtual void FreezeCamera(bool /*freeze*/) {}
     // Pranko has left the level through an exit door.
     virtual void FinishGameOnHUDClick() {}
     // How the game stands, for Pranko's finish and door rules.

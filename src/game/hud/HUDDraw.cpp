@@ -309,8 +309,8 @@ void HUD::DrawScorePanel() {
         EndPanelStars = EndPanelStarsFor(referee->RatingKey);
         const engine::Rect& b = OriginalScoreRect;
         for (int i = 0; i < 3; ++i)
-            Gui::DrawTexture({b.x + b.width * (0.277f + 0.18f * static_cast<float>(i)), b.y + b.height * 0.087f,
-                              b.width * 0.086f, b.height * 0.12f},
+            Gui::DrawTexture({b.x + b.width * (0.286f + 0.18f * static_cast<float>(i)), b.y + b.height * 0.07f,
+                              b.width * 0.068f, b.height * 0.095f},
                              i < EndPanelStars ? TrickFull : TrickEmpty);
         Helpers::DrawLabel(RatingRatioRect, referee->Rating, RatingStyle);
         Helpers::DrawLabel(TrickRatioRect, referee->TrickRatio, ScoreStyle);

@@ -5,6 +5,7 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/world/IItemPlayer.h"
 #include "game/nav/Zone.h"
+#include "game/world/IDexterityGame.h"
 
 namespace zdr {
 
@@ -148,6 +149,8 @@ void SearchItem::UpdateLook() {
 
 void SearchItem::Update() {
     Item::Update();
+    if (Dexterity.Enabled)
+        if (IDexterityGame* game = GetComponent<IDexterityGame>()) game->OnGuardedItemFrame();
     UpdateLook();
     if (!SearchingItem || CloseTime <= 0) return;
     CloseTime -= static_cast<float>(engine::Time::deltaTime);

@@ -10,6 +10,7 @@
 #include "game/world/NamedRules.h"
 #include "game/core/LocalizationManager.h"
 #include "game/nav/Zone.h"
+#include "game/world/IDexterityGame.h"
 
 namespace zdr {
 
@@ -58,6 +59,8 @@ void TrickItem::Update() {
     if (Item* linked = LinkedItemTrick.get(); linked && UseMultipleTimes) linked->UseOnce = linked->Tricked;
     if (UseMultipleTimes) UseOnce = Tricked;
     Item::Update();
+    if (Dexterity.Enabled)
+        if (IDexterityGame* game = GetComponent<IDexterityGame>()) game->OnGuardedItemFrame();
 }
 
 void TrickItem::LoadLocalizationData() {

@@ -7,6 +7,7 @@
 #include "game/core/IGameInfo.h"
 #include "game/core/RefereeEvents.h"
 #include "game/level/GameMode.h"
+#include "game/level/LevelCamera.h"
 
 namespace zdr {
 
@@ -100,7 +101,7 @@ public:
 
     // Sight.
     bool CanGrumboldSeePranko() override;
-    bool CanMotherSeePranko();
+    bool CanMotherSeePranko() override;
 
     // Time and the end of the game.
     void InitializeTime();
@@ -130,6 +131,13 @@ public:
     bool GetGotCaught() const override { return gotCaught; }
     void SetGotCaught(bool caught) override { gotCaught = caught; }
     bool GetIsDexterityOn() const override { return IsDexterityOn; }
+    void SetIsDexterityOn(bool on) override { IsDexterityOn = on; }
+    void SnapCameraToPrankoImmediate() override {
+        if (LevelCamera* camera = GameCamera.get()) camera->SnapToPrankoImmediate();
+    }
+    void FreezeCamera(bool freeze) override {
+        if (LevelCamera* camera = GameCamera.get()) camera->Freeze(freeze);
+    }
     bool IsIntroFinished() const override { return IntroFinished; }
     void OnNeighborCaughtPranko() override;
     void OnMotherCaughtPranko() override;

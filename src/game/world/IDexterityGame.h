@@ -10,6 +10,9 @@ class IDexterityGame {
 public:
     // Switch the game on for `item` (Pranko plays it from now).
     virtual void StartDexterityGame(Item* item) = 0;
+    // The guarded item's per-frame step: a lost game's alert that waited for
+    // Grumbold to walk goes out now.
+    virtual void OnGuardedItemFrame() = 0;
 
 protected:
     ~IDexterityGame() = default;
