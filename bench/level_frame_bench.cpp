@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,9 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +39,10 @@
 #include "engine/sdl/SdlGraphics.h"
 #include "OffscreenSdl.h"
 #include "game/Registration.h"
+#include "game/characters/Grumbold.h"
+#include "game/level/GameInfo.h"
+#include "game/nav/Zone.h"
+#include "game/routine/RoutineActionUse.h"
 
 // Every heap allocation of the process, counted (the frames run on this
 // thread). With PRANKO_TRACE_ALLOCS set, the callers of the allocations of
@@ -110,7 +118,8 @@ public:
         return g;
     }
 
-    // The shipped scene with the most components.
+    // The shipped playable level with the most components: a referee, and
+    // Grumbold with items in his routine to use.
     const std::string& largestScene() const { return largest_; }
     std::size_t largestComponents() const { return largestCount_; }
 
@@ -134,18 +143,23 @@ private:
             if (p.extension() != ".yaml") continue;
             SceneLoadReport report;
             auto scene = SceneLoader().LoadByName(p.stem().string(), report);
-            if (scene && scene->ordered().size() > largestCount_) {
+            if (!scene || !Playable(*scene)) continue;
+            if (scene->ordered().size() > largestCount_) {
                 largestCount_ = scene->ordered().size();
                 largest_ = p.stem().string();
             }
         }
+    }
+    static bool Playable(const Scene& scene) {
+        return scene.FindObjectOfType<zdr::GameInfo>(true) && scene.FindObjectOfType<zdr::Grumbold>(true) &&
+               !scene.FindObjectsOfType<zdr::RoutineActionUse>(true).empty();
     }
     ~Game() {
         std::error_code ec;
         std::filesystem::remove(prefs_, ec);
     }
     std::string prefs_;
-    std::string largest_ = kSampleHouse;
+    std::string largest_;  // none playable: the bench says the scene did not load
     std::size_t largestCount_ = 0;
 };
 
@@ -159,12 +173,12 @@ void LikeTheHeadlessApp(R& rt) {
 // A level started as the game starts it, warmed up.
 struct Level {
     std::unique_ptr<Runtime> rt;
-    Level(Backend& backend, const std::string& scene, int warmup) {
+    Level(Backend& backend, const std::string& scene, int warmup, TextSource source = VfsTextSource()) {
         Random::InitState(42);
         Time::Reset();
         Resources::SetDevices(&backend.graphics(), &backend.audio());
         rt = std::make_unique<Runtime>(backend);
-        rt->SetSceneFactory(SceneLoader().Factory());
+        rt->SetSceneFactory(SceneLoader(std::move(source)).Factory());
         if (!rt->LoadSceneNow(scene)) return;
         for (int i = 0; i < warmup; ++i) rt->Frame();
     }
@@ -241,6 +255,136 @@ BENCHMARK(BM_SampleHouseHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kMi
 
 void BM_LargestLevelHeadless(benchmark::State& state) { HeadlessFrames(state, Game::Get().largestScene()); }
 BENCHMARK(BM_LargestLevelHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kMinuteOfPlay)->ComputeStatistics("min", Least);
+
+// Growth: Level03 with its zones (rooms, doors, items) copied side by side,
+// each copy linked only within itself, while the one Pranko and Grumbold
+// play the original. Frame cost per zone should stay flat as copies grow.
+constexpr const char* kGrowthLevel = "Level03";
+constexpr float kCopyStride = 40.f;  // wider than the house, so copies never overlap
+constexpr int kGrowthFrames = 1800;
+
+// The top-level items of a flow list's inside ("0, [1, 2], 3": three).
+std::vector<std::string> FlowItems(const std::string& inside) {
+    std::vector<std::string> items;
+    std::string item;
+    int depth = 0;
+    for (char ch : inside) {
+        if (ch == '[') ++depth;
+        if (ch == ']') --depth;
+        if (ch == ',' && depth == 0) {
+            items.push_back(item);
+            item.clear();
+        } else {
+            item += ch;
+        }
+    }
+    if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// Zones are numbered by name ("Zone3" reads the Level's tables at 3): copy k
+// of zone n is zone n + k * zones, and each of the Level's zone tables gets
+// its entries from 1 on once more per copy.
+std::string WithCopiedZones(const std::string& text, int copies) {
+    static const std::regex entry(R"(^  - )");
+    static const std::regex zoneEntry(R"(^  - name: Zone\d+\s*$)");
+    static const std::regex zoneName(R"(\bZone(\d+)\b)");
+    static const std::regex rootPosition(R"(^(    position: \[)(-?[0-9.]+)(.*)$)");
+    static const std::regex table(R"(^(        Zones[A-Za-z]+: \[)(.*)\]\s*$)");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> zones;
+    std::size_t afterZones = 0;
+    int zoneCount = 0;
+    bool inZone = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::regex_search(lines[i], entry)) {
+            inZone = std::regex_match(lines[i], zoneEntry);
+            if (inZone) ++zoneCount;
+        }
+        if (inZone) {
+            zones.push_back(lines[i]);
+            afterZones = i + 1;
+        }
+    }
+    for (std::string& line : lines) {
+        std::smatch m;
+        if (!std::regex_match(line, m, table)) continue;
+        const std::vector<std::string> items = FlowItems(m[2].str());
+        std::string out = m[2].str();
+        for (int k = 1; k < copies; ++k)
+            for (std::size_t i = 1; i < items.size(); ++i) out += "," + items[i];
+        line = m[1].str() + out + "]";
+    }
+    std::vector<std::string> copied;
+    for (int k = 1; k < copies; ++k) {
+        for (const std::string& line : zones) {
+            std::string out;
+            auto from = line.cbegin();
+            for (std::sregex_iterator it(line.begin(), line.end(), zoneName), end; it != end; ++it) {
+                out.append(from, line.cbegin() + it->position());
+                out += "Zone" + std::to_string(std::stoi((*it)[1].str()) + k * zoneCount);
+                from = line.cbegin() + it->position() + it->length();
+            }
+            out.append(from, line.cend());
+            std::smatch m;
+            if (std::regex_match(out, m, rootPosition))
+                out = m[1].str() + std::to_string(std::stof(m[2].str()) + kCopyStride * static_cast<float>(k)) + m[3].str();
+            copied.push_back(out);
+        }
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(afterZones), copied.begin(), copied.end());
+    std::string outText;
+    for (const std::string& line : lines) outText += line + "\n";
+    return outText;
+}
+
+void BM_GrowthHeadless(benchmark::State& state) {
+    Game::Get();
+    const int copies = static_cast<int>(state.range(0));
+    const std::string path = SceneLoader::ScenePath(kGrowthLevel);
+    TextSource vfs = VfsTextSource();
+    std::optional<std::string> original = vfs(path);
+    if (!original) {
+        state.SkipWithError("no Level03");
+        return;
+    }
+    const std::string copiedText = WithCopiedZones(*original, copies);
+    TextSource source = [vfs, path, copiedText](const std::string& p) -> std::optional<std::string> {
+        if (p == path) return copiedText;
+        return vfs(p);
+    };
+    HeadlessBackend backend(800, 600, kStep);
+    Level level(backend, kGrowthLevel, kHeadlessWarmup, source);
+    if (!Ready(state, level)) return;
+    LikeTheHeadlessApp(*level.rt);
+    const std::size_t zones = level.rt->activeScene()->FindObjectsOfType<zdr::Zone>(true).size();
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(kGrowthFrames));
+    Counted n;
+    const unsigned long long start = gAllocations.load();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        level.rt->Frame();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    n.allocations = gAllocations.load() - start;
+    FrameCounters(state, n, level.rt->activeScene()->ordered().size());
+    double sum = 0;
+    for (double m : micros) sum += m;
+    const double mean = micros.empty() ? 0 : sum / static_cast<double>(micros.size());
+    std::vector<double> sorted = micros;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+    state.counters["zones"] = static_cast<double>(zones);
+    state.counters["us/zone"] = zones ? mean / static_cast<double>(zones) : 0;
+    state.counters["p99_us"] = p99;
+    state.counters["p99/mean"] = mean > 0 ? p99 / mean : 0;
+    state.counters["worst_us"] = sorted.empty() ? 0 : sorted.back();
+    state.SetLabel(std::string(kGrowthLevel) + " x" + std::to_string(copies));
+}
+BENCHMARK(BM_GrowthHeadless)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(kGrowthFrames);
 
 // The same with the draw list kept, as the tests and screenshots have it.
 void BM_SampleHouseHeadlessRecorded(benchmark::State& state) {

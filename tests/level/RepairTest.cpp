@@ -776,3 +776,117 @@ TEST(NamedRules, TheDogsBasketSetTurnsTheLinkedFallIntoThePoolAndTheBasketCounts
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NamedRules, FlowersFeedTheCowAndTheirPlaceWaitsForNewOnes) {
+    struct Case {
+        const char* what;
+        bool cowTricked;
+        bool place;
+        I primeLook;
+    };
+    const Case cases[] = {
+        {"a plain cow", false, true, I::N2TrickItemPrimedNormal},
+        {"a tricked cow", true, true, I::N2TrickItemPrimedTricked},
+        {"no place for the flowers", false, false, I::N2TrickItemPrimedNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& cow = w.AddItem<TrickItem>("Cow");
+        auto& vase = w.AddItem<Item>("Vase");
+        auto& bed = w.AddItem<Item>("FlowerBed");
+        w.Begin();
+        cow.RequiredInventory = InventoryType::IT2_Flowers;
+        cow.Tricked = c.cowTricked;
+        if (c.place) cow.CowBehaviorFlowers = &bed;
+        bed.Primed = true;
+        bed.PrimedInventoryType = InventoryType::IT2_Bucket;
+        const auto flowers = ItemWorld::Object(InventoryType::IT2_Flowers, &vase);
+        w.Hold(flowers);
+        engine::LogCapture logged;
+        EXPECT_TRUE(cow.Use(w.pranko)) << "the cow takes them";
+        EXPECT_TRUE(cow.Primed);
+        EXPECT_EQ(cow.PrimeOther, c.primeLook);
+        EXPECT_FALSE(w.inventory->HasInventory(InventoryType::IT2_Flowers));
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Warning, "Cow"), !c.place);
+        if (!c.place) continue;
+        EXPECT_EQ(flowers->Item.get(), &bed) << "they came from their place";
+        EXPECT_FALSE(bed.Primed);
+        EXPECT_TRUE(bed.RequirePriming);
+        EXPECT_EQ(bed.PrimedInventoryType, InventoryType::IT_NONE);
+    }
+}
+
+TEST(NamedRules, TheKnifeOnTheCowBringsItsCrapAliveOnlyWhereTheCrapCanBeReached) {
+    struct Case {
+        const char* what;
+        InventoryType object;
+        bool crapReachable;
+        bool alive;
+    };
+    const Case cases[] = {
+        {"the knife, the crap reachable", InventoryType::IT2_Knife, true, true},
+        {"the knife, the crap out of reach", InventoryType::IT2_Knife, false, false},
+        {"another object", InventoryType::IT2_Bone, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemWorld w;
+        auto& cow = w.AddItem<TrickItem>("Cow");
+        auto& crap = w.AddItem<zdr::SearchItem>("CowCrapHeap");
+        auto* box = crap.gameObject().AddComponent<engine::BoxCollider>();
+        zdr::ItemAnimationController& looks = Looks(crap, {I::BBQStart});
+        w.Begin();
+        looks.SetEnabled(false);
+        box->SetEnabled(c.crapReachable);
+        cow.CowBehaviorCrap = &crap;
+        cow.RequiredInventory = c.object;
+        w.Hold(ItemWorld::Object(c.object, &crap));
+        ASSERT_TRUE(cow.Use(w.pranko));
+        cow.OnUseAnimationCompleted();
+        EXPECT_TRUE(cow.Tricked);
+        EXPECT_EQ(looks.enabled(), c.alive);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NamedRules, TheIceBucketPrimedAlongAChainWaitsForItsOwnBucketAndSpoilsTheNext) {
+    for (bool alongAChain : {true, false}) {
+        SCOPED_TRACE(alongAChain ? "along a chain" : "primed itself");
+        ItemWorld w;
+        auto& tap = w.AddItem<Item>("Tap");
+        auto& bucket = w.AddItem<zdr::SearchItem>("IceBucket");
+        auto& drink = w.AddItem<TrickItem>("Drink");
+        w.Begin();
+        if (alongAChain) tap.ObjectToPrimeWhenPrimed = &bucket;
+        bucket.ObjectToPrimeWhenPrimed = &drink;
+        w.Hold(ItemWorld::Object(InventoryType::IT2_Fish, &tap));
+        (alongAChain ? tap : static_cast<Item&>(bucket)).PrankoPrime(w.pranko);
+        EXPECT_EQ(bucket.Primed, !alongAChain);
+        EXPECT_EQ(bucket.RequirePriming, alongAChain);
+        EXPECT_EQ(bucket.PrimedInventoryType, alongAChain ? InventoryType::IT2_Bucket : InventoryType::IT_NONE);
+        EXPECT_EQ(drink.FuckedUp, alongAChain);
+        EXPECT_EQ(bucket.ObjectToPrimeWhenPrimed.get() == nullptr, alongAChain);
+        EXPECT_EQ(w.inventory->HasInventory(InventoryType::IT2_Fish), !alongAChain);
+    }
+}
+
+TEST(NamedRules, TheEmptiedIceBucketIsFishedFromAbove) {
+    ItemWorld w;
+    auto& bucket = w.AddItem<zdr::SearchItem>("IceBucket");
+    w.Begin();
+    bucket.PrimedAnimation = I::BBQStart;
+    bucket.InventoryItems.push_back(ItemWorld::Object(InventoryType::IT2_Fish));
+    bucket.InternalUse();
+    EXPECT_TRUE(w.inventory->HasInventory(InventoryType::IT2_Fish));
+    EXPECT_EQ(bucket.PrimedAnimation, I::NONE);
+    ASSERT_TRUE(bucket.PrankoPrimeAnimation);
+    EXPECT_EQ(*bucket.PrankoPrimeAnimation, (std::vector<S>{S::ItemFoundUp, S::TakeLow}));
+}
+
+}  // namespace

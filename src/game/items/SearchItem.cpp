@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/world/IItemPlayer.h"
+#include "game/world/NamedRules.h"
 #include "game/nav/Zone.h"
 #include "game/world/IDexterityGame.h"
 
@@ -106,6 +107,7 @@ void SearchItem::InternalUse() {
         player->AddInventory(InventoryItems);
     }
     if (DisableColliderAfterUse) SetColliderEnabled(false);
+    Named().OnObjectsTaken(*this);
     AcquiredInventoryCount = static_cast<int>(InventoryItems.size());
     if (!KeepFull) {
         if (DontRemoveInventoryItem || Dexterity.KeepItem)

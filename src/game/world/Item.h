@@ -305,6 +305,9 @@ public:
     engine::Ref<Item> ExtraItemAux;
     // Activated when the tricked launch pad is repaired.
     engine::Ref<Item> Rabbit206;
+    // The cow's flowers go back to this place; its crap is this container.
+    engine::Ref<Item> CowBehaviorFlowers;
+    engine::Ref<Item> CowBehaviorCrap;
     // The temple's two thrones take turns: one may be set while the other waits.
     bool Throne212Behavior = false;
     engine::Vector3 DeltaFixLocation;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/world/NamedRules.h"
 #include "game/world/Pawn.h"
 #include "game/world/IItemPlayer.h"
 #include "game/world/Item.h"
@@ -70,6 +71,7 @@ bool Item::PrankoPrimeChain(Pawn* pawn, std::unordered_set<const Item*>& visited
         } else {
             next->PrankoPrimeChain(pawn, visited);
             if (UnlockObjectToPrime) next->Locked = false;
+            next->Named().OnPrimedByChain(*next, player);
         }
     }
     if (PrankoPrimeAnimation && !PrankoPrimeAnimation->empty() && pranko && pranko->AnimController) {

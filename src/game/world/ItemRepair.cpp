@@ -72,6 +72,8 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("FixItemTrickLinked", FixItemTrickLinked);
     r.Field("ExtraItemAux", ExtraItemAux);
     r.Field("Rabbit206", Rabbit206);
+    r.Field("CowBehaviorFlowers", CowBehaviorFlowers);
+    r.Field("CowBehaviorCrap", CowBehaviorCrap);
     r.Field("Throne212Behavior", Throne212Behavior);
     r.Field("DeltaFixLocation", DeltaFixLocation);
     r.Field("AngryWithoutAnimations", AngryWithoutAnimations);

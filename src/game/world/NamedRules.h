@@ -151,6 +151,12 @@ public:
     // ---- Pranko's zone change, with the item he last used.
     virtual void OnPrankoChangesZone(Item&, Zone* /*entered*/) {}
 
+    // Primed because the item before it in a priming chain was, with the
+    // player whose object did it.
+    virtual void OnPrimedByChain(Item&, IItemPlayer*) {}
+    // Pranko took the objects of this container.
+    virtual void OnObjectsTaken(Item&) {}
+
     // ---- content: primed by hand rather than by a priming item.
     virtual bool PrimedByHand() const { return false; }
 

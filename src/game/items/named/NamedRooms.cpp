@@ -16,6 +16,7 @@ void RegisterNamedRooms() {
     named::RegisterChili();
     named::RegisterClosedMine1();
     named::RegisterCoal();
+    named::RegisterCow();
     named::RegisterDeckChair();
     named::RegisterDirtyCarpet();
     named::RegisterDog();
@@ -29,6 +30,7 @@ void RegisterNamedRooms() {
     named::RegisterFootball();
     named::RegisterGroundMarbles();
     named::RegisterHatch();
+    named::RegisterIceBucket();
     named::RegisterIron();
     named::RegisterLaunchPad();
     named::RegisterLionStatue();
