@@ -890,3 +890,19 @@ TEST(NamedRules, TheEmptiedIceBucketIsFishedFromAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NamedRules, TheRabbitIsGoneOnceUsedAndOtherThingsStay) {
+    for (const char* name : {"Rabbit", "Carrot"}) {
+        SCOPED_TRACE(name);
+        ItemWorld w;
+        auto& item = w.AddItem<Item>(name);
+        w.Begin();
+        item.UseItem();
+        EXPECT_TRUE(item.Used);
+        EXPECT_EQ(item.gameObject().activeSelf(), std::string(name) != "Rabbit");
+    }
+}
+
+}  // namespace

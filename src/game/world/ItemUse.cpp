@@ -106,12 +106,12 @@ void Item::PreUse() {
 }
 
 void Item::UseItem() {
-    // The named rules "Dove", "CowCrap" and "Rabbit" belong to the repairs.
     Used = true;
     if (SignalScript)
         if (IGameInfo* game = IGameInfo::Current()) game->CompleteScriptAction({ScriptTrigger::Item, this});
     InternalUse();
     if (IItemPlayer* player = IItemPlayer::Of(Pranko.get())) player->ClearTooltip();
+    Named().OnPrankoUseCompleted(*this);
 }
 
 void Item::InternalUse() {

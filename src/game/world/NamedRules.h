@@ -60,6 +60,8 @@ public:
 
     // ---- a use completes.
     virtual void OnUsed(Item&) {}
+    // Pranko's use of it completed (after `OnUsed`).
+    virtual void OnPrankoUseCompleted(Item&) {}
     // Pranko's trick animation ended with his laugh.
     virtual void OnTrickAnimationEnds(Item&) {}
     // The item keeps its trick state itself: a completed use neither sets

@@ -45,6 +45,7 @@ void RegisterNamedRooms() {
     named::RegisterPlantCarnivore();
     named::RegisterPolish();
     named::RegisterPullKart();
+    named::RegisterRabbit();
     named::RegisterRake();
     named::RegisterRope();
     named::RegisterRubyThrone();

@@ -50,6 +50,7 @@ void RegisterPlant();
 void RegisterPlantCarnivore();
 void RegisterPolish();
 void RegisterPullKart();
+void RegisterRabbit();
 void RegisterRake();
 void RegisterRope();
 void RegisterRubyThrone();
