@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemWorld.h"
+#include "../support/TestAnimation.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/items/HideItem.h"
 #include "game/items/SearchItem.h"
@@ -18,17 +19,8 @@ zdr::SearchItem& Drawer(ItemWorld& world, std::vector<std::shared_ptr<zdr::Inven
     drawer.OpenObject = &open;
     auto* controller = world.scene().CreateObject("Look", &drawer.gameObject()).AddComponent<zdr::ItemAnimationController>();
     for (ItemAnimationState s : {ItemAnimationState::CakeNormal, ItemAnimationState::CakeDead,
-                                 ItemAnimationState::CakeLit, ItemAnimationState::CakeTNT}) {
-        zdr::ItemAnimationInstance a;
-        a.Name = s;
-        a.Type = zdr::AnimationType::Single;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 1;
-        a.SheetColumns = 2;
-        a.SheetRows = 1;
-        controller->Animations.push_back(a);
-    }
+                                 ItemAnimationState::CakeLit, ItemAnimationState::CakeTNT})
+        controller->Animations.push_back(testsupport::TwoFrameLook(s, zdr::AnimationType::Single));
     drawer.FullAnimation = ItemAnimationState::CakeNormal;
     drawer.EmptyAnimation = ItemAnimationState::CakeDead;
     drawer.PrimedAnimation = ItemAnimationState::CakeLit;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../characters/ItemWorld.h"
+#include "../support/TestAnimation.h"
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Grumbold.h"
@@ -351,17 +352,7 @@ TEST(NamedRepairs, EachNameChangesItsOwnItemOnRepair) {
 
 zdr::ItemAnimationController& Looks(Item& item, std::initializer_list<I> states) {
     auto* c = item.gameObject().AddComponent<zdr::ItemAnimationController>();
-    for (I s : states) {
-        zdr::ItemAnimationInstance a;
-        a.Name = s;
-        a.Type = zdr::AnimationType::Looping;
-        a.FrameRate = 10;
-        a.StartFrame = 0;
-        a.EndFrame = 1;
-        a.SheetColumns = 2;
-        a.SheetRows = 1;
-        c->Animations.push_back(a);
-    }
+    for (I s : states) c->Animations.push_back(testsupport::TwoFrameLook(s));
     item.AnimController = c;
     return *c;
 }

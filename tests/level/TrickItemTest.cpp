@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "../characters/ItemWorld.h"
+#include "../support/TestAnimation.h"
 #include "game/items/Rake.h"
 #include "game/items/SearchItem.h"
 #include "game/items/Toilet.h"
@@ -328,17 +329,7 @@ TEST(TrickItemPrepare, AWrongTrickPreparesNothingAndAMobileItemAwayIsRefused) {
 
 namespace {
 
-zdr::ItemAnimationInstance Look(zdr::ItemAnimationState s) {
-    zdr::ItemAnimationInstance a;
-    a.Name = s;
-    a.Type = zdr::AnimationType::Looping;
-    a.FrameRate = 10;
-    a.StartFrame = 0;
-    a.EndFrame = 1;
-    a.SheetColumns = 2;
-    a.SheetRows = 1;
-    return a;
-}
+zdr::ItemAnimationInstance Look(zdr::ItemAnimationState s) { return testsupport::TwoFrameLook(s); }
 
 TEST(Drawing, GrumboldDrawsThreeLooksThenCleansTheWallAndStartsAgain) {
     using I = zdr::ItemAnimationState;

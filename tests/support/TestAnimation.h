@@ -17,4 +17,18 @@ inline zdr::PawnAnimationInstance FourFrameAnimation(zdr::AnimationState state, 
     return a;
 }
 
+// The two-cell strip the test items show for each of their looks.
+inline zdr::ItemAnimationInstance TwoFrameLook(zdr::ItemAnimationState state,
+                                               zdr::AnimationType type = zdr::AnimationType::Looping) {
+    zdr::ItemAnimationInstance a;
+    a.Name = state;
+    a.Type = type;
+    a.FrameRate = 10;
+    a.StartFrame = 0;
+    a.EndFrame = 1;
+    a.SheetColumns = 2;
+    a.SheetRows = 1;
+    return a;
+}
+
 }  // namespace testsupport
