@@ -8,6 +8,24 @@ namespace {
 
 class MenuContentCheck : public frontendtest::FrontendFixture {};
 
+// What the reference check says of a scene given as text.
+struct Problems {
+    std::vector<std::string> lines;
+    bool Has(const std::string& part) const {
+        for (const auto& p : lines)
+            if (p.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+Problems Check(const char* yaml, const std::string& file) {
+    engine::SceneLoadReport report;
+    auto scene = engine::SceneLoader().LoadFromText(yaml, file, report);
+    EXPECT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
+    if (!scene) return {{"the scene did not load"}};
+    return {engine::ReferenceCheck::Run(*scene)};
+}
+
 TEST_F(MenuContentCheck, NamesMissingTextKeysAndCardsWithoutARecordOrScene) {
     const char* yaml = R"(scene: Broken
 version: 1
@@ -23,15 +41,8 @@ objects:
     components:
       - {type: ControlRadioButton, LevelIndex: 0, LevelToStart: SampleHouse}
 )";
-    engine::SceneLoadReport report;
-    auto scene = engine::SceneLoader().LoadFromText(yaml, "Broken.yaml", report);
-    ASSERT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
-    const std::vector<std::string> problems = engine::ReferenceCheck::Run(*scene);
-    auto has = [&](const std::string& part) {
-        for (const auto& p : problems)
-            if (p.find(part) != std::string::npos) return true;
-        return false;
-    };
+    const Problems problems = Check(yaml, "Broken.yaml");
+    auto has = [&](const std::string& part) { return problems.Has(part); };
     EXPECT_TRUE(has("Menu: ControlButton.ConfirmString: text key \"NO_SUCH_QUESTION\""));
     EXPECT_TRUE(has("Menu: ControlLabel.TextString: text key \"NO_SUCH_TITLE\""));
     EXPECT_FALSE(has("MENU_PLAY"));
@@ -63,15 +74,8 @@ objects:
     components:
       - {type: ControlRadioButton, LevelIndex: 7}
 )";
-    engine::SceneLoadReport report;
-    auto scene = engine::SceneLoader().LoadFromText(yaml, "Cards.yaml", report);
-    ASSERT_TRUE(scene) << (report.errors.empty() ? "" : report.errors.front().Text());
-    const std::vector<std::string> problems = engine::ReferenceCheck::Run(*scene);
-    auto has = [&](const std::string& part) {
-        for (const auto& p : problems)
-            if (p.find(part) != std::string::npos) return true;
-        return false;
-    };
+    const Problems problems = Check(yaml, "Cards.yaml");
+    auto has = [&](const std::string& part) { return problems.Has(part); };
     EXPECT_TRUE(has("Two: ControlRadioButton.LevelIndex: its page shows the same picture as One's"))
         << testing::PrintToString(problems);
     EXPECT_FALSE(has("Three:"));
