@@ -15,7 +15,6 @@
 #include "engine/core/Paths.h"
 #include "engine/platform/ProjectLinks.h"
 #include "engine/resources/Vfs.h"
-#include "framework/Framework.h"
 #include "game/Registration.h"
 
 namespace app {
@@ -128,7 +127,6 @@ int App::Main(int argc, char** argv) {
             code = DataCheck::Run(std::cout, mount) == 0 ? 0 : 1;
         } else {
             // Platform services are optional: without the library the game runs on.
-            QV::Framework::Init();
             code = GameSession::Run(o);
         }
     }

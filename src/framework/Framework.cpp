@@ -1,6 +1,11 @@
 #include "framework/Framework.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "framework/FrameworkObject.h"
 #include "framework/LambdaReceiver.h"
 #include "framework/NativeLibrary.h"
 #include "framework/NativeMessageHandler.h"
@@ -14,19 +19,42 @@ bool& Done() {
     return done;
 }
 
+engine::Ref<engine::GameObject>& Host() {
+    static engine::Ref<engine::GameObject> host;
+    return host;
+}
+
+void EnsureHost() {
+    if (Host()) return;
+    engine::Scene* kept = engine::SceneManager::PersistentScene();
+    if (!kept) return;
+    engine::GameObject& host = kept->CreateObject(FrameworkObject::kHostName);
+    host.AddComponent<FrameworkObject>();
+    Host() = engine::Ref<engine::GameObject>(&host);
+}
+
 }  // namespace
 
 bool Framework::Init() {
-    if (Done()) return NativeMessageHandler::IsInitialized();
-    Done() = true;
-    Platform::Initialize();
-    const bool bridged = NativeMessageHandler::Initialize();
-    LambdaReceiver::Instance()->Initialize();
-    if (bridged) engine::Log::Info("platform library: ", NativeLibrary::LoadedPath());
-    return bridged;
+    if (!Done()) {
+        Done() = true;
+        Platform::Initialize();
+        const bool bridged = NativeMessageHandler::Initialize();
+        LambdaReceiver::Instance()->Initialize();
+        if (bridged) engine::Log::Info("platform library: ", NativeLibrary::LoadedPath());
+    }
+    EnsureHost();
+    return NativeMessageHandler::IsInitialized();
 }
 
 bool Framework::IsInitialized() { return Done(); }
+
+void Framework::WaitForAnswers(bool on) {
+    if (auto set = NativeLibrary::Entry<void (*)(const char*, const char*)>("StoreManager_setBackendData"))
+        set("waitForAnswers", on ? "1" : "0");
+}
+
+engine::GameObject* Framework::HostObject() { return Host().get(); }
 
 void Framework::Update() {
     if (!Done()) return;
@@ -37,6 +65,8 @@ void Framework::Update() {
 void Framework::Reset() {
     NativeMessageHandler::Shutdown();
     LambdaReceiver::Instance()->Reset();
+    if (engine::GameObject* host = Host().get()) host->scene().Destroy(*host);
+    Host() = {};
     Done() = false;
 }
 

@@ -1,0 +1,50 @@
+#include "framework/StartUpSteps.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/ExpansionFileManager.h"
+#include "framework/ExpansionFileManagerExtensions.h"
+#include "framework/Language.h"
+
+namespace QV {
+
+engine::Routine StartUpSteps::CheckAndProbe(std::shared_ptr<State> state) {
+    ExpansionFileManager& files = *ExpansionFileManager::Instance();
+    ExpansionFileManagerExtensions::Init(files);
+    auto result = std::make_shared<ExpansionFileManager::Result>();
+    engine::Routine check = files.CheckExpansionFiles(result);
+    co_await check;
+    state->checked = true;
+    state->contentWhole = result->ok;
+    if (!result->ok) {
+        // Damaged files are the author's or the installer's business; the probe decides whether we can run.
+        std::string names;
+        for (const std::string& n : result->damaged) names += "\n  " + n;
+        engine::Log::Error("The game's content did not pass its check", names.empty() ? std::string() : ":", names);
+    }
+    for (;;) {
+        co_await engine::WaitSeconds{kProbeInterval};
+        ++state->probes;
+        if (engine::Resources::LoadTexture(kProbePicture)) {
+            state->readable = true;
+            co_return;
+        }
+        if (state->probes == 1)
+            engine::Log::Warning("The picture ", kProbePicture, " cannot be read yet; trying again every ",
+                                 kProbeInterval, " s");
+        if (state->probes >= kMaxProbes) {
+            engine::Log::Error("The picture ", kProbePicture, " could not be read in ", kMaxProbes,
+                               " tries; the game's content is not there");
+            state->failed = true;
+            co_return;
+        }
+    }
+}
+
+std::string StartUpSteps::FailureText() {
+    Language::Load(kFrameworkTexts);
+    const std::string text = Language::Get("CONTENT_UNREADABLE");
+    return text == "CONTENT_UNREADABLE" ? "The game's pictures cannot be read. Please install the game again." : text;
+}
+
+}  // namespace QV
