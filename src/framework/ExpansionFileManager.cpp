@@ -15,7 +15,7 @@ const std::shared_ptr<ExpansionFileManager>& ExpansionFileManager::Instance() {
 void ExpansionFileManager::Init(int32_t mainObbVersion, int32_t patchObbVersion, bool usePlayServices,
                                 const std::string& publicKey) {
     if (initialized) return;
-    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(Instance());
+    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(shared_from_this());
     if (auto f = NativeLibrary::Entry<void (*)(int32_t, int32_t, int32_t, int32_t, const char*)>(
             "ExpansionFileManager_init"))
         f(receiverIdentifier, mainObbVersion, patchObbVersion, usePlayServices ? 1 : 0, publicKey.c_str());

@@ -13,7 +13,7 @@ namespace QV {
 // Makes sure the game's content is all there before start-up reads it. The
 // library answers message 0 with "1" when every listed file is present and
 // whole, "0" and the damaged files otherwise.
-class ExpansionFileManager : public INativeMessageReceiver {
+class ExpansionFileManager : public INativeMessageReceiver, public std::enable_shared_from_this<ExpansionFileManager> {
 public:
     enum CallbackMethod : int32_t { CALLBACK_FIRE_ON_CHECK_EXPANSION_FILES_FINISHED = 0 };
     struct Result {

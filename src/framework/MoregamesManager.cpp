@@ -15,7 +15,7 @@ const std::shared_ptr<MoregamesManager>& MoregamesManager::Instance() {
 void MoregamesManager::Init(const std::string& platform, const std::string& authority, Handler initCompleted) {
     if (initialized) return;
     initCompletedHandler = std::move(initCompleted);
-    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(Instance());
+    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(shared_from_this());
     if (auto f = NativeLibrary::Entry<void (*)(int32_t, const char*, const char*)>("MoregamesManager_init"))
         f(receiverIdentifier, platform.c_str(), authority.c_str());
     initialized = true;

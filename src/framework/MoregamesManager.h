@@ -13,7 +13,7 @@ namespace QV {
 // The page of our other games and its small icon. On a desktop the library
 // has no screen of its own: it asks with message 3 that the game show its
 // page, and the page's closing counts as the play button.
-class MoregamesManager : public INativeMessageReceiver {
+class MoregamesManager : public INativeMessageReceiver, public std::enable_shared_from_this<MoregamesManager> {
 public:
     enum CallbackMethod : int32_t {
         CALLBACK_ON_INIT_COMPLETED = 0,

@@ -29,7 +29,7 @@ const std::shared_ptr<PermissionManager>& PermissionManager::Instance() {
 
 void PermissionManager::Init() {
     if (initialized) return;
-    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(Instance());
+    receiverIdentifier = NativeMessageHandler::RegisterMessageReceiver(shared_from_this());
     if (auto f = NativeLibrary::Entry<void (*)(int32_t)>("PermissionManager_init")) f(receiverIdentifier);
     initialized = true;
 }

@@ -13,7 +13,7 @@ namespace QV {
 
 // Checks and asks for permissions. On a desktop the two storage permissions
 // are whether the game may read and write its data folder; no other is granted.
-class PermissionManager : public INativeMessageReceiver {
+class PermissionManager : public INativeMessageReceiver, public std::enable_shared_from_this<PermissionManager> {
 public:
     static constexpr const char* READ_STORAGE = "android.permission.READ_EXTERNAL_STORAGE";
     static constexpr const char* WRITE_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Vfs.h"
 #include "framework/ExpansionFileManager.h"
 #include "framework/ExpansionFileManagerExtensions.h"
 #include "framework/Language.h"
@@ -29,6 +30,8 @@ engine::Routine StartUpSteps::CheckAndProbe(std::shared_ptr<State> state) {
             state->readable = true;
             co_return;
         }
+        // What arrives later (a drive mounted, an unpacking finished) shows only once forgotten.
+        engine::Vfs::Refresh();
         if (state->probes == 1)
             engine::Log::Warning("The picture ", kProbePicture, " cannot be read yet; trying again every ",
                                  kProbeInterval, " s");
