@@ -31,8 +31,9 @@ void ExpansionFileManager::CheckExpansionFiles(Handler handler) {
     }
     auto check = NativeLibrary::Entry<void (*)()>("ExpansionFileManager_checkExpansionFiles");
     if (!check || !initialized) {
-        // Nobody would ever answer: the check fails at once instead of never ending.
-        engine::Log::Error("The content check cannot run: the platform library is not there");
+        // Nobody would ever answer: the check fails at once instead of never
+        // ending (the missing library has had its error line).
+        engine::Log::Warning("The content check cannot run without the platform library");
         OnNativeMessageReceived(CALLBACK_FIRE_ON_CHECK_EXPANSION_FILES_FINISHED, {},
                                 std::vector<std::string>{InteropUtil::STR_FALSE}, std::nullopt);
         return;

@@ -17,11 +17,13 @@ engine::Routine StartUpSteps::CheckAndProbe(std::shared_ptr<State> state) {
     co_await check;
     state->checked = true;
     state->contentWhole = result->ok;
-    if (!result->ok) {
+    if (!result->ok && result->damaged.empty()) {
+        engine::Log::Warning("The game's content was not checked");
+    } else if (!result->ok) {
         // Damaged files are the author's or the installer's business; the probe decides whether we can run.
         std::string names;
         for (const std::string& n : result->damaged) names += "\n  " + n;
-        engine::Log::Error("The game's content did not pass its check", names.empty() ? std::string() : ":", names);
+        engine::Log::Error("The game's content did not pass its check:", names);
     }
     for (;;) {
         co_await engine::WaitSeconds{kProbeInterval};

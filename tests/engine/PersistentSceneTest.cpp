@@ -41,9 +41,12 @@ TEST(PersistentScene, AnObjectMadeThereOutlivesLoadsAndGoesOnceWithTheRuntime) {
         ASSERT_TRUE(runtime.LoadSceneNow("First"));
         Scene* kept = SceneManager::PersistentScene();
         ASSERT_NE(kept, nullptr);
-        Recorder* host = kept->CreateObject("Host").AddComponent<Recorder>();
+        engine::GameObject& made = kept->CreateObject("Host");
+        made.SetActive(false);  // wakes once it is told where to write
+        Recorder* host = made.AddComponent<Recorder>();
         host->journal = &loads.journal;
         host->label = "host";
+        made.SetActive(true);
         runtime.Frame();
         SceneManager::LoadScene("Second");
         runtime.Frame();  // the switch happens at this frame's end
