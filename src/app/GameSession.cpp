@@ -152,7 +152,7 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
     // Nobody looks at a headless run's frames (a screenshot run has a window).
     runtime.SetRecordDraws(!backend.headless());
     const std::string start = StartScene(o, build.startup(), scenes);
-    QV::Framework::WaitForAnswers(o.headless);
+    QV::Framework::SetHeadless(o.headless);
     // The start-up scene brings the framework up itself; any other start still needs it, once.
     if (start != build.startup()) QV::Framework::Init();
     if (!runtime.LoadSceneNow(start)) {

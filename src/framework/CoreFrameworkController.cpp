@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -28,9 +27,8 @@ engine::Routine CoreFrameworkController::StartUp() {
     co_await steps;
     if (state_->failed) {
         failure_ = StartUpSteps::FailureText();
-        engine::Backend* backend = engine::Backend::Current();
         // Nobody reads a headless screen: the run fails instead of waiting forever.
-        if (!backend || backend->headless()) {
+        if (Framework::IsHeadless()) {
             engine::Application::SetExitCode(1);
             engine::SceneManager::Quit();
         }
@@ -94,11 +92,14 @@ void CoreFrameworkController::OnGUI() {
     engine::Gui::depth = 0;  // over the loading picture
     engine::GuiStyle style;
     style.fontSize = 22;
-    style.backgroundColor = {0, 0, 0, 0.75f};
     style.wordWrap = true;
     style.alignment = engine::TextAnchor::MiddleCenter;
     const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
-    engine::Gui::Label({w * 0.1f, h * 0.35f, w * 0.8f, h * 0.3f}, failure_, style);
+    const engine::Rect band{0, h * 0.35f, w, h * 0.3f};
+    engine::GuiStyle dark;
+    dark.backgroundColor = {0, 0, 0, 0.8f};
+    engine::Gui::Box(band, std::string(), dark);
+    engine::Gui::Label({w * 0.1f, band.y, w * 0.8f, band.height}, failure_, style);
 }
 
 }  // namespace QV

@@ -21,6 +21,7 @@ engine::Routine DownloadObbExample::StartUp() {
     engine::Routine steps = StartUpSteps::CheckAndProbe(state_);
     co_await steps;
     if (state_->failed) {
+        // Without a page to say so, a game that cannot run ends with a failure.
         engine::Application::SetExitCode(1);
         engine::SceneManager::Quit();
         co_return;

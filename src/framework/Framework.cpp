@@ -19,6 +19,11 @@ bool& Done() {
     return done;
 }
 
+bool& Headless() {
+    static bool headless = false;
+    return headless;
+}
+
 engine::Ref<engine::GameObject>& Host() {
     static engine::Ref<engine::GameObject> host;
     return host;
@@ -49,7 +54,10 @@ bool Framework::Init() {
 
 bool Framework::IsInitialized() { return Done(); }
 
-void Framework::WaitForAnswers(bool on) {
+bool Framework::IsHeadless() { return Headless(); }
+
+void Framework::SetHeadless(bool on) {
+    Headless() = on;
     if (auto set = NativeLibrary::Entry<void (*)(const char*, const char*)>("StoreManager_setBackendData"))
         set("waitForAnswers", on ? "1" : "0");
 }
@@ -65,6 +73,7 @@ void Framework::Update() {
 void Framework::Reset() {
     NativeMessageHandler::Shutdown();
     LambdaReceiver::Instance()->Reset();
+    Headless() = false;
     if (engine::GameObject* host = Host().get()) host->scene().Destroy(*host);
     Host() = {};
     Done() = false;

@@ -18,9 +18,11 @@ public:
     static bool IsInitialized();
     // The host object, or nullptr before Init or without a scene host.
     static engine::GameObject* HostObject();
-    // For hosts whose frames take no real time (headless runs): each frame's
-    // update waits for the answers asked for before it, so a run repeats exactly.
-    static void WaitForAnswers(bool on);
+    // A host nobody watches and whose frames take no real time: each frame's
+    // update waits for the answers asked for before it (so a run repeats
+    // exactly), and a start-up that finds the game unable to run ends it.
+    static void SetHeadless(bool on);
+    static bool IsHeadless();
     // The per-frame step: the library's update, then the frame's messages.
     static void Update();
     // As before Init (tests).

@@ -28,7 +28,8 @@ engine::Routine StartUpSteps::CheckAndProbe(std::shared_ptr<State> state) {
     for (;;) {
         co_await engine::WaitSeconds{kProbeInterval};
         ++state->probes;
-        if (engine::Resources::LoadTexture(kProbePicture)) {
+        // Asked quietly first: a missing picture is said once below, not at every try.
+        if (engine::Resources::HasTexture(kProbePicture) && engine::Resources::LoadTexture(kProbePicture)) {
             state->readable = true;
             co_return;
         }
@@ -47,7 +48,9 @@ engine::Routine StartUpSteps::CheckAndProbe(std::shared_ptr<State> state) {
 }
 
 std::string StartUpSteps::FailureText() {
-    Language::Load(kFrameworkTexts);
+    // Quietly: a table for the country is not expected, the language's or English is.
+    Language::Load(kFrameworkTexts, std::nullopt,
+                   [](const std::string& path) { return engine::Vfs::ReadText(path + ".txt"); });
     const std::string text = Language::Get("CONTENT_UNREADABLE");
     return text == "CONTENT_UNREADABLE" ? "The game's pictures cannot be read. Please install the game again." : text;
 }

@@ -73,7 +73,7 @@ public:
         engine::Vfs::Mount((scratch / "content").string());
         engine::Vfs::Mount((scratch / "generated").string());
         QV::NativeLibrary::Reopen(kLibrary);
-        QV::Framework::WaitForAnswers(true);
+        QV::Framework::SetHeadless(true);
     }
     ~StartUpWorld() {
         runtime.reset();

@@ -71,7 +71,7 @@ void MoregamesPage::OnGUI() {
     title.fontSize = static_cast<int>(h / 17);
     title.bold = true;
     title.alignment = engine::TextAnchor::MiddleCenter;
-    title.textColor = {1, 0.97f, 0.88f, 1};
+    title.textColor = {0.23f, 0.14f, 0.08f, 1};  // dark brown on the light panel, as the menu's buttons
     Helpers::DrawLabel({panel.x, panel.y + panel.height * 0.06f, panel.width, panel.height * 0.16f},
                        Text(kTitleKey, "More Pranko"), title);
     engine::GuiStyle body = title;
