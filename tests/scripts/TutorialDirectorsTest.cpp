@@ -149,8 +149,8 @@ TEST(TutorialScriptCameraIntro3, ShowsTheDogsCallAndTheMarblesFrameByFrame) {
              w.His().Frozen = true;
          },
          true, I3::MarbleTrick, true, true, 1, 0, false},
-        {"the marbles are over", [](W& w) { w.marble->Tricked = false; }, false, I3::MarbleTrick, true, false, 0, 0,
-         false},
+        {"the marbles are over: the taps come back", [](W& w) { w.marble->Tricked = false; }, false, I3::MarbleTrick,
+         false, false, 0, 0, false},
     };
     Intro3Hall w;
     w.Frame();

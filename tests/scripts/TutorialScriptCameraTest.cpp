@@ -75,7 +75,8 @@ TEST(TutorialScriptCamera, FollowsGrumboldIntoEachTrickFrameByFrame) {
         {"the marbles without warping", true, false, false, true, S::Hold, false, false, 0},
         {"he warps onto the marbles", true, true, false, true, S::MarbleTrick, true, true, 1},
         {"the camera stays on him, warping or not", false, false, false, true, S::MarbleTrick, true, true, 1},
-        {"the marbles are over", false, false, false, false, S::MarbleTrick, true, false, 0},
+        {"the marbles are over: the taps are the player's again", false, false, false, false, S::MarbleTrick, false,
+         false, 0},
         {"marbles again, no way back", true, true, true, true, S::MarbleTrick, true, true, 1},
     };
     DirectorWorld w;

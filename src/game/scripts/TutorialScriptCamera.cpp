@@ -23,7 +23,10 @@ const char* TutorialScriptCamera::StateName(GrumboldState state) {
 }
 
 bool TutorialScriptCamera::IsFollowingGrumbold() const {
-    return enabled() && (State == GrumboldState::MumSmearedTrick || State == GrumboldState::MarbleTrick);
+    // The marbles are its last shot: once they are over the taps are the
+    // player's again, or the lesson could never be finished.
+    if (State == GrumboldState::MarbleTrick) return enabled() && Tricked(Marble.get());
+    return enabled() && State == GrumboldState::MumSmearedTrick;
 }
 
 bool TutorialScriptCamera::IsDirectingCamera() const { return enabled() && Showing(); }

@@ -38,7 +38,9 @@ ActionManager* TutorialScriptCameraIntro3::Manager() const {
 }
 
 bool TutorialScriptCameraIntro3::IsFollowingGrumbold() const {
-    return enabled() && (State == GrumboldState::Dog || State == GrumboldState::MarbleTrick);
+    // As the first tutorial's: the taps come back once the marbles are over.
+    if (State == GrumboldState::MarbleTrick) return enabled() && Tricked(Marble.get());
+    return enabled() && State == GrumboldState::Dog;
 }
 
 bool TutorialScriptCameraIntro3::IsDirectingCamera() const { return enabled() && Showing(); }
