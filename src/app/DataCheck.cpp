@@ -40,6 +40,7 @@ std::vector<int> EditionsToCheck() {
 std::vector<std::string> ScenesOf(int edition, std::vector<engine::SceneIssue>& errors) {
     engine::BuildScenes build = engine::BuildScenes::Load(errors);
     std::vector<std::string> names = build.Edition(edition, errors);
+    std::erase(names, std::string());  // places kept for levels to come hold nothing to check
     std::vector<std::string> files = engine::Vfs::List("Scenes");
     std::sort(files.begin(), files.end());
     for (const std::string& f : files) {

@@ -23,6 +23,13 @@ TEST(BuildScenes, GivesEachEditionsScenesInOrder) {
     EXPECT_EQ(errors[0].Text(), "B.yaml: editions: no edition 3");
 }
 
+TEST(BuildScenes, KeptPlacesHoldTheirIndexWithoutAScene) {
+    std::vector<SceneIssue> errors;
+    BuildScenes b = BuildScenes::Parse("editions:\n  1: [Entry, L1, ~, ~, L4]\n", "B.yaml", errors);
+    EXPECT_TRUE(errors.empty()) << errors[0].Text();
+    EXPECT_EQ(b.Edition(1, errors), (std::vector<std::string>{"Entry", "L1", "", "", "L4"}));
+}
+
 TEST(BuildScenes, ReportsBadEntriesWithTheirLineAndKeepsTheGoodEditions) {
     struct Case {
         const char* name;
@@ -79,9 +86,11 @@ TEST(BuildScenes, ShippedListNamesExistingScenesForBothEditions) {
         const auto* scenes = b.Find(edition);
         ASSERT_TRUE(scenes) << edition;
         ASSERT_FALSE(scenes->empty());
-        for (const std::string& name : *scenes)
+        for (const std::string& name : *scenes) {
+            if (name.empty()) continue;  // a kept place
             EXPECT_TRUE(std::ifstream(std::string(PRANKO_CONTENT_DIR) + "/Scenes/" + name + ".yaml").good())
                 << "edition " << edition << " lists " << name;
+        }
     }
 }
 

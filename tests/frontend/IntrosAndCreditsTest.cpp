@@ -80,7 +80,7 @@ TEST_F(Intros, TheEpisodeIntroRunsItsStatesAndASkipStartsTheGameOnce) {
     auto* intro = dynamic_cast<IntroAnimation*>(zdr::Level::IntroAnimation.get());
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->State, static_cast<int>(zdr::IntroAnimationState::Company));
-    EXPECT_EQ(intro->Episode, "The Sample House") << "the level's own title (record 3, after the three levels)";
+    EXPECT_EQ(intro->Episode, "") << "a showroom past the records has no title of its own";
     Seconds(2.1);
     EXPECT_EQ(intro->State, static_cast<int>(zdr::IntroAnimationState::Game));
     auto* game = zdr::GameInfo::Instance.get();

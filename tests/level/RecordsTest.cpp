@@ -164,3 +164,22 @@ TEST_F(RecordsTest, TrickCameraIsOnBySettingOrByTheRunningLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordPlaces, EachEditionWritesOnlyItsOwnRecords) {
+    struct Case {
+        int place;
+        bool secondEdition;
+        int record;
+    };
+    const Case cases[] = {
+        {0, false, -1}, {1, false, -1}, {2, false, 0},  {19, false, 17}, {20, false, -1}, {21, false, -1},
+        {2, true, 17},  {3, true, 18},  {16, true, 31}, {17, true, -1},  {-1, true, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Level::RecordIndexOfBuildPlace(c.place, c.secondEdition), c.record)
+            << "place " << c.place << (c.secondEdition ? " of the second edition" : " of the first edition");
+}
+
+}  // namespace

@@ -22,7 +22,12 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("no scene at build index ", buildIndex);
         return;
     }
-    h->RequestScene(h->buildScenes()[static_cast<std::size_t>(buildIndex)]);
+    const std::string& name = h->buildScenes()[static_cast<std::size_t>(buildIndex)];
+    if (name.empty()) {
+        Log::Error("build index ", buildIndex, " is a place kept for a level to come");
+        return;
+    }
+    h->RequestScene(name);
 }
 
 Scene* SceneManager::GetActiveScene() {

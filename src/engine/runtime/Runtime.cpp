@@ -37,6 +37,7 @@ Runtime::~Runtime() {
 Runtime* Runtime::Current() { return current; }
 
 int Runtime::BuildIndexOf(const std::string& name) const {
+    if (name.empty()) return -1;  // kept places hold no scene
     auto it = std::find(buildScenes_.begin(), buildScenes_.end(), name);
     return it == buildScenes_.end() ? -1 : static_cast<int>(it - buildScenes_.begin());
 }

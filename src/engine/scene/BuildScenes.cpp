@@ -57,7 +57,10 @@ BuildScenes BuildScenes::Parse(std::string_view yaml, const std::string& fileNam
             for (std::size_t i = 0; i < ed.value.size(); ++i) {
                 const YAML::Node n = ed.value[i];
                 const std::string at = field + "[" + std::to_string(i) + "]";
-                if (!n.IsScalar() || !detail::IsContentPath(n.Scalar())) {
+                if (n.IsNull()) {
+                    // A place kept for a level to come: the places after it keep their records.
+                    names.emplace_back();
+                } else if (!n.IsScalar() || !detail::IsContentPath(n.Scalar())) {
                     errors.push_back(IssueAt(fileName, n.Mark(), "", at, "expected a scene name, got " + Describe(n)));
                     good = false;
                 } else if (std::find(names.begin(), names.end(), n.Scalar()) != names.end()) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 // The scenes of each edition in build order (content/BuildScenes.yaml); the
-// order decides level record indices.
+// order decides level record indices. A `~` entry keeps a place without a
+// scene (an empty name), so levels added later do not move stored records.
 class BuildScenes {
 public:
     static constexpr const char* kPath = "BuildScenes.yaml";

@@ -133,6 +133,9 @@ void Level::ResetData() {
 int Level::RecordIndexOfBuildPlace(int buildIndex, bool secondEdition) {
     if (buildIndex < 0) return -1;
     const int record = secondEdition ? buildIndex + 15 : buildIndex - 2;
+    // The first edition's records stop where the second's begin: a showroom listed
+    // after its levels must never write over a holiday record.
+    if (!secondEdition && record >= FirstSecondEditionRecord) return -1;
     return IsRecordIndex(record) ? record : -1;
 }
 

@@ -89,6 +89,8 @@ public:
     static inline bool OpenLevelSelection = false;
     static inline engine::Ref<Level> CurrentLevel;
     static inline int LevelsCount = 32;
+    // The second edition's first level record; the first edition's lie below it.
+    static constexpr int FirstSecondEditionRecord = 18;
     static inline engine::Ref<LevelIntro> IntroAnimation;
     // The menu scene's intro registers itself here when it wakes.
     static inline engine::Ref<GameIntroAnimation> IntroAnim;
