@@ -9,8 +9,11 @@
 #include "game/scripts/Level110Behavior.h"
 #include "game/scripts/Level113Behavior.h"
 #include "game/scripts/Level114Behavior.h"
+#include "game/scripts/Level202Behavior.h"
 #include "game/scripts/MugBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
+#include "game/scripts/RollerSkaterBehavior.h"
+#include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
@@ -36,8 +39,11 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<Level110Behavior>("Level110Behavior");
     engine::TypeRegistry::Register<Level113Behavior>("Level113Behavior");
     engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
+    engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
     engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
     engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
+    engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
+    engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
     engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
     engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
     engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");
