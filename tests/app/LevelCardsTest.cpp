@@ -64,7 +64,7 @@ TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
             EXPECT_FALSE((*grumbold)["HitPrankoAction"].is_null()) << level << ": a catch would have no hit";
         }
     }
-    EXPECT_EQ(cards, 4) << "three houses and the beach house";
+    EXPECT_EQ(cards, 5) << "four houses and the beach house";
 }
 
 }  // namespace
