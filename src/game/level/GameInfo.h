@@ -44,6 +44,9 @@ public:
     bool IgnoreScore = false;
     bool IsTutorial = false;
     bool ShowTutorialTextAfterIntro = false;
+    // The object of the level's script: with ShowTutorialTextAfterIntro it is
+    // placed switched off and switched on when the intro ends.
+    engine::Ref<engine::GameObject> LevelScript;
     bool DontShowAngryCount = false;
     bool ShowInteractionIcon = false;
 
@@ -98,6 +101,7 @@ public:
     void OnCompoundTrickDone() override;
     RefereeEvents* Events() override { return &events_; }
     void CompleteScriptAction(const ScriptSignal& signal) override { events_.ScriptSignalled.Raise(signal); }
+    void OfferScriptAlternateText(ScriptAlternateCause cause) override { events_.ScriptAlternateOffered.Raise(cause); }
 
     // Sight.
     bool CanGrumboldSeePranko() override;
@@ -109,6 +113,8 @@ public:
     void FinishGameOnHUDClick() override;
     void FinishAnimationEnded() override;
     void ForceWinGame();
+    // The intro is over: the script's object comes on when the level asks.
+    void ShowScriptAfterIntro();
     void WinGameOnCompleteAllTricks();
     void PlayWinAnimations();
     void CalculateScore();

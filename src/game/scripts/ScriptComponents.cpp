@@ -9,14 +9,21 @@
 #include "game/scripts/Level110Behavior.h"
 #include "game/scripts/Level113Behavior.h"
 #include "game/scripts/Level114Behavior.h"
+#include "game/scripts/Level202Behavior.h"
 #include "game/scripts/MugBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
+#include "game/scripts/RollerSkaterBehavior.h"
+#include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
 #include "game/scripts/LevelScript.h"
+#include "game/scripts/LevelZDR2TutorialBehavior.h"
 #include "game/scripts/ScriptMarker.h"
 #include "game/scripts/TutorialScriptCamera.h"
+#include "game/scripts/TutorialScriptCameraIntro3.h"
+#include "game/scripts/TutorialScriptCameraZDR2.h"
+#include "game/scripts/TutorialScriptCameraZDR2206.h"
 
 namespace zdr {
 
@@ -29,6 +36,10 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
+    engine::TypeRegistry::Register<TutorialScriptCameraIntro3>("TutorialScriptCameraIntro3");
+    engine::TypeRegistry::Register<TutorialScriptCameraZDR2>("TutorialScriptCameraZDR2");
+    engine::TypeRegistry::Register<TutorialScriptCameraZDR2206>("TutorialScriptCameraZDR2206");
+    engine::TypeRegistry::Register<LevelZDR2TutorialBehavior>("LevelZDR2TutorialBehavior");
     engine::TypeRegistry::Register<Level105Behavior>("Level105Behavior");
     engine::TypeRegistry::Register<Level105RoutineBehavior>("Level105RoutineBehavior");
     engine::TypeRegistry::Register<Level108Behavior>("Level108Behavior");
@@ -36,8 +47,11 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<Level110Behavior>("Level110Behavior");
     engine::TypeRegistry::Register<Level113Behavior>("Level113Behavior");
     engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
+    engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
     engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
     engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
+    engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
+    engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
     engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
     engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
     engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");

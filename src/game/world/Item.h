@@ -283,6 +283,9 @@ public:
     AnimationState DirectUse = AnimationState::WhatsUp;
     engine::Ref<Item> AlarmItem;
     bool WakeAlerter = false;
+    // The holiday tutorial's fall: once this and its linked trick are both
+    // tricked, the end of his reaction puts Grumbold on the deck below.
+    bool ZDR2Tutorial = false;
     float ActionDuration = 0;
     float LastCauseAlarmTime = 0;
 
@@ -308,6 +311,9 @@ public:
     // The cow's flowers go back to this place; its crap is this container.
     engine::Ref<Item> CowBehaviorFlowers;
     engine::Ref<Item> CowBehaviorCrap;
+    // The dove's picture on the wall (a trick item), and the cow a heap of crap lies under.
+    engine::Ref<Item> Drawing;
+    engine::Ref<Item> CrapBehaviorCow;
     // The temple's two thrones take turns: one may be set while the other waits.
     bool Throne212Behavior = false;
     engine::Vector3 DeltaFixLocation;
