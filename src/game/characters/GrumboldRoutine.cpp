@@ -104,6 +104,12 @@ bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
     return true;
 }
 
+bool Grumbold::SetToiletTarget(Item* target) {
+    if (!target || !ToiletAction) return false;
+    ToiletAction->Item = target;
+    return true;
+}
+
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;
     if (restartAction && ActionManager) --ActionManager->ActiveActionIndex;

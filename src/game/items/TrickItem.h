@@ -101,6 +101,12 @@ public:
     engine::Ref<Item> PigKeys;
     bool FixAll = false;
     bool TakeOffIronPrimed = false;
+    // The pig's milk: while it is untricked, primed and tricked keys only surprise him.
+    engine::Ref<Item> PigMilk;
+    // In the sun shade's trick (and not the deck chair's) it plays what its
+    // `DependsOn` is; the two are found by their names when he uses it.
+    bool DependsOnWhenShadeTricked = false;
+    engine::Ref<TrickItem> SunShade, Shezlong;
 
     TrickItem();
 
@@ -174,6 +180,9 @@ protected:
     // The second edition's companion item plays along.
     void PlayCompanion();
     bool CompoundDone() const { return Compound && CompoundTricked; }
+    // Finds the sun shade and the deck chair; true when the shade's trick
+    // decides what this item plays.
+    bool ShadeRuleHolds();
 
 };
 

@@ -1,5 +1,6 @@
 // A trick item in use: Pranko prepares it, a pawn falls for it (the
 // sequence ladder), and the trick is counted once.
+#include <optional>
 #include <utility>
 
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "game/world/IItemPlayer.h"
 #include "game/world/NamedRules.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/ShadeRule.h"
 #include "game/nav/Zone.h"
 
 namespace zdr {
@@ -217,15 +219,18 @@ void TrickItem::PlayUseAnimation(std::function<bool()> onEnd) {
 }
 
 bool TrickItem::PlayAnimation(Pawn* pawn) {
+    NamedRules& named = Named();
+    named.OnUseSequenceChoice(*this, pawn);
     const PawnRole role = pawn ? pawn->Role() : PawnRole::Other;
     if (PawnToAffectWhenTricked && UseMotherTrickedAnimation && role == PawnRole::Mother)
         PlaySequenceOn(pawn, GetMotherGrumboldAngryAnimation());
+    const bool shadeRule = ShadeRuleHolds();
 
     const bool tricked = IsTricked();
     const Item* linked = LinkedItemTrick.get();
     // Two tricks prepared together play as one.
     if (linked && linked->IsTricked() && tricked && HasElements(GrumboldUseTrickedLinkedAnimation)) {
-        Named().OnLinkedTrickPlayed(*this);
+        named.OnLinkedTrickPlayed(*this);
         // With the dog's basket set, the linked fall ends in the empty pool.
         if (DogBasketBehavior210 && DogBasketBehavior210->Primed)
             GrumboldUseTrickedLinkedAnimation = std::make_shared<std::vector<AnimationState>>(std::vector<AnimationState>{
@@ -253,27 +258,45 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCustomTricked : GrumboldCustomTricked);
         PlayTrickedAnimation(pawn);
     } else if (CompoundDone() && tricked) {
+        named.OnCompoundTrickPlayed(*this);
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCompoundUseTricked : GrumboldCompoundUseTricked);
         PlayTrickedAnimation(pawn);
     } else if (FuckedUp && ShouldPlayGrumboldFuckedUpAnim) {
         PlaySequenceOn(pawn, role == PawnRole::Zorna ? ZornaUseFuckedUp : GrumboldUseFuckedUp);
         PlayItemAnimation(UseFuckedUp);
         result = true;
+    } else if (named.SurprisesInsteadOfUse(*this)) {
+        PlayWithCallback(pawn, GetGrumSurpriseAnimation(pawn));
+        PlayTrickedAnimation(pawn);
     } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
         // Its own trick; a fired dependency is the next rung.
+        named.OnFallsForOwnTrick(*this, pawn);
         PlayWithCallback(pawn, GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
         PlayCompanion();
-    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked)) {
+    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked) && !DependsOnWhenShadeTricked) {
         PlayWithCallback(pawn, DependsOn->GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
-    } else if (UseDependsOnWhenTricked && Tricked && depends) {
+    } else if (UseDependsOnWhenTricked && Tricked && depends && !DependsOnWhenShadeTricked) {
         PlayWithCallback(pawn, depends->GetUseAnimation(pawn));
         PlayTrickedAnimation(pawn);
+    } else if (shadeRule) {
+        // In the shade's trick the item plays what its dependency is.
+        Item* under = DependsOn.get();
+        if (under->Tricked) {
+            PlayWithCallback(pawn, under->GetUseTrickedAnimation(pawn));
+            PlayTrickedAnimation(pawn);
+            under->GotTricked = true;
+        } else {
+            PlaySequenceOn(pawn, under->GetUseAnimation(pawn));
+            result = true;
+        }
     } else if (FuckedUp) {
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
         PlayItemAnimation(UseFuckedUp);
         result = true;
+    } else if (std::optional<bool> replaced = named.OnPlainUse(*this, pawn)) {
+        result = *replaced;
     } else {
         PlayCompanion();
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
@@ -288,6 +311,16 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
                            tricked ? GrumboldUseTrickedZornaAnimationSequence : GrumboldUseZornaAnimationSequence);
     }
     return result;
+}
+
+bool TrickItem::ShadeRuleHolds() {
+    if (!DependsOnWhenShadeTricked) return false;
+    TrickItem* shade = nullptr;
+    TrickItem* chair = nullptr;
+    named::FindShadeAndChair(gameObject().scene(), shade, chair);
+    SunShade = shade;
+    Shezlong = chair;
+    return DependsOn && shade && shade->Tricked && !(chair && chair->Tricked);
 }
 
 bool TrickItem::PlayZornaAnimation(Pawn* zorna) {

@@ -32,6 +32,9 @@ public:
     // Removes his routine action `index` and steps his active index back by
     // one; false (nothing changed) when he has no routine or no such action.
     virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
+    // His toilet visit now goes to `target`; false (unchanged) when he has
+    // no toilet action or there is no target.
+    virtual bool SetToiletTarget(Item* target) = 0;
 
 protected:
     ~IItemNeighbour() = default;

@@ -12,7 +12,9 @@ void RegisterNamedRooms() {
     named::RegisterBeerMat();
     named::RegisterBridgeRail();
     named::RegisterCabinPhone();
+    named::RegisterChef();
     named::RegisterChairAssembly();
+    named::RegisterChairAssemblyBook();
     named::RegisterChili();
     named::RegisterClosedMine1();
     named::RegisterCoal();
@@ -40,6 +42,7 @@ void RegisterNamedRooms() {
     named::RegisterMechanicalBull();
     named::RegisterMechanicalBullControls();
     named::RegisterMechanicalBullWait();
+    named::RegisterMumStatueFootStool();
     named::RegisterPig();
     named::RegisterPigKeys();
     named::RegisterPipe();
@@ -53,6 +56,7 @@ void RegisterNamedRooms() {
     named::RegisterRubyThrone();
     named::RegisterSandCastle();
     named::RegisterSnake();
+    named::RegisterSweets();
     named::RegisterToolBox();
     named::RegisterTurbanShop();
     named::RegisterValve();
