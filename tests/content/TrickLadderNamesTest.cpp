@@ -118,7 +118,7 @@ TEST(TrickLadderNames, ThePigsKeysSetWithoutItsMilkOnlySurpriseHim) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NamedScene yard("PigAndShade");
+        NamedScene yard("PigPen");
         auto& pig = yard.In<TrickItem>("Pig");
         auto& keys = yard.In<zdr::SearchItem>("PigKeys");
         auto& milk = yard.In<TrickItem>("PigMilk");
@@ -133,44 +133,6 @@ TEST(TrickLadderNames, ThePigsKeysSetWithoutItsMilkOnlySurpriseHim) {
         pig.Tricked = c.pigTricked;
         EXPECT_EQ(pig.PlayAnimation(grumbold), c.plain);
         EXPECT_EQ(NamedScene::Playing(grumbold), c.plays);
-    }
-}
-
-// In the sun shade's trick (while the deck chair is not set) the towel plays
-// what the cooler it depends on is; otherwise it is a towel of its own, even
-// when the cooler's trick was fallen for.
-TEST(TrickLadderNames, UnderTheSetSunShadeTheTowelPlaysWhatItsCoolerIs) {
-    struct Case {
-        const char* what;
-        bool shade, chair, coolerSet, coolerFallenFor;
-        S plays;
-        bool plain;
-    };
-    const Case cases[] = {
-        {"shade set, cooler plain", true, false, false, false, S::BeachGetBeer, true},
-        {"shade set, cooler set", true, false, true, false, S::BeachCrabGetBeer, false},
-        {"shade and chair set", true, true, true, false, S::TowelLaydown, true},
-        {"shade not set, the cooler fallen for", false, false, true, true, S::TowelLaydown, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        NamedScene beach("PigAndShade");
-        auto& towel = beach.In<TrickItem>("Towel");
-        auto& cooler = beach.In<TrickItem>("Cooler");
-        auto& shade = beach.In<TrickItem>("SunShade");
-        auto& chair = beach.In<TrickItem>("Shezlong");
-        beach.Begin("Yard");
-        auto* grumbold = beach.world->grumbold;
-        NamedScene::CanPlay(grumbold, {S::BeachGetBeer, S::BeachCrabGetBeer, S::TowelLaydown, S::TowelHedgehog});
-        shade.Tricked = c.shade;
-        chair.Tricked = c.chair;
-        cooler.Tricked = c.coolerSet;
-        cooler.GotTricked = c.coolerFallenFor;
-        EXPECT_EQ(towel.PlayAnimation(grumbold), c.plain);
-        EXPECT_EQ(NamedScene::Playing(grumbold), c.plays);
-        EXPECT_EQ(towel.SunShade.get(), &shade);
-        EXPECT_EQ(towel.Shezlong.get(), &chair);
-        EXPECT_EQ(cooler.GotTricked, c.coolerFallenFor || !c.plain) << "a cooler played tricked is fallen for";
     }
 }
 

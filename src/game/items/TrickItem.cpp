@@ -293,6 +293,7 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("TakeOffIronPrimed", TakeOffIronPrimed);
     r.Field("PigMilk", PigMilk);
     r.Field("DependsOnWhenShadeTricked", DependsOnWhenShadeTricked);
+    r.Field("Kid", Kid);
     r.Field("AnimateAfterUse", AnimateAfterUse);
     r.Field("DontPlayIdleOnStart", DontPlayIdleOnStart);
     r.Field("ForceFuckedUpAnimWhenTricked", ForceFuckedUpAnimWhenTricked);

@@ -103,10 +103,14 @@ public:
     bool TakeOffIronPrimed = false;
     // The pig's milk: while it is untricked, primed and tricked keys only surprise him.
     engine::Ref<Item> PigMilk;
-    // In the sun shade's trick (and not the deck chair's) it plays what its
-    // `DependsOn` is; the two are found by their names when he uses it.
+    // The beach: an item whose use follows the sun shade and the deck chair
+    // (found by their rules each use), and the kid's sand sculpture.
     bool DependsOnWhenShadeTricked = false;
-    engine::Ref<TrickItem> SunShade, Shezlong;
+    engine::Ref<TrickItem> SunShade;
+    engine::Ref<TrickItem> Shezlong;
+    engine::Ref<TrickItem> Kid;
+    // Grumbold fell for the linked harpoon on a plain use of this item.
+    bool harpoonAux = false;
 
     TrickItem();
 
@@ -172,17 +176,22 @@ public:
     void LoadLocalizationData() override;
     void Reflect(engine::Reflector& r) override;
 
-protected:
     // The pawn's sequence, ending with this item's sequence-completed rule.
     void PlayWithCallback(Pawn* pawn, const PawnSequence& sequence);
     // The tricked look of the item while `pawn` falls for it.
     void PlayTrickedAnimation(Pawn* pawn);
+
+protected:
     // The second edition's companion item plays along.
     void PlayCompanion();
     bool CompoundDone() const { return Compound && CompoundTricked; }
-    // Finds the sun shade and the deck chair; true when the shade's trick
-    // decides what this item plays.
-    bool ShadeRuleHolds();
+
+private:
+    // The sun shade and deck chair of the scene, by their rules.
+    void ActivateAfterUsingObject();
+    void FindShade();
+    bool ShadeRuleApplies() const;
+    bool PlayUnderTheShade(Pawn* pawn);
 
 };
 

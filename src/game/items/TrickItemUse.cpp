@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
@@ -13,7 +14,6 @@
 #include "game/world/IItemPlayer.h"
 #include "game/world/NamedRules.h"
 #include "game/items/TrickItem.h"
-#include "game/items/named/ShadeRule.h"
 #include "game/nav/Zone.h"
 
 namespace zdr {
@@ -108,6 +108,7 @@ void TrickItem::OnUseAnimationCompleted() {
                 trick->ReturnToIdleAnimation();
             }
         }
+        ActivateAfterUsingObject();
         if (Item* other = SetTrickedOnItem.get()) other->Tricked = true;
     }
 
@@ -119,6 +120,26 @@ void TrickItem::OnUseAnimationCompleted() {
         PlayItemSequence(IdleTrickedSequence);
     else
         PlayItemAnimation(IdleTricked);
+}
+
+// The trick brings another item: Grumbold's actions on the items whose rules
+// hand over go there, hiding their former item, and it comes after its delay
+// (the linked trick leaving as it comes) or at once.
+void TrickItem::ActivateAfterUsingObject() {
+    Item* next = ActivateItemAfterUsingObject.get();
+    if (!next) return;
+    IGameInfo* game = IGameInfo::Current();
+    if (IItemNeighbour* grumbold = IItemNeighbour::Of(game ? game->GetGrumbold() : nullptr))
+        grumbold->RetargetRoutine([](const Item& i) { return i.Named().HandsActionsToActivatedItem(); }, next, true);
+    if (DelayActivateItemAfterUsingObject <= 0) {
+        next->gameObject().SetActive(true);
+        return;
+    }
+    engine::Ref<Item> comes(next);
+    Invoke("ActivateItemAfterUsingObject", DelayActivateItemAfterUsingObject, [this, comes] {
+        if (Item* linked = LinkedItemTrick.get()) linked->gameObject().SetActive(false);
+        if (Item* item = comes.get()) item->gameObject().SetActive(true);
+    });
 }
 
 // ---- a pawn falls for it ---------------------------------------------------
@@ -218,13 +239,31 @@ void TrickItem::PlayUseAnimation(std::function<bool()> onEnd) {
     PlayItemAnimation(UseNormal);
 }
 
+void TrickItem::FindShade() {
+    SunShade = Shezlong = nullptr;
+    gameObject().scene().ForEachObject([this](engine::GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        auto* t = g.GetComponent<TrickItem>();
+        if (!t) return;
+        const ShadePart part = t->Named().Shade();
+        if (part == ShadePart::SunShade && !SunShade) SunShade = t;
+        if (part == ShadePart::DeckChair && !Shezlong) Shezlong = t;
+    });
+}
+
+bool TrickItem::ShadeRuleApplies() const {
+    return DependsOnWhenShadeTricked && DependsOn && SunShade && Shezlong && SunShade->IsTricked() &&
+           !Shezlong->IsTricked();
+}
+
 bool TrickItem::PlayAnimation(Pawn* pawn) {
-    NamedRules& named = Named();
-    named.OnUseSequenceChoice(*this, pawn);
     const PawnRole role = pawn ? pawn->Role() : PawnRole::Other;
+    NamedRules& named = Named();
+    if (role == PawnRole::Grumbold) named.OnUseSequenceChoice(*this, pawn);
     if (PawnToAffectWhenTricked && UseMotherTrickedAnimation && role == PawnRole::Mother)
         PlaySequenceOn(pawn, GetMotherGrumboldAngryAnimation());
-    const bool shadeRule = ShadeRuleHolds();
+    if (DependsOnWhenShadeTricked) FindShade();
+    const bool shade = ShadeRuleApplies();
 
     const bool tricked = IsTricked();
     const Item* linked = LinkedItemTrick.get();
@@ -258,7 +297,7 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCustomTricked : GrumboldCustomTricked);
         PlayTrickedAnimation(pawn);
     } else if (CompoundDone() && tricked) {
-        named.OnCompoundTrickPlayed(*this);
+        named.OnCompoundTrickPlayed(*this, pawn);
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCompoundUseTricked : GrumboldCompoundUseTricked);
         PlayTrickedAnimation(pawn);
     } else if (FuckedUp && ShouldPlayGrumboldFuckedUpAnim) {
@@ -270,33 +309,24 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlayTrickedAnimation(pawn);
     } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
         // Its own trick; a fired dependency is the next rung.
-        named.OnFallsForOwnTrick(*this, pawn);
+        named.OnOwnTrickPlays(*this, pawn);
         PlayWithCallback(pawn, GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
         PlayCompanion();
-    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked) && !DependsOnWhenShadeTricked) {
+    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked) && !shade) {
         PlayWithCallback(pawn, DependsOn->GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
-    } else if (UseDependsOnWhenTricked && Tricked && depends && !DependsOnWhenShadeTricked) {
+    } else if (UseDependsOnWhenTricked && Tricked && depends && !shade) {
         PlayWithCallback(pawn, depends->GetUseAnimation(pawn));
         PlayTrickedAnimation(pawn);
-    } else if (shadeRule) {
-        // In the shade's trick the item plays what its dependency is.
-        Item* under = DependsOn.get();
-        if (under->Tricked) {
-            PlayWithCallback(pawn, under->GetUseTrickedAnimation(pawn));
-            PlayTrickedAnimation(pawn);
-            under->GotTricked = true;
-        } else {
-            PlaySequenceOn(pawn, under->GetUseAnimation(pawn));
-            result = true;
-        }
+    } else if (shade) {
+        result = PlayUnderTheShade(pawn);
     } else if (FuckedUp) {
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
         PlayItemAnimation(UseFuckedUp);
         result = true;
-    } else if (std::optional<bool> replaced = named.OnPlainUse(*this, pawn)) {
-        result = *replaced;
+    } else if (std::optional<bool> decided = named.OnPlainUse(*this, pawn)) {
+        result = *decided;
     } else {
         PlayCompanion();
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
@@ -313,14 +343,18 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
     return result;
 }
 
-bool TrickItem::ShadeRuleHolds() {
-    if (!DependsOnWhenShadeTricked) return false;
-    TrickItem* shade = nullptr;
-    TrickItem* chair = nullptr;
-    named::FindShadeAndChair(gameObject().scene(), shade, chair);
-    SunShade = shade;
-    Shezlong = chair;
-    return DependsOn && shade && shade->Tricked && !(chair && chair->Tricked);
+// Under a set shade with the deck chair still plain, the item plays what it
+// depends on: plainly, or that item's trick, which then counts as fallen for.
+bool TrickItem::PlayUnderTheShade(Pawn* pawn) {
+    Item* depends = DependsOn.get();
+    if (!depends->IsTricked()) {
+        PlaySequenceOn(pawn, depends->GetUseAnimation(pawn));
+        return true;
+    }
+    PlayWithCallback(pawn, depends->GetUseTrickedAnimation(pawn));
+    PlayTrickedAnimation(pawn);
+    depends->GotTricked = true;
+    return false;
 }
 
 bool TrickItem::PlayZornaAnimation(Pawn* zorna) {

@@ -19,9 +19,9 @@ public:
     void OnTrickAnimationEnds(Item& self) override {
         static_cast<TrickItem&>(self).CompoundRequiredInventory = InventoryType::IT2_Piranha;
     }
-    // The flag goes with his anger, so the piranha counts once.
-    void OnCompoundTrickPlayed(Item& self) override {
-        if (!self.Tricked || !self.PlantCarnivoreExtraAnger) return;
+    // A plant already counted is not counted again, nor its piranha.
+    void OnCompoundTrickPlayed(Item& self, Pawn*) override {
+        if (!self.Tricked || !self.PlantCarnivoreExtraAnger || self.AlreadyTricked) return;
         if (IGameInfo* game = IGameInfo::Current()) game->TrickDone(self.GetTrickScore());
     }
     void OnRepair(Item& self) override {

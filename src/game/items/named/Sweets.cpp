@@ -20,7 +20,7 @@ class Sweets : public NamedRules {
 public:
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
 
-    void OnFallsForOwnTrick(Item& self, Pawn* user) override {
+    void OnOwnTrickPlays(Item& self, Pawn* user) override {
         if (!user || user->Role() != PawnRole::Grumbold) return;
         const Item* toilet = self.LinkedTrickRushToilet.get();
         if (!toilet || !toilet->Tricked) return;
