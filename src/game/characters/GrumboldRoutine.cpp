@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
+#include "game/characters/Kid.h"
 #include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 #include "game/characters/PrankoCatch.h"
@@ -15,6 +16,7 @@
 #include "game/routine/RoutineActionHitPranko.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
+#include "game/routine/RoutineActionWaitInFear.h"
 #include "game/world/Door.h"
 #include "game/nav/Zone.h"
 
@@ -103,6 +105,15 @@ bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
     if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
     return true;
 }
+
+void Grumbold::SetFearAnimation(AnimationState anim) {
+    if (RoutineActionWaitInFear* fear = WaitInFearAction.get())
+        fear->FearAnimation = anim;
+    else
+        engine::Log::Warning(gameObject().path(), ": Grumbold: he has no WaitInFearAction whose fear could change");
+}
+
+Pawn* Grumbold::GetKid() const { return kid.get(); }
 
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;

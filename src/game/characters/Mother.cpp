@@ -9,7 +9,11 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionMotherHitPranko.h"
 #include "game/routine/RoutinePawnFields.h"
+#include "game/characters/WalkingSet.h"
+#include "game/nav/Path.h"
+#include "game/nav/Step.h"
 #include "game/world/Door.h"
+#include "game/world/Transition.h"
 
 namespace zdr {
 
@@ -54,6 +58,26 @@ void Mother::Freeze() {
     Pawn::Freeze();
 }
 
+void Mother::AddItemStep(zdr::Path* path, Item* item) {
+    if (!path || !item) return;
+    if (dynamic_cast<Door*>(item)) {
+        Pawn::AddItemStep(path, item);
+        return;
+    }
+    path->Steps.push_back(StepToItem(item, item->DeltaMotherLocation));
+}
+
+void Mother::CheckMoveLocationY() {
+    Pawn::CheckMoveLocationY();
+    const Step* step = CurrentStep();
+    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition->DeltaMotherLocation;
+}
+
+void Mother::UpdateWalkingAnimation() {
+    // The one-argument play: a running sequence is dropped, the same walk goes on.
+    if (AnimController) AnimController->PlayLoopingAnimation(WalkingSet::For(DirectionToMoveLocation(), InUrgentMove));
+}
+
 void Mother::PlayDoorLeaveAnimation(Door* door) {
     Pawn::PlayDoorLeaveAnimation(door);
     if (door) door->PlayMotherLeaveAnimation(this);
@@ -62,6 +86,11 @@ void Mother::PlayDoorLeaveAnimation(Door* door) {
 void Mother::PlayDoorEnterAnimation(Door* door) {
     Pawn::PlayDoorEnterAnimation(door);
     if (door) door->PlayMotherEnterAnimation(this);
+}
+
+void Mother::OnDoorEnterAnimationFinished(Door* door) {
+    Pawn::OnDoorEnterAnimationFinished(door);
+    if (door) SetPosition(door->position() + door->DeltaMotherExitLocation);
 }
 
 void Mother::Reflect(engine::Reflector& r) {

@@ -2,12 +2,17 @@
 
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
+#include "engine/core/Log.h"
+#include "game/characters/WalkingSet.h"
+#include "game/nav/Path.h"
+#include "game/nav/Step.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
+#include "game/routine/RoutineActionHitPawn.h"
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/Item.h"
-#include "game/nav/Step.h"
+#include "game/world/Transition.h"
 
 namespace zdr {
 
@@ -43,6 +48,16 @@ bool Zorna::StartDelayedHitReaction(Pawn* target) {
     return true;
 }
 
+PawnAnimationRef* Zorna::HeldAnimation(ZornaSlot slot) {
+    switch (slot) {
+        case ZornaSlot::AuxZorna: return &animationAuxZorna;
+        case ZornaSlot::WorkoutZorna: return &animationWorkoutZorna;
+        case ZornaSlot::WaitPicnicZorna: return &animationWaitPicnicZorna;
+        case ZornaSlot::WorkoutZorna2: return &animationWorkoutZorna2;
+    }
+    return nullptr;
+}
+
 void Zorna::WCBehavior211() {
     Pawn* target = targetPawn.get();
     if (target && target->AnimController) target->AnimController->Hidden = true;
@@ -57,6 +72,65 @@ void Zorna::TryUseItem() {
         p.x = item->position().x;
         SetPosition(p);
     }
+}
+
+void Zorna::AddItemStep(zdr::Path* path, Item* item) {
+    if (!path || !item) return;
+    if (dynamic_cast<Door*>(item)) {
+        Pawn::AddItemStep(path, item);
+        return;
+    }
+    path->Steps.push_back(StepToItem(item, item->DeltaZornaLocation));
+}
+
+void Zorna::CheckMoveLocationY() {
+    Pawn::CheckMoveLocationY();
+    const Step* step = CurrentStep();
+    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition->DeltaZornaLocation;
+}
+
+void Zorna::UpdateWalkingAnimation() {
+    // The one-argument play: a running sequence is dropped, the same walk goes on.
+    if (AnimController) AnimController->PlayLoopingAnimation(WalkingSet::For(DirectionToMoveLocation(), InUrgentMove));
+}
+
+bool Zorna::RemoveRoutineActionAndStepBack(int index) {
+    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) {
+        engine::Log::Warning(gameObject().path(), ": Zorna: no routine action ", index, " to remove");
+        return false;
+    }
+    ActionManager->RemoveActionByIndex(index);
+    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
+    return true;
+}
+
+void Zorna::RestartRoutineFromTop() {
+    if (!ActionManager) return;
+    ActionManager->ActiveActionIndex = 0;
+    ActionManager->ActionStartIndex = 0;
+}
+
+Item* Zorna::RoutineItem(int index) const { return ActionManager ? ActionManager->ItemOfAction(index) : nullptr; }
+
+bool Zorna::SetHitSequenceEntry(int index, AnimationState anim) {
+    RoutineActionHitPawn* hit = HitPawnAction.get();
+    if (!hit || index < 0 || index >= static_cast<int>(hit->HitPawnSequence.size())) {
+        engine::Log::Warning(gameObject().path(), ": Zorna: her hit has no entry ", index, " to change");
+        return false;
+    }
+    hit->HitPawnSequence[static_cast<std::size_t>(index)] = anim;
+    return true;
+}
+
+void Zorna::SetHitSequence(std::vector<AnimationState> sequence) {
+    if (RoutineActionHitPawn* hit = HitPawnAction.get())
+        hit->HitPawnSequence = std::move(sequence);
+    else
+        engine::Log::Warning(gameObject().path(), ": Zorna: she has no HitPawnAction whose hit could change");
+}
+
+void Zorna::StopCurrentLoop() {
+    if (AnimController && AnimController->CurrentAnimation) AnimController->CurrentAnimation->InfiniteLoop = false;
 }
 
 void Zorna::PlayDoorLeaveAnimation(Door* door) {

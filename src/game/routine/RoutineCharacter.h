@@ -3,6 +3,10 @@
 namespace zdr {
 
 class Item;
+class PawnAnimationRef;
+
+// Zorna's held animations, by field.
+enum class ZornaSlot { AuxZorna, WorkoutZorna, WaitPicnicZorna, WorkoutZorna2 };
 class Pawn;
 class RoutineAction;
 
@@ -35,6 +39,10 @@ public:
     // A hit aimed at this character: true when it answers with its own
     // delayed reaction (Zorna's toilet run) instead of being hidden at once.
     virtual bool StartDelayedHitReaction(Pawn* /*target*/) { return false; }
+    // Grumbold's kid, which some of his routine's items ask to play.
+    virtual Pawn* GetKid() const { return nullptr; }
+    // One of Zorna's held animations; none for anybody else.
+    virtual PawnAnimationRef* HeldAnimation(ZornaSlot /*slot*/) { return nullptr; }
 
 protected:
     ~RoutineCharacter() = default;

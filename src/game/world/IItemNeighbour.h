@@ -1,4 +1,5 @@
 #pragma once
+#include "game/animation/AnimationState.h"
 
 namespace zdr {
 
@@ -32,6 +33,10 @@ public:
     // Removes his routine action `index` and steps his active index back by
     // one; false (nothing changed) when he has no routine or no such action.
     virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
+    // What he plays while he waits in fear of a hit.
+    virtual void SetFearAnimation(AnimationState anim) = 0;
+    // The kid of the level, if any.
+    virtual Pawn* GetKid() const = 0;
 
 protected:
     ~IItemNeighbour() = default;

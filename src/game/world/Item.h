@@ -205,6 +205,8 @@ public:
     engine::Ref<engine::GameObject> ProgressBarObject;
     bool DontShowTrickCamera = false;
     engine::Ref<Pawn> PawnToAffectWhenTricked;
+    // The kid's own item beside this one (the beach mat's, the sand sculpture's).
+    engine::Ref<Item> Kid;
     engine::Ref<Item> FixingItem;
     bool ForceUseFixingItem = false;
 
