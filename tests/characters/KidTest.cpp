@@ -6,6 +6,7 @@
 
 #include "../support/FakeReferee.h"
 #include "../support/TestAnimation.h"
+#include "CastRoutines.h"
 #include "CharacterWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +20,7 @@
 #include "game/routine/RoutineActionUse.h"
 
 using namespace zdr;
+using chartest::CastRoutines;
 
 namespace {
 
@@ -126,73 +128,27 @@ TEST(Kid, StartCryingPlaysItsSequenceOnlyWhenItHasOne) {
     }
 }
 
-// Grumbold's and Zorna's routines, frozen so that StartNextAction only
-// applies its rules, with the kid of the level as Grumbold's.
-struct KidRoutines {
-    engine::Scene scene{"KidRules"};
-    Grumbold* grumbold = nullptr;
-    Zorna* zorna = nullptr;
-    Kid* kid = nullptr;
-    testsupport::FakeReferee* referee = nullptr;
-
-    KidRoutines() {
-        RegisterNamedRooms();
-        referee = scene.CreateObject("GameInfo").AddComponent<testsupport::FakeReferee>();
-        IGameInfo::SetCurrent(referee);
-        grumbold = Character<Grumbold>("Grumbold");
-        zorna = Character<Zorna>("Zorna");
-        referee->grumbold = grumbold;
-        referee->zorna = zorna;
-        kid = scene.CreateObject("Kid").AddComponent<Kid>();
-        grumbold->kid = kid;
-    }
-    ~KidRoutines() { IGameInfo::SetCurrent(nullptr); }
-    template <class T>
-    T* Character(const char* name) {
-        engine::GameObject& go = scene.CreateObject(name);
-        T* who = go.AddComponent<T>();
-        auto* manager = go.AddComponent<ActionManager>();
-        manager->Owner = who;
-        manager->Frozen = true;
-        who->ActionManager = manager;
-        return who;
-    }
-    template <class T = Item>
-    T* Add(Pawn* who, const char* itemName) {
-        T* item = scene.CreateObject(itemName).AddComponent<T>();
-        auto* use = who->gameObject().AddComponent<RoutineActionUse>();
-        use->Item = item;
-        Manager(who)->Actions.emplace_back(use);
-        return item;
-    }
-    static ActionManager* Manager(Pawn* who) { return dynamic_cast<ActionManager*>(who->GetActionManager()); }
-    static void StartAt(Pawn* who, int index) {
-        Manager(who)->ActiveActionIndex = index;
-        Manager(who)->StartNextAction();
-    }
-};
-
 TEST(KidRules, TheRakeMakesTheKidCryOnlyInGrumboldsRoutine) {
-    KidRoutines r;
+    CastRoutines r;
     r.Add(r.grumbold, "Rake");
     r.Add(r.zorna, "Rake");
-    KidRoutines::StartAt(r.zorna, 0);
+    CastRoutines::StartAt(r.zorna, 0);
     EXPECT_FALSE(r.kid->KidStartCrying);
-    KidRoutines::StartAt(r.grumbold, 0);
+    CastRoutines::StartAt(r.grumbold, 0);
     EXPECT_TRUE(r.kid->KidStartCrying);
 }
 
 // Zorna's mat gives the kid the remote from her second start of any action
 // on; the item after the mat goes out of sight and out of reach.
 TEST(KidRules, ZornasMatHandsTheKidTheRemoteAndPutsTheNextItemAway) {
-    KidRoutines r;
+    CastRoutines r;
     r.Add(r.zorna, "ZornaMat");
     Item* towel = r.Add(r.zorna, "Towel");
     auto* box = towel->gameObject().AddComponent<engine::BoxCollider>();
-    KidRoutines::StartAt(r.zorna, 0);
+    CastRoutines::StartAt(r.zorna, 0);
     EXPECT_FALSE(r.kid->UsingRemote) << "the first start only counts";
     EXPECT_TRUE(box->enabled());
-    KidRoutines::StartAt(r.zorna, 0);
+    CastRoutines::StartAt(r.zorna, 0);
     EXPECT_TRUE(r.kid->UsingRemote);
     EXPECT_FALSE(box->enabled());
     EXPECT_TRUE(towel->IsHidden);
@@ -203,7 +159,7 @@ TEST(KidRules, ZornasMatHandsTheKidTheRemoteAndPutsTheNextItemAway) {
 TEST(KidRules, TheBridgeRailShowsTheSubmarineAndSendsTheKidBack) {
     for (bool submarineThere : {true, false}) {
         SCOPED_TRACE(submarineThere ? "with the submarine" : "without it");
-        KidRoutines r;
+        CastRoutines r;
         r.Add(r.grumbold, "BridgeRail");
         TrickItem* submarine = nullptr;
         engine::BoxCollider* box = nullptr;
@@ -219,7 +175,7 @@ TEST(KidRules, TheBridgeRailShowsTheSubmarineAndSendsTheKidBack) {
                 testsupport::TwoFrameLook(ItemAnimationState::N2TrickItemExtra1, AnimationType::Single));
             submarine->SetObjectHidden(true);
         }
-        KidRoutines::StartAt(r.grumbold, 0);
+        CastRoutines::StartAt(r.grumbold, 0);
         EXPECT_TRUE(r.kid->KidRemote);
         if (!submarine) continue;
         EXPECT_FALSE(submarine->IsHidden);
@@ -229,7 +185,7 @@ TEST(KidRules, TheBridgeRailShowsTheSubmarineAndSendsTheKidBack) {
 }
 
 TEST(KidRules, TheBeachMatLoopsTheKidsItemOfTheLastAction) {
-    KidRoutines r;
+    CastRoutines r;
     r.Add(r.grumbold, "ZornaMatBeach");
     Item* castle = r.Add(r.grumbold, "SandSculpture");
     auto& go = r.scene.CreateObject("KidOnTheSand");
@@ -239,7 +195,7 @@ TEST(KidRules, TheBeachMatLoopsTheKidsItemOfTheLastAction) {
     kidItem->IdleNormal = ItemAnimationState::N2TrickItemIdleNormal;
     look->Animations.push_back(testsupport::TwoFrameLook(ItemAnimationState::N2TrickItemIdleNormal));
     castle->Kid = kidItem;
-    KidRoutines::StartAt(r.grumbold, 0);
+    CastRoutines::StartAt(r.grumbold, 0);
     EXPECT_TRUE(look->IsPlaying(ItemAnimationState::N2TrickItemIdleNormal));
 }
 

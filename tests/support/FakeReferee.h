@@ -21,6 +21,7 @@ public:
     bool motherSeesPranko = false;
     bool cameraFrozen = false;
     int cameraSnaps = 0;
+    bool flagAux = false;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
     zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
@@ -40,6 +41,8 @@ public:
     bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
     void FinishGameOnHUDClick() override { ++finishes; }
     bool GetIsTrickCameraOn() const override { return trickCamera; }
+    bool GetFlagAux() const override { return flagAux; }
+    void SetFlagAux(bool on) override { flagAux = on; }
 };
 
 }  // namespace testsupport
