@@ -123,6 +123,41 @@ void BM_ZoneSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneSearch)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
+// The floor: a plain breadth-first search with a parent list over the same
+// graph held as index lists, nothing else asked of it.
+void BM_BareSearch(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    House house(rooms, rooms / 4);
+    house.Begin();
+    std::vector<std::vector<int>> edges(house.zones.size());
+    for (std::size_t i = 0; i < house.zones.size(); ++i)
+        for (const auto& n : house.zones[i]->Neighbors)
+            for (std::size_t j = 0; j < house.zones.size(); ++j)
+                if (house.zones[j] == n.get()) edges[i].push_back(static_cast<int>(j));
+    std::vector<int> parent(edges.size()), open;
+    open.reserve(edges.size());
+    const int end = rooms - 1;
+    for (auto _ : state) {
+        std::fill(parent.begin(), parent.end(), -1);
+        open.clear();
+        open.push_back(0);
+        parent[0] = 0;
+        for (std::size_t head = 0; head < open.size(); ++head) {
+            const int z = open[head];
+            if (z == end) break;
+            for (int n : edges[static_cast<std::size_t>(z)])
+                if (parent[static_cast<std::size_t>(n)] < 0) {
+                    parent[static_cast<std::size_t>(n)] = z;
+                    open.push_back(n);
+                }
+        }
+        int hops = 0;
+        for (int z = end; z != 0 && parent[static_cast<std::size_t>(z)] >= 0; z = parent[static_cast<std::size_t>(z)]) ++hops;
+        benchmark::DoNotOptimize(hops);
+    }
+}
+BENCHMARK(BM_BareSearch)->Arg(10)->Arg(100)->Arg(1000);
+
 void BM_FindPathWithGoal(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
     House house(rooms, rooms / 4);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <yaml-cpp/yaml.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,17 @@ protected:
                 if (c["type"] == type) return &c["fields"];
         return nullptr;
     }
+    // The levels of an edition's build list: every listed scene but the menu,
+    // the transition and the showrooms, and no place kept for one to come.
+    static std::set<std::string> ShippedLevels(int edition) {
+        const std::set<std::string> showrooms = {"Entry", "Transition", "Demo", "SampleHouse"};
+        std::set<std::string> out;
+        const YAML::Node list =
+            YAML::LoadFile(std::string(PRANKO_CONTENT_DIR) + "/BuildScenes.yaml")["editions"][std::to_string(edition)];
+        for (const YAML::Node& scene : list)
+            if (!scene.IsNull() && !showrooms.count(scene.as<std::string>())) out.insert(scene.as<std::string>());
+        return out;
+    }
 };
 
 // Every card of the shipped level selections leads to a level that can be
@@ -36,7 +49,6 @@ protected:
 // can ask to leave, and a Grumbold who can catch him. A showcase without
 // them gets no card.
 TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
-    int cards = 0;
     for (int edition : {1, 2}) {
         const nlohmann::json menu = FirstFrame("Entry", edition);
         std::vector<std::string> levels;
@@ -44,9 +56,10 @@ TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
             for (auto& c : o["components"])
                 if (c["type"] == "ControlRadioButton" && !c["fields"]["LevelToStart"].get<std::string>().empty())
                     levels.push_back(c["fields"]["LevelToStart"]);
-        EXPECT_FALSE(levels.empty()) << "edition " << edition;
+        // Each level of the build list has its card, and no card leads elsewhere.
+        EXPECT_EQ(std::set<std::string>(levels.begin(), levels.end()), ShippedLevels(edition)) << "edition " << edition;
+        EXPECT_EQ(levels.size(), ShippedLevels(edition).size()) << "edition " << edition << ": two cards, one level";
         for (const std::string& level : levels) {
-            ++cards;
             const nlohmann::json d = FirstFrame(level, edition);
             const nlohmann::json* game = Component(d, "GameInfo");
             ASSERT_NE(game, nullptr) << level << ": no referee";
@@ -64,7 +77,6 @@ TEST_F(LevelCards, EveryCardLeadsToALevelThatCanBeWonAndLost) {
             EXPECT_FALSE((*grumbold)["HitPrankoAction"].is_null()) << level << ": a catch would have no hit";
         }
     }
-    EXPECT_EQ(cards, 4) << "three houses and the beach house";
 }
 
 }  // namespace

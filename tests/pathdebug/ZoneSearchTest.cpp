@@ -112,6 +112,15 @@ TEST_F(ZoneSearchTest, LockedDoorsAndUnreachableZonesGiveNoRoute) {
     EXPECT_EQ(DoorsOf(Route("Porch", "Kitchen")), (Names{"PorchStudy", "StudyKitchen"}));
 }
 
+// The search keeps the graph between searches; a zone gone must leave it,
+// or the route would still run through the dead room and fail.
+TEST_F(ZoneSearchTest, AZoneGoneMidLevelIsRoutedAround) {
+    EXPECT_EQ(DoorsOf(Route("Porch", "Kitchen")), (Names{"PorchStudy", "StudyKitchen"}));
+    world.scene().Destroy(zone["Study"]->gameObject());
+    world.scene().FlushDestroyed();
+    EXPECT_EQ(DoorsOf(Route("Porch", "Kitchen")), (Names{"PorchHall", "HallKitchen"}));
+}
+
 TEST_F(ZoneSearchTest, DoorLookupGivesThePartnerOfAnUnlockedDoor) {
     EXPECT_EQ(ZoneSearch::GetDoorBetweenZones(zone["Kitchen"], zone["Hall"]), door["HallKitchen"]);
     EXPECT_EQ(ZoneSearch::GetDoorBetweenZones(zone["Pantry"], zone["Hall"]), nullptr) << "locked";

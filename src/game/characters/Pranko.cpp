@@ -14,6 +14,8 @@
 #include "game/world/IItemHud.h"
 #include "game/world/Inventory.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/SearchBehavior.h"
+#include "game/items/SearchItem.h"
 #include "game/world/Item.h"
 #include "game/world/Door.h"
 #include "game/nav/Step.h"
@@ -71,6 +73,10 @@ void Pranko::SetItemToShowAfterAnim(Item* item) { ItemToShowAfterAnim = item; }
 
 void Pranko::HideIn(Item* hideItem) {
     if (auto* place = dynamic_cast<HideItem*>(hideItem)) Hide(place);
+}
+
+void Pranko::OnSearchItemUsed(Item* searchItem) {
+    if (zdr::SearchBehavior* b = SearchBehavior.get()) b->OnSearchItemUsed(dynamic_cast<SearchItem*>(searchItem));
 }
 
 bool Pranko::TakeMouseClickAfterDexterity() {
@@ -235,6 +241,7 @@ void Pranko::UpdateIdle() {
 void Pranko::Reflect(engine::Reflector& r) {
     Pawn::Reflect(r);
     r.Field("InvManager", InvManager);
+    r.Field("SearchBehavior", SearchBehavior);
     r.Field("State", State);
     r.Field("IdleAnimations", IdleAnimations);
     r.Field("IdleThreshold", IdleThreshold);

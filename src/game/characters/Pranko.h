@@ -15,6 +15,7 @@ namespace zdr {
 class HideItem;
 class Inventory;
 class InventoryManager;
+class SearchBehavior;
 
 // The pawn the player controls. He carries the inventory, hides in hiding
 // places and uses items by their rules.
@@ -23,6 +24,7 @@ public:
     static constexpr float MinSlowMoveTouchTime = 0.3f;
 
     engine::Ref<InventoryManager> InvManager;
+    engine::Ref<zdr::SearchBehavior> SearchBehavior;
     PrankoState State = PrankoState::Hover;
     engine::Ref<Item> HoverItem;
     bool MouseOverHUD = false;
@@ -172,6 +174,7 @@ public:
     void ClearStoreBlockedInput() override { HasMouseInputStored = false; }
     void SetItemToShowAfterAnim(Item* item) override;
     void HideIn(Item* hideItem) override;
+    void OnSearchItemUsed(Item* searchItem) override;
     float GetExtraDeltaHeight() const override { return ExtraDeltaHeight; }
     bool IsInDexterity() const override { return InDexterity; }
     void SetInDexterity(bool on) override { InDexterity = on; }

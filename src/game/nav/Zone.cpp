@@ -5,6 +5,7 @@
 
 #include "game/core/Actor.h"
 #include "game/core/LocalizationManager.h"
+#include "game/nav/ZoneController.h"
 
 namespace zdr {
 namespace {
@@ -16,7 +17,12 @@ void RemoveFirst(std::vector<engine::Ref<Item>>& list, const Item* item) {
 
 }  // namespace
 
-void Zone::AddNeighbor(Zone* zone) { Neighbors.emplace_back(zone); }
+Zone::~Zone() { ++ZoneController::GraphVersion; }
+
+void Zone::AddNeighbor(Zone* zone) {
+    Neighbors.emplace_back(zone);
+    ++ZoneController::GraphVersion;
+}
 
 void Zone::AddOnEnterItem(engine::Ref<Item> item) { NoticeOnEnterItems.push_back(std::move(item)); }
 void Zone::RemoveOnEnterItem(const Item* item) { RemoveFirst(NoticeOnEnterItems, item); }

@@ -23,6 +23,7 @@ public:
     float HeightDelta = 0;
     float PlayLeft = 0;
     float PlayRight = 0;
+    // Grown through AddNeighbor, which tells the path search the graph changed.
     std::vector<engine::Ref<Zone>> Neighbors;
     std::vector<engine::Ref<Item>> NoticeOnEnterItems;
     std::vector<engine::Ref<Item>> NoticeWhenNearItems;
@@ -33,11 +34,10 @@ public:
     std::vector<engine::Ref<Item>> ZoneEnterSearch;
     std::vector<engine::Ref<Item>> ZoneLeaveSearch;
     std::vector<DoorRef> Doors;
+    // The last route found through this zone: doors from its start, and the zone before.
     float Cost = 0;
     engine::Ref<Zone> Previous;
-    // The path search's own: which search last reset Cost and Previous, and
-    // where the zone stands in the registry.
-    std::uint64_t SearchStamp = 0;
+    // Where the zone stands in the registry, as the path search last found it.
     std::size_t SearchIndex = static_cast<std::size_t>(-1);
     bool ExitZone = false;
     engine::TexturePtr BubbleIcon;
@@ -56,6 +56,8 @@ public:
     void SetPlayLeft(float delta);
     void SetPlayRight(float delta);
 
+    // A zone gone changes the graph the path search keeps.
+    ~Zone() override;
     void Start() override;
     void Reflect(engine::Reflector& r) override;
 };

@@ -13,6 +13,7 @@ void ZoneController::Start() { BuildZoneGraph(gameObject().scene()); }
 void ZoneController::BuildZoneGraph(const engine::Scene& scene) {
     const std::string file = scene.sourcePath().empty() ? "scene " + scene.name() : scene.sourcePath();
     Zones.clear();
+    ++GraphVersion;
     for (engine::GameObject* go : scene.FindGameObjectsWithTag("Zone")) {
         if (Zone* zone = go->GetComponent<Zone>()) {
             Zones.emplace_back(zone);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/Helpers.h"
 #include "game/core/Actor.h"
 #include "game/nav/Passage.h"
 #include "game/nav/StairMemory.h"
@@ -74,14 +73,8 @@ bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walke
     steps.clear();
     if (!start) return false;
     const auto& zones = ZoneController::Zones;
-    // Each search resets only the zones it reaches, the first time it
-    // reaches them; a zone remembers its registry place, checked against
-    // the registry, so nothing walks or sorts the whole list.
-    thread_local std::uint64_t stamp = 0;
-    thread_local std::vector<Zone*> open;  // reached, not yet visited, cheapest first
-    thread_local std::vector<std::pair<std::size_t, Zone*>> reached;
-    ++stamp;
     constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    // A zone remembers its registry place, checked against the registry.
     const auto indexOf = [&zones](Zone* z) -> std::size_t {
         if (z->SearchIndex < zones.size() && zones[z->SearchIndex].get() == z) return z->SearchIndex;
         z->SearchIndex = kUnlisted;
@@ -89,39 +82,85 @@ bool ZoneSearch::GetShortestPath(Zone* start, Zone* end, const ZoneWalker& walke
             if (zones[i].get() == z) return z->SearchIndex = i;  // a zone listed twice: its first place
         return kUnlisted;
     };
-    // A zone outside the registry keeps its scratch from search to search.
-    const auto touch = [&indexOf](Zone* z) -> std::size_t {
-        std::size_t index = indexOf(z);
-        if (index != kUnlisted && z->SearchStamp != stamp) {
-            z->SearchStamp = stamp;
-            z->Cost = Helpers::PathCostInfinity;
-            z->Previous.reset();
+    // The graph as registry places, kept until it changes: a search then
+    // reads compact lists instead of every zone behind its handle. A zone
+    // outside the registry or gone is left out, as the search would skip it.
+    thread_local std::uint64_t builtFor = 0;
+    thread_local std::size_t builtSize = kUnlisted;
+    thread_local std::vector<std::size_t> firstEdge;  // place i's neighbours: edges[firstEdge[i] .. firstEdge[i+1])
+    thread_local std::vector<std::size_t> edges;
+    if (builtFor != ZoneController::GraphVersion || builtSize != zones.size()) {
+        builtFor = ZoneController::GraphVersion;
+        builtSize = zones.size();
+        firstEdge.assign(1, 0);
+        edges.clear();
+        for (const engine::Ref<Zone>& zone : zones) {
+            if (Zone* z = zone.get())
+                for (const engine::Ref<Zone>& ref : z->Neighbors)
+                    if (Zone* n = ref.get())  // a door whose partner is not below a zone has none
+                        if (const std::size_t index = indexOf(n); index != kUnlisted) edges.push_back(index);
+            firstEdge.push_back(edges.size());
         }
-        return index;
-    };
-    touch(start);
-    start->Cost = 0;
+    }
 
+    // Scratch by registry place, reset lazily by a stamp; only the route
+    // found is written on the zones.
+    thread_local std::uint64_t stamp = 0;
+    thread_local std::vector<std::uint64_t> seenIn;  // the search that reached each place
+    thread_local std::vector<std::size_t> from;      // the place it was reached from
+    thread_local std::vector<std::size_t> open;      // reached places, fewest doors first
+    thread_local std::vector<std::size_t> reached;
+    ++stamp;
+    if (seenIn.size() < zones.size()) {
+        seenIn.resize(zones.size(), 0);
+        from.resize(zones.size(), kUnlisted);
+    }
+    // A zone outside the registry is never reached, so no route runs through
+    // it; the start is searched from even then (its place reads kUnlisted).
+    const std::size_t first = indexOf(start);
+    const std::size_t goal = end ? indexOf(end) : kUnlisted;
+    if (first != kUnlisted) start->Previous.reset();
+    if (goal == kUnlisted && end != start) return false;
+    const auto zoneAt = [&](std::size_t place) { return place == kUnlisted ? start : zones[place].get(); };
+
+    // Every door costs one, so the first time a zone is reached is its
+    // cheapest; zones reached from one zone join in registration order.
     open.clear();
-    open.push_back(start);
+    open.push_back(first);
+    if (first != kUnlisted) seenIn[first] = stamp;
     for (std::size_t head = 0; head < open.size(); ++head) {
-        Zone* current = open[head];
-        if (current->Cost >= Helpers::PathCostInfinity) break;
-        reached.clear();
-        for (const engine::Ref<Zone>& ref : current->Neighbors) {
-            Zone* n = ref.get();
-            if (!n) continue;  // a door whose partner is not below a zone
-            std::size_t index = touch(n);
-            if (n->Cost > current->Cost + 1) {
-                n->Previous = current;
-                n->Cost = current->Cost + 1;
-                // A zone outside the registry is never visited.
-                if (index != kUnlisted) reached.emplace_back(index, n);
+        const std::size_t current = open[head];
+        if (current == goal || (current == kUnlisted && start == end)) {
+            // The chain back to the start, written on its zones for the path builder.
+            float hops = 0;
+            for (std::size_t at = current; at != first && hops <= zones.size(); at = from[at]) ++hops;
+            Zone* z = end;
+            for (std::size_t at = current; at != first && z; at = from[at], --hops) {
+                z->Cost = hops;
+                z->Previous = zoneAt(from[at]);
+                z = z->Previous.get();
             }
+            start->Cost = 0;
+            return BuildPath(start, end, walker, steps);
         }
-        if (current == end) return BuildPath(start, end, walker, steps);
-        std::sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& r : reached) open.push_back(r.second);
+        reached.clear();
+        const auto visit = [&](std::size_t index) {
+            if (seenIn[index] == stamp) return;
+            seenIn[index] = stamp;
+            from[index] = current;
+            // Few zones are reached at once: an insertion keeps them in place order.
+            reached.push_back(index);
+            for (std::size_t i = reached.size() - 1; i > 0 && reached[i - 1] > index; --i)
+                std::swap(reached[i - 1], reached[i]);
+        };
+        if (current == kUnlisted) {
+            for (const engine::Ref<Zone>& ref : start->Neighbors)
+                if (Zone* n = ref.get())
+                    if (const std::size_t index = indexOf(n); index != kUnlisted) visit(index);
+        } else {
+            for (std::size_t e = firstEdge[current]; e < firstEdge[current + 1]; ++e) visit(edges[e]);
+        }
+        for (std::size_t index : reached) open.push_back(index);
     }
     return false;
 }

@@ -15,8 +15,8 @@ class Zone;
 
 // The search over the zone graph: fewest door passages, ties to the zone
 // registered earlier, and the steps through every door and staircase on
-// the way, for one walker. Its scratch (each zone's Cost and Previous) is
-// shared by every search; the stair memory is the walker's.
+// the way, for one walker. Each route found is written on its zones (Cost
+// and Previous); the stair memory is the walker's.
 class ZoneSearch {
 public:
     // From zone `start` to the point `to` in zone `end`; none when there is

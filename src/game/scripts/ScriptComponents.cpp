@@ -2,6 +2,21 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/scripts/Level105Behavior.h"
+#include "game/scripts/Level105RoutineBehavior.h"
+#include "game/scripts/Level108Behavior.h"
+#include "game/scripts/Level109Behavior.h"
+#include "game/scripts/Level110Behavior.h"
+#include "game/scripts/Level113Behavior.h"
+#include "game/scripts/Level114Behavior.h"
+#include "game/scripts/Level202Behavior.h"
+#include "game/scripts/MugBehavior.h"
+#include "game/scripts/Pranko114Behavior.h"
+#include "game/scripts/RollerSkaterBehavior.h"
+#include "game/scripts/SkiBehavior.h"
+#include "game/scripts/ToiletBehavior.h"
+#include "game/scripts/VacuumBehavior.h"
+#include "game/scripts/WashbucketBehavior.h"
 #include "game/scripts/LevelScript.h"
 #include "game/scripts/ScriptMarker.h"
 #include "game/scripts/TutorialScriptCamera.h"
@@ -17,6 +32,21 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
+    engine::TypeRegistry::Register<Level105Behavior>("Level105Behavior");
+    engine::TypeRegistry::Register<Level105RoutineBehavior>("Level105RoutineBehavior");
+    engine::TypeRegistry::Register<Level108Behavior>("Level108Behavior");
+    engine::TypeRegistry::Register<Level109Behavior>("Level109Behavior");
+    engine::TypeRegistry::Register<Level110Behavior>("Level110Behavior");
+    engine::TypeRegistry::Register<Level113Behavior>("Level113Behavior");
+    engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
+    engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
+    engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
+    engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
+    engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
+    engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
+    engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
+    engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
+    engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");
 }
 
 }  // namespace zdr

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/artgen/HolidayObjects.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/ItemPainter.h"
 
@@ -16,7 +17,9 @@ Rgb hex(const char* s) { return *Rgb::Parse(s); }
 
 // Objects drawn in a 64 x 64 box centred on the origin.
 void object(cairo_t* cr, const std::string& d) {
-    if (d == "key") {
+    if (HolidayObjects::HasObject(d) || HolidayObjects::HasThing(d)) {
+        HolidayObjects::Paint(cr, d);
+    } else if (d == "key") {
         Rgb gold = hex("#e8b93c");
         Ink::Shaded(cr, [](cairo_t* k) {
             Ink::Circle(k, -12, -8, 11);
@@ -387,9 +390,11 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp", "radio", "sink", "letterbox", "boiler", "sunbed", "deckchair"};
     switch (kind) {
-        case PictureEntry::Kind::Inventory: return objects.count(d) > 0;
+        case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
-        case PictureEntry::Kind::Bubble: return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0;
+        case PictureEntry::Kind::Bubble:
+            return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0 || HolidayObjects::HasObject(d) ||
+                   HolidayObjects::HasThing(d);
         case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;

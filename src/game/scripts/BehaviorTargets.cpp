@@ -1,0 +1,53 @@
+#include "game/scripts/BehaviorTargets.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/core/SoundSettings.h"
+#include "game/level/GameInfo.h"
+#include "game/routine/ActionManager.h"
+#include "game/routine/RoutineAction.h"
+#include "game/world/Item.h"
+#include "game/world/Pawn.h"
+
+namespace zdr {
+
+Pawn* BehaviorTargets::LevelPranko() {
+    GameInfo* game = GameInfo::Instance.get();
+    return game ? game->Pranko.get() : nullptr;
+}
+
+Pawn* BehaviorTargets::LevelGrumbold() {
+    GameInfo* game = GameInfo::Instance.get();
+    return game ? game->Grumbold.get() : nullptr;
+}
+
+ActionManager* BehaviorTargets::GrumboldManager() {
+    Pawn* grumbold = LevelGrumbold();
+    return grumbold ? dynamic_cast<ActionManager*>(grumbold->GetActionManager()) : nullptr;
+}
+
+Item* BehaviorTargets::GrumboldActionItem() {
+    ActionManager* manager = GrumboldManager();
+    RoutineAction* action = manager ? manager->CurrentAction() : nullptr;
+    return action ? action->Item.get() : nullptr;
+}
+
+void BehaviorTargets::ShowWithCollider(Item* item, bool shown) {
+    if (!item) return;
+    item->SetObjectHidden(!shown);
+    item->SetColliderEnabled(shown);
+}
+
+void BehaviorTargets::SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+engine::AudioSource* BehaviorTargets::SoundOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::AudioSource>() : nullptr;
+}
+
+float BehaviorTargets::EffectsVolume() {
+    return SoundSettings::EffectsEnabled ? SoundSettings::Gain(SoundSettings::EffectsLevel) : 0.0f;
+}
+
+}  // namespace zdr

@@ -1,0 +1,34 @@
+#pragma once
+#include <string_view>
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace zdr {
+
+class ActionManager;
+class Item;
+class Pawn;
+class RoutineAction;
+
+// What the level behaviours look up and switch, each lookup checked: the
+// level's characters through the referee, and the small show/hide moves.
+class BehaviorTargets {
+public:
+    static Pawn* LevelPranko();
+    static Pawn* LevelGrumbold();
+    static ActionManager* GrumboldManager();
+    // The item of Grumbold's active routine action, or none.
+    static Item* GrumboldActionItem();
+    // Shown or hidden with its pick box.
+    static void ShowWithCollider(Item* item, bool shown);
+    static void SetActive(engine::GameObject* object, bool active);
+    // The object's sound source, or none.
+    static engine::AudioSource* SoundOf(engine::GameObject* object);
+    // How loud a behaviour's own sounds play: the effects setting, or silence.
+    static float EffectsVolume();
+};
+
+}  // namespace zdr

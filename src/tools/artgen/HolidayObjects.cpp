@@ -1,0 +1,136 @@
+#include "tools/artgen/HolidayObjects.h"
+
+#include <cmath>
+#include <set>
+
+#include "tools/artgen/Ink.h"
+
+namespace artgen {
+
+namespace {
+
+const Rgb kInk{0.165, 0.11, 0.086};
+
+Rgb hex(const char* s) { return *Rgb::Parse(s); }
+
+const std::set<std::string>& Objects() {
+    static const std::set<std::string> names = {"sunoil", "fish", "wrench"};
+    return names;
+}
+
+const std::set<std::string>& Things() {
+    static const std::set<std::string> names = {"hammock", "rail"};
+    return names;
+}
+
+void Sunoil(cairo_t* cr) {
+    // A squeezy bottle of sun oil, a sun on its label.
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -12, -14, 24, 38, 7); }, hex("#f2a93b"), 2, kInk, 2.2);
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -5, -24, 10, 11, 2); }, hex("#e05a2a"), 1.2, kInk, 2);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -9, -4, 18, 18, 3); }, hex("#fff1c9"), kInk, 1.4);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Star(k, 0, 5, 7, 4, 8); }, hex("#ffcf33"), kInk, 1);
+}
+
+void Fish(cairo_t* cr) {
+    // A fish that has seen better days, flies over it.
+    Ink::Shaded(cr, [](cairo_t* k) {
+        cairo_move_to(k, -22, 2);
+        cairo_curve_to(k, -12, -14, 10, -14, 16, 0);
+        cairo_curve_to(k, 10, 14, -12, 16, -22, 2);
+        cairo_close_path(k);
+        cairo_move_to(k, 14, 0);
+        cairo_line_to(k, 26, -10);
+        cairo_line_to(k, 24, 10);
+        cairo_close_path(k);
+    }, hex("#8fb3a8"), 2, kInk, 2.2);
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    for (double x : {-13.0, -10.0}) {
+        cairo_move_to(cr, x - 2, -4);
+        cairo_line_to(cr, x + 2, 0);
+        cairo_move_to(cr, x + 2, -4);
+        cairo_line_to(cr, x - 2, 0);
+    }
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.4);
+    for (double x : {-2.0, 4.0}) {
+        cairo_move_to(cr, x, -6);
+        cairo_curve_to(cr, x + 3, -2, x + 3, 2, x, 6);
+    }
+    cairo_stroke(cr);
+    Ink::Color(cr, hex("#6c8a3a"), 0.8);
+    cairo_set_line_width(cr, 1.6);
+    for (double x : {-8.0, 2.0, 12.0}) {
+        cairo_move_to(cr, x, -18);
+        cairo_curve_to(cr, x - 4, -22, x + 4, -26, x, -30);
+    }
+    cairo_stroke(cr);
+}
+
+void Wrench(cairo_t* cr) {
+    // An open spanner lying across the box.
+    cairo_save(cr);
+    cairo_rotate(cr, -0.7);
+    Ink::Shaded(cr, [](cairo_t* k) {
+        Ink::RoundRect(k, -4, -14, 8, 36, 3);
+        Ink::Circle(k, 0, -18, 10);
+    }, hex("#aeb6bf"), 1.8, kInk, 2.2);
+    Ink::Color(cr, Rgb{1, 1, 1});
+    cairo_rectangle(cr, -4, -30, 8, 12);
+    cairo_fill(cr);
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, -4, -28);
+    cairo_line_to(cr, -4, -19);
+    cairo_line_to(cr, 4, -19);
+    cairo_line_to(cr, 4, -28);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Hammock(cairo_t* cr) {
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    for (double x : {-24.0, 24.0}) {
+        cairo_move_to(cr, x, -18);
+        cairo_line_to(cr, x, 22);
+    }
+    cairo_stroke(cr);
+    Ink::Shaded(cr, [](cairo_t* k) {
+        cairo_move_to(k, -24, -10);
+        cairo_curve_to(k, -10, 16, 10, 16, 24, -10);
+        cairo_curve_to(k, 10, 8, -10, 8, -24, -10);
+        cairo_close_path(k);
+    }, hex("#ee8a3a"), 1.6, kInk, 2.2);
+}
+
+void Rail(cairo_t* cr) {
+    // A ship's rail over a wave.
+    Ink::Color(cr, hex("#3f8fd8"));
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, -26, 18);
+    cairo_curve_to(cr, -14, 10, -6, 26, 6, 18);
+    cairo_curve_to(cr, 14, 12, 20, 24, 26, 18);
+    cairo_stroke(cr);
+    const Rgb white{0.97, 0.97, 0.94};
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -16, 52, 6, 2); }, white, kInk, 1.8);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -2, 52, 4, 2); }, white, kInk, 1.6);
+    for (double x : {-22.0, 0.0, 22.0})
+        Ink::Outlined(cr, [x](cairo_t* k) { Ink::RoundRect(k, x - 2, -14, 4, 26, 1); }, white, kInk, 1.6);
+}
+
+}  // namespace
+
+bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
+
+bool HolidayObjects::HasThing(const std::string& drawing) { return Things().count(drawing) > 0; }
+
+void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
+    if (d == "sunoil") Sunoil(cr);
+    else if (d == "fish") Fish(cr);
+    else if (d == "wrench") Wrench(cr);
+    else if (d == "hammock") Hammock(cr);
+    else if (d == "rail") Rail(cr);
+}
+
+}  // namespace artgen

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "ProgramRun.h"
+#include "engine/core/ClassState.h"
+
+using apptest::PrankoProgram;
+
+namespace {
+
+// What the player sees of the holiday levels' own behaviours, midway through
+// their winning replays.
+class HolidayMoments : public PrankoProgram {
+protected:
+    nlohmann::json DumpAt(const std::string& scene, double seconds) {
+        engine::ClassState::ResetAll();
+        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + scene + "/best.yaml";
+        EXPECT_EQ(Run({"--headless", "--scene", scene, "--edition", "2", "--seconds", std::to_string(seconds), "--seed",
+                       "1", "--script", script, "--prefs", Path("prefs.json"), "--report", Path("report.json"),
+                       "--dump", Path("dump.json")}),
+                  0);
+        return nlohmann::json::parse(Read(Path("dump.json")));
+    }
+};
+
+// The loosened rail goes over with Grumbold and stands again once his
+// sequence is over.
+TEST_F(HolidayMoments, TheShipsRailGoesOverWithGrumboldAndStandsAgain) {
+    const nlohmann::json falling = DumpAt("Holiday02", 120.6);
+    EXPECT_EQ(Fields(falling, "Zone06/ShipRail", "TrickItem")["IsHidden"], true);
+    EXPECT_EQ(Fields(falling, "Grumbold/Bridge", "Level202Behavior")["ToggleBridgeLook"], true);
+    const nlohmann::json after = DumpAt("Holiday02", 124);
+    EXPECT_EQ(Fields(after, "Zone06/ShipRail", "TrickItem")["IsHidden"], false);
+    EXPECT_EQ(Fields(after, "Grumbold/Bridge", "Level202Behavior")["ToggleBridgeLook"], false);
+}
+
+}  // namespace
