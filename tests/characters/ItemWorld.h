@@ -28,7 +28,9 @@ public:
     bool showIcons = true;
     int trickCameras = 0;
     int scriptSignals = 0;
+    std::vector<zdr::ScriptAlternateCause> alternateOffers;
     bool GetShowInteractionIcon() const override { return showIcons; }
+    void OfferScriptAlternateText(zdr::ScriptAlternateCause cause) override { alternateOffers.push_back(cause); }
     void RequestTrickCamera(zdr::Item*) override { ++trickCameras; }
     void CompleteScriptAction(const zdr::ScriptSignal&) override { ++scriptSignals; }
 };

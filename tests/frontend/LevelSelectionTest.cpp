@@ -98,6 +98,33 @@ TEST(LevelReached, OpensEachEditionAndFollowsWonLevels) {
     EXPECT_FALSE(ControlRadioButton::IsLevelReached(32));
 }
 
+// A card may name the record whose win opens it: the tutorials are open from
+// the start though they sit after the first levels' records, and the level
+// after them opens with the level that was before them.
+TEST_F(LevelSelection, ACardOpensWithTheRecordItNames) {
+    using B = ControlRadioButton;
+    struct Case {
+        const char* what;
+        int level, openedBy;
+        bool reached;
+    };
+    const std::vector<Case> cases = {
+        {"a tutorial after Level03, open from the start", 3, B::kOpen, true},
+        {"the next tutorial, after the first one (not won)", 4, 3, false},
+        {"the level after the tutorials, opened by Level03", 6, 2, true},
+        {"the same level by the record before it", 6, B::kRecordBefore, false},
+        {"Level02 by the record before it", 1, B::kRecordBefore, true},
+        {"no record to open it", 6, 40, false},
+        {"no record at all", 40, B::kOpen, false},
+    };
+    Won(0, 80, false);
+    Won(2, 80, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(B::IsLevelReached(c.level, c.openedBy), c.reached);
+    }
+}
+
 TEST_F(LevelSelection, ALockedCardTakesNoTapAndAMissingSceneIsReported) {
     engine::LogCapture log;
     Open([&] { Card(2).LevelToStart = "NoSuchLevel"; });

@@ -5,6 +5,7 @@
 
 #include "ScriptWorld.h"
 
+#include "game/characters/Alerter.h"
 #include "game/core/LocalizationManager.h"
 
 namespace {
@@ -217,6 +218,70 @@ TEST(LevelScript, StepTextsAreTheDesktopOnesWhereGivenWithLineBreaks) {
         EXPECT_EQ(step.DisplayText(), c.shown);
         zdr::LocalizationManager::Strings.clear();
     }
+}
+
+// A step switches to its alternate text on the cause it asks for (Grumbold
+// falling for a trick, or one of his uses ending); the next step starts on
+// its own text again.
+TEST(LevelScript, AStepSwitchesToItsAlternateTextOnlyOnTheCauseItAsksFor) {
+    using C = zdr::ScriptAlternateCause;
+    struct Case {
+        bool onTrick, onAction;
+        C cause;
+        bool alternate;
+    };
+    const std::vector<Case> cases = {
+        {true, false, C::Trick, true},           {true, false, C::GrumboldAction, false},
+        {false, true, C::GrumboldAction, true},  {false, true, C::Trick, false},
+        {false, false, C::Trick, false},         {true, true, C::GrumboldAction, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onTrick << c.onAction << static_cast<int>(c.cause));
+        ScriptWorld w;
+        zdr::LevelScriptAction& first = w.AddStep();
+        first.Item = w.fridge;
+        first.UseAlternateDescriptionOnTrick = c.onTrick;
+        first.UseAlternateDescriptionOnGrumboldAction = c.onAction;
+        w.AddStep().Item = w.cupboard;
+        w.Frame();
+        w.game->OfferScriptAlternateText(c.cause);
+        EXPECT_EQ(w.script->Actions[0].UseAlternateDescription, c.alternate);
+        w.Signal(ScriptTrigger::Item, static_cast<zdr::Item*>(w.fridge));
+        EXPECT_FALSE(w.script->Actions[0].UseAlternateDescription) << "cleared as the step completes";
+        EXPECT_FALSE(w.script->Actions[1].UseAlternateDescription);
+    }
+}
+
+// A script placed switched off comes on when the intro is over (here: a
+// level without intro, at its start) if the referee asks for it, and only then.
+TEST(LevelScript, TheScriptAfterTheIntroComesOnWhenTheRefereeAsks) {
+    for (bool ask : {true, false}) {
+        SCOPED_TRACE(ask ? "asked" : "not asked");
+        ScriptWorld w;
+        w.AddStep().Item = w.fridge;
+        w.script->gameObject().SetActive(false);
+        w.game->ShowTutorialTextAfterIntro = ask;
+        w.game->LevelScript = &w.script->gameObject();
+        w.Frame(2);
+        EXPECT_EQ(w.script->gameObject().activeSelf(), ask);
+        EXPECT_EQ(w.game->IsTutorialEnabled, ask) << "the trick camera keeps off while the script runs";
+        EXPECT_EQ(w.fridge->SignalScript, ask) << "its first step is armed";
+    }
+}
+
+// The script sets off the level's watching animal.
+TEST(LevelScript, WakingTheAlerterFromTheScript) {
+    ScriptWorld w;
+    w.AddStep().Item = w.fridge;
+    auto& dog = w.grumbold->gameObject().scene().CreateObject("Dog");
+    auto* alerter = dog.AddComponent<zdr::Alerter>();
+    alerter->Zone = w.hall;
+    w.game->Alerter = alerter;
+    w.Frame();
+    ASSERT_FALSE(alerter->Alert);
+    w.script->WakeAlerter();
+    EXPECT_TRUE(alerter->Alert);
+    EXPECT_TRUE(alerter->Awake);
 }
 
 TEST(LevelScript, FontSizeFollowsTheScreen) {

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/characters/Pranko.h"
 #include "game/level/GameInfo.h"
+#include "game/level/LevelCamera.h"
 #include "game/nav/Zone.h"
 #include "game/routine/ActionManager.h"
 #include "game/scripts/LevelScript.h"
@@ -24,6 +25,17 @@ public:
     engine::Ref<zdr::ActionManager> manager;
     zdr::PawnRole Role() const override { return zdr::PawnRole::Grumbold; }
     Actor* GetActionManager() override { return manager.get(); }
+};
+
+// Counts the directors' jumps, frame by frame.
+class RecordingCamera : public zdr::LevelCamera {
+public:
+    int grumboldSnaps = 0;
+    int prankoSnaps = 0;
+    void SnapToPrankoImmediate() override { ++prankoSnaps; }
+    void SnapToPranko() override {}
+    void SnapToGrumboldImmediate() override { ++grumboldSnaps; }
+    void Freeze(bool) override {}
 };
 
 // A headless hall with the referee, Pranko, Grumbold, a fridge, a cupboard,

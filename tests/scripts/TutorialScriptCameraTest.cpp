@@ -8,24 +8,13 @@
 #include "engine/core/Log.h"
 #include "game/core/ITutorialCamera.h"
 #include "game/items/TrickItem.h"
-#include "game/level/LevelCamera.h"
 #include "game/scripts/TutorialScriptCamera.h"
 
 namespace {
 
+using scripttest::RecordingCamera;
 using scripttest::ScriptWorld;
 using S = zdr::TutorialScriptCamera::GrumboldState;
-
-// Counts the director's jumps to Grumbold, frame by frame.
-class RecordingCamera : public zdr::LevelCamera {
-public:
-    int grumboldSnaps = 0;
-    int prankoSnaps = 0;
-    void SnapToPrankoImmediate() override { ++prankoSnaps; }
-    void SnapToPranko() override {}
-    void SnapToGrumboldImmediate() override { ++grumboldSnaps; }
-    void Freeze(bool) override {}
-};
 
 // The script hall with the smeared trick and the marbles, the first
 // tutorial's director watching them and a camera that records its snaps.
@@ -86,7 +75,8 @@ TEST(TutorialScriptCamera, FollowsGrumboldIntoEachTrickFrameByFrame) {
         {"the marbles without warping", true, false, false, true, S::Hold, false, false, 0},
         {"he warps onto the marbles", true, true, false, true, S::MarbleTrick, true, true, 1},
         {"the camera stays on him, warping or not", false, false, false, true, S::MarbleTrick, true, true, 1},
-        {"the marbles are over", false, false, false, false, S::MarbleTrick, true, false, 0},
+        {"the marbles are over: the taps are the player's again", false, false, false, false, S::MarbleTrick, false,
+         false, 0},
         {"marbles again, no way back", true, true, true, true, S::MarbleTrick, true, true, 1},
     };
     DirectorWorld w;
@@ -99,7 +89,7 @@ TEST(TutorialScriptCamera, FollowsGrumboldIntoEachTrickFrameByFrame) {
         const int snaps = w.Step(r.moving, r.warping);
         EXPECT_EQ(w.director->State, r.state);
         EXPECT_EQ(w.director->IsFollowingGrumbold(), r.following);
-        EXPECT_EQ(zdr::ITutorialCamera::AnyFollowingGrumbold(), r.following);
+        EXPECT_EQ(zdr::ITutorialCamera::AnyHoldingTaps(), r.following);
         EXPECT_EQ(zdr::ITutorialCamera::AnyDirectingCamera(), r.directing);
         EXPECT_EQ(snaps, r.snaps);
     }
@@ -114,7 +104,7 @@ TEST(TutorialScriptCamera, WithoutTheSmearTheShotIsSkipped) {
     EXPECT_EQ(w.director->State, S::MumSmearedTrick);
     EXPECT_EQ(w.Step(true, false), 0);
     EXPECT_EQ(w.director->State, S::Hold);
-    EXPECT_FALSE(zdr::ITutorialCamera::AnyFollowingGrumbold());
+    EXPECT_FALSE(zdr::ITutorialCamera::AnyHoldingTaps());
 }
 
 // The end of the game ends the director from every state, and it then holds
@@ -148,7 +138,7 @@ TEST(TutorialScriptCamera, TheGameEndingEndsItFromEveryState) {
         (c.ended ? w.game->GameEnded : w.game->GameEnding) = true;
         EXPECT_EQ(w.Step(true, true), 0) << "no jump in the frame it ends";
         EXPECT_EQ(w.director->State, S::End);
-        EXPECT_FALSE(zdr::ITutorialCamera::AnyFollowingGrumbold());
+        EXPECT_FALSE(zdr::ITutorialCamera::AnyHoldingTaps());
         EXPECT_FALSE(zdr::ITutorialCamera::AnyDirectingCamera());
 
         (c.ended ? w.game->GameEnded : w.game->GameEnding) = false;
@@ -183,7 +173,7 @@ TEST(TutorialScriptCamera, ADisabledDirectorHoldsNothing) {
     w.Step(true, false);
     ASSERT_TRUE(zdr::ITutorialCamera::AnyDirectingCamera());
     w.director->SetEnabled(false);
-    EXPECT_FALSE(zdr::ITutorialCamera::AnyFollowingGrumbold());
+    EXPECT_FALSE(zdr::ITutorialCamera::AnyHoldingTaps());
     EXPECT_FALSE(zdr::ITutorialCamera::AnyDirectingCamera());
     EXPECT_EQ(w.Step(true, false), 0);
 }

@@ -167,6 +167,9 @@ public:
     void PlayAudienceLaugh(AudienceLaugh laugh);
     void StartWaitInFearAction(Pawn* pawn);
     void CheckRushToToilet();
+    // The holiday tutorial's fall over the rail (the item's ZDR2Tutorial).
+    void FallOffTheDeck(Item& item);
+    static constexpr engine::Vector3 kBelowTheDeck{-4.9f, 1.5f, 0};
     void FixTrickedItem();
 
     // RoutineCharacter

@@ -185,6 +185,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
     }
     if (item->FixDirectly) item->Fix();
     if (!item->DontGetAngry) item->OnTrickDone(this);
+    if (IGameInfo* game = IGameInfo::Current()) game->OfferScriptAlternateText(ScriptAlternateCause::Trick);
     if (!SecondEdition()) CanDecreaseAngryMeter = false;
 }
 
@@ -218,6 +219,19 @@ void Grumbold::CheckRushToToilet() {
     if (zdr::TrickItem* t = TrickedItem.get(); t && t->CauseRushToToilet()) MoveToToilet(t->CauseSicknessWhenTricked);
 }
 
+void Grumbold::FallOffTheDeck(Item& item) {
+    const Item* linked = item.LinkedItemTrick.get();
+    if (!item.ZDR2Tutorial || !item.Tricked || !linked || !linked->Tricked) return;
+    item.ZDR2Tutorial = false;
+    ZDR2TutorialAux = true;
+    SetPosition(kBelowTheDeck);
+    Item* first = ActionManager ? ActionManager->ItemOfAction(0) : nullptr;
+    if (first && first->Zone)
+        Zone = first->Zone;
+    else
+        engine::Log::Warning(gameObject().path(), ": Grumbold: fell off the deck, but his first action's item is in no zone");
+}
+
 bool Grumbold::OnAnimationSequenceEnded() {
     // The item of the reaction that ends, kept past its repair for the rush
     // to the toilet that follows it.
@@ -227,6 +241,7 @@ bool Grumbold::OnAnimationSequenceEnded() {
     };
     RoutineAction* active = ActiveRoutineAction();
     Item* activeItem = active ? active->Item.get() : nullptr;
+    if (activeItem) FallOffTheDeck(*activeItem);
     if (Behavior) Behavior->OnAnimationSequenceEnded();
     for (const auto& b : SecondaryBehaviors)
         if (b) b->OnAnimationSequenceEnded();

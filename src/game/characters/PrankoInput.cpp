@@ -63,7 +63,7 @@ void Pranko::CheckMouseClick(int button) {
     if (const IPrankoMenus* menus = IPrankoMenus::Current();
         menus && Now() - menus->ExitQuestionCloseTime() <= kExitQuestionGrace)
         return;
-    if (ITutorialCamera::AnyFollowingGrumbold() || ClickCanceled() || Frozen) return;
+    if (ITutorialCamera::AnyHoldingTaps() || ClickCanceled() || Frozen) return;
     LastInputTime = Now();
 
     if (Hiding && HidingItem) {

@@ -64,6 +64,9 @@ public:
     // Pranko or an item signalled the level script (it decides whether that
     // completes its current step).
     virtual void CompleteScriptAction(const ScriptSignal& /*signal*/) {}
+    // The level script's current step switches to its alternate text when
+    // it asks to on this cause.
+    virtual void OfferScriptAlternateText(ScriptAlternateCause /*cause*/) {}
     // A pawn fell for the trick on `item`: the view may show it.
     virtual void RequestTrickCamera(Item* /*item*/) {}
     // The hint icons over items show.

@@ -28,8 +28,8 @@ bool Any(Ask ask) {
 
 }  // namespace
 
-bool ITutorialCamera::AnyFollowingGrumbold() {
-    return Any([](const ITutorialCamera& c) { return c.IsFollowingGrumbold(); });
+bool ITutorialCamera::AnyHoldingTaps() {
+    return Any([](const ITutorialCamera& c) { return c.HoldsTaps(); });
 }
 
 bool ITutorialCamera::AnyDirectingCamera() {

@@ -27,6 +27,8 @@ public:
     engine::Event<> GameEnded;
     // Pranko or an item signalled the level script.
     engine::Event<const ScriptSignal&> ScriptSignalled;
+    // Something happened that may switch the script's step to its alternate text.
+    engine::Event<ScriptAlternateCause> ScriptAlternateOffered;
 };
 
 }  // namespace zdr

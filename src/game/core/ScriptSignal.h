@@ -14,4 +14,8 @@ struct ScriptSignal {
     const void* source = nullptr;
 };
 
+// Why the current step may switch to its alternate text: Grumbold fell for a
+// trick, or one of his use actions ended.
+enum class ScriptAlternateCause { Trick, GrumboldAction };
+
 }  // namespace zdr

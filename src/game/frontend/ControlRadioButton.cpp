@@ -17,11 +17,18 @@
 
 namespace zdr {
 
-bool ControlRadioButton::IsLevelReached(int levelIndex) {
-    if (levelIndex == 0 || levelIndex == numberOfLevelsZDR1) return true;
+bool ControlRadioButton::IsLevelReached(int levelIndex) { return IsLevelReached(levelIndex, kRecordBefore); }
+
+bool ControlRadioButton::IsLevelReached(int levelIndex, int openedBy) {
     if (!Level::IsRecordIndex(levelIndex)) return false;
+    if (openedBy == kOpen) return true;
+    if (openedBy == kRecordBefore) {
+        if (levelIndex == 0 || levelIndex == numberOfLevelsZDR1) return true;
+        openedBy = levelIndex - 1;
+    }
+    if (!Level::IsRecordIndex(openedBy)) return false;
     bool passed = false, perfect = false;
-    Level::IsLevelPassed(levelIndex - 1, passed, perfect);
+    Level::IsLevelPassed(openedBy, passed, perfect);
     return passed;
 }
 
@@ -38,7 +45,7 @@ void ControlRadioButton::OnEnable() {
 void ControlRadioButton::LoadTextures() {
     Level::IsLevelPassed(LevelIndex, IsLevelPassed, IsLevelPerfect);
     TextString = std::to_string(Level::GetRatingAchieved(LevelIndex)) + "%";
-    LevelLocked = !IsLevelReached(LevelIndex);
+    LevelLocked = !IsLevelReached(LevelIndex, OpenedByLevelIndex);
     // A card without its level yet (no scene named) is locked too, quietly.
     Locked = LevelLocked || SceneMissing || LevelToStart.empty();
     std::string suffix = IsLevelPerfect ? PerfectSuffix : IsLevelPassed ? PassedSuffix : NormalSuffix;
@@ -124,6 +131,7 @@ void ControlRadioButton::Reflect(engine::Reflector& r) {
     r.Field("StartButton", StartButton);
     r.Field("LevelToStart", LevelToStart);
     r.Field("LevelIndex", LevelIndex);
+    r.Field("OpenedByLevelIndex", OpenedByLevelIndex);
     r.Field("LevelDataRenderer", LevelDataRenderer);
     r.Field("OnVacationSeason", OnVacationSeason);
     r.Field("catchTime", catchTime);

@@ -27,6 +27,13 @@ public:
     engine::Ref<ControlButton> StartButton;
     std::string LevelToStart;
     int LevelIndex = -1;
+    // The record whose win opens this card: kRecordBefore (the default) is
+    // the record before LevelIndex, kOpen opens it from the start. Cards put
+    // before the levels of their edition (the tutorials), and the levels
+    // after them, name theirs, so a record's place never decides the order.
+    int OpenedByLevelIndex = kRecordBefore;
+    static constexpr int kRecordBefore = -2;
+    static constexpr int kOpen = -1;
     engine::Ref<LevelDataGUIRenderer> LevelDataRenderer;
     bool IsLevelPassed = false;
     bool IsLevelPerfect = false;
@@ -44,6 +51,8 @@ public:
 
     // A level is reached when it opens its edition or the level before it has been won.
     static bool IsLevelReached(int levelIndex);
+    // The same with the record that opens it (kRecordBefore, kOpen or a record).
+    static bool IsLevelReached(int levelIndex, int openedBy);
 
     void Select();
     void Unselect();

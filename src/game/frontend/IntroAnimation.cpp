@@ -120,6 +120,7 @@ void IntroAnimation::StartGame() {
             pranko->LockInput();
             pranko->PlaySingleAnimation(pranko->HelloAnimationZDR2);
         }
+        game->ShowScriptAfterIntro();
     }
     // Pranko's entrance has its music (the sound switch decides, not the music one).
     if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();

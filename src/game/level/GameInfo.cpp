@@ -164,8 +164,17 @@ void GameInfo::StartCast() {
     for (Pawn* p : {Pranko.get(), Grumbold.get(), Zorna.get(), Mother.get()})
         if (p) p->CanStart = true;
     if (zdr::Alerter* alerter = Alerter.get()) alerter->CanStart = true;
+    ShowScriptAfterIntro();
     // Pranko's entrance has its music (the music switch is not asked).
     if (LevelMusic* music = Level::MusicPlayer.get(); music && Level::AudioEnabled) music->PlayEntranceMusic();
+}
+
+void GameInfo::ShowScriptAfterIntro() {
+    if (!ShowTutorialTextAfterIntro) return;
+    if (engine::GameObject* script = LevelScript.get())
+        script->SetActive(true);
+    else
+        engine::Log::Warning(gameObject().path(), ": GameInfo: ShowTutorialTextAfterIntro, but LevelScript names no object");
 }
 
 void GameInfo::SetAlerter(Item* alerter) { Alerter = dynamic_cast<zdr::Alerter*>(alerter); }
@@ -478,6 +487,7 @@ void GameInfo::Reflect(engine::Reflector& r) {
     r.Field("IgnoreScore", IgnoreScore);
     r.Field("IsTutorial", IsTutorial);
     r.Field("ShowTutorialTextAfterIntro", ShowTutorialTextAfterIntro);
+    r.Field("LevelScript", LevelScript);
     r.Field("DontShowAngryCount", DontShowAngryCount);
     r.Field("ShowInteractionIcon", ShowInteractionIcon);
     // How the game stands, for dumps.

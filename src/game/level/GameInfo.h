@@ -44,6 +44,9 @@ public:
     bool IgnoreScore = false;
     bool IsTutorial = false;
     bool ShowTutorialTextAfterIntro = false;
+    // The object of the level's script: with ShowTutorialTextAfterIntro it is
+    // placed switched off and switched on when the intro ends.
+    engine::Ref<engine::GameObject> LevelScript;
     bool DontShowAngryCount = false;
     bool ShowInteractionIcon = false;
 
@@ -101,6 +104,7 @@ public:
     bool GetFlagAux() const override { return flagAux; }
     void SetFlagAux(bool on) override { flagAux = on; }
     void CompleteScriptAction(const ScriptSignal& signal) override { events_.ScriptSignalled.Raise(signal); }
+    void OfferScriptAlternateText(ScriptAlternateCause cause) override { events_.ScriptAlternateOffered.Raise(cause); }
 
     // Sight.
     bool CanGrumboldSeePranko() override;
@@ -112,6 +116,8 @@ public:
     void FinishGameOnHUDClick() override;
     void FinishAnimationEnded() override;
     void ForceWinGame();
+    // The intro is over: the script's object comes on when the level asks.
+    void ShowScriptAfterIntro();
     void WinGameOnCompleteAllTricks();
     void PlayWinAnimations();
     void CalculateScore();

@@ -2,6 +2,7 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/core/IGameInfo.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
 #include "game/items/TrickItem.h"
@@ -150,6 +151,8 @@ void RoutineActionUse::EndUse(bool canPostponeStop) {
     if (i && i->Tricked)
         for (auto& item : ItemsToUnlockWhenTricked)
             if (item) item->Locked = false;
+    if (IGameInfo* game = IGameInfo::Current(); game && o && o->Role() == PawnRole::Grumbold)
+        game->OfferScriptAlternateText(ScriptAlternateCause::GrumboldAction);
     if (MoveOnly || !i) {
         SetFinished(true);
         if (o && o->AnimController) o->AnimController->SwitchToStandAnimation();

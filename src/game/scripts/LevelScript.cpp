@@ -55,6 +55,9 @@ void LevelScript::Listen() {
     referee->Events()->ScriptSignalled.Subscribe(*this, [this](const ScriptSignal& s) {
         if (enabled()) Signal(s);
     });
+    referee->Events()->ScriptAlternateOffered.Subscribe(*this, [this](ScriptAlternateCause cause) {
+        if (enabled()) OfferAlternateText(cause);
+    });
     listening_ = true;
 }
 
@@ -82,6 +85,14 @@ void LevelScript::Signal(const ScriptSignal& signal) {
     lastSignal_ = signal;
     lastSignalFrame_ = engine::Time::frameCount;
     CompleteCurrentAction();
+}
+
+void LevelScript::OfferAlternateText(ScriptAlternateCause cause) {
+    LevelScriptAction* step = CurrentAction();
+    if (!step) return;
+    const bool asks = cause == ScriptAlternateCause::Trick ? step->UseAlternateDescriptionOnTrick
+                                                           : step->UseAlternateDescriptionOnGrumboldAction;
+    if (asks) step->UseAlternateDescription = true;
 }
 
 void LevelScript::CompleteCurrentAction() {
@@ -126,6 +137,10 @@ void LevelScript::UnfreezeNeighbor(bool forceAdvance, int actionIndexAfterForceA
         return;
     }
     manager->Unfreeze(true, forceAdvance, actionIndexAfterForceAdvance);
+}
+
+void LevelScript::WakeAlerter() {
+    if (IGameInfo* game = IGameInfo::Current()) game->WakeAlerter();
 }
 
 void LevelScript::StopPranko() {

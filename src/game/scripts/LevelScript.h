@@ -50,10 +50,15 @@ public:
     // signal is its own trigger and not the very one that completed the step
     // before in this frame.
     void Signal(const ScriptSignal& signal);
+    // The current step shows its alternate text from now on when it asks to
+    // on this cause.
+    void OfferAlternateText(ScriptAlternateCause cause);
 
     void FreezeNeighbor();
     void ContinueNeighbor();
     void UnfreezeNeighbor(bool forceAdvance, int actionIndexAfterForceAdvance);
+    // Sets off the level's watching animal.
+    void WakeAlerter();
     // Pranko stops where he is and stands.
     void StopPranko();
     // (screen height / 768 + screen width / 1024) x 10 + adjust, truncated.

@@ -20,8 +20,12 @@
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
 #include "game/scripts/LevelScript.h"
+#include "game/scripts/LevelZDR2TutorialBehavior.h"
 #include "game/scripts/ScriptMarker.h"
 #include "game/scripts/TutorialScriptCamera.h"
+#include "game/scripts/TutorialScriptCameraIntro3.h"
+#include "game/scripts/TutorialScriptCameraZDR2.h"
+#include "game/scripts/TutorialScriptCameraZDR2206.h"
 
 namespace zdr {
 
@@ -35,6 +39,10 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
+    engine::TypeRegistry::Register<TutorialScriptCameraIntro3>("TutorialScriptCameraIntro3");
+    engine::TypeRegistry::Register<TutorialScriptCameraZDR2>("TutorialScriptCameraZDR2");
+    engine::TypeRegistry::Register<TutorialScriptCameraZDR2206>("TutorialScriptCameraZDR2206");
+    engine::TypeRegistry::Register<LevelZDR2TutorialBehavior>("LevelZDR2TutorialBehavior");
     engine::TypeRegistry::Register<Level105Behavior>("Level105Behavior");
     engine::TypeRegistry::Register<Level105RoutineBehavior>("Level105RoutineBehavior");
     engine::TypeRegistry::Register<Level108Behavior>("Level108Behavior");

@@ -3,10 +3,7 @@
 #include "common/Helpers.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Gui.h"
-#include "game/core/IGameInfo.h"
 #include "game/items/TrickItem.h"
-#include "game/level/GameInfo.h"
-#include "game/level/LevelCamera.h"
 #include "game/world/Pawn.h"
 
 namespace {
@@ -20,39 +17,29 @@ const engine::EnumInfo& engine::EnumTraits<zdr::TutorialScriptCamera::GrumboldSt
 
 namespace zdr {
 
-namespace {
-
-Pawn* Grumbold() {
-    IGameInfo* game = IGameInfo::Current();
-    return game ? game->GetGrumbold() : nullptr;
-}
-
-bool Moves(const Pawn* pawn) { return pawn && pawn->Velocity.Magnitude() > 0; }
-
-bool Tricked(const engine::Ref<TrickItem>& item) { return item && item->IsTricked(); }
-
-}  // namespace
-
 const char* TutorialScriptCamera::StateName(GrumboldState state) {
     const char* name = engine::EnumTraits<GrumboldState>::Info().NameOf(static_cast<int>(state));
     return name ? name : "?";
 }
 
 bool TutorialScriptCamera::IsFollowingGrumbold() const {
-    return enabled() && (State == GrumboldState::MumSmearedTrick || State == GrumboldState::MarbleTrick);
+    // The marbles are its last shot: once they are over the taps are the
+    // player's again, or the lesson could never be finished.
+    if (State == GrumboldState::MarbleTrick) return enabled() && Tricked(Marble.get());
+    return enabled() && State == GrumboldState::MumSmearedTrick;
 }
 
 bool TutorialScriptCamera::IsDirectingCamera() const { return enabled() && Showing(); }
 
 bool TutorialScriptCamera::Showing() const {
-    return (State == GrumboldState::MarbleTrick && Tricked(Marble)) ||
-           (State == GrumboldState::MumSmearedTrick && Tricked(MumSmeared));
+    return (State == GrumboldState::MarbleTrick && Tricked(Marble.get())) ||
+           (State == GrumboldState::MumSmearedTrick && Tricked(MumSmeared.get()));
 }
 
 bool TutorialScriptCamera::Snapping(const Pawn* grumbold) const {
     if (!grumbold) return false;
-    if (State == GrumboldState::MarbleTrick) return Tricked(Marble);
-    return State == GrumboldState::MumSmearedTrick && Tricked(MumSmeared) && !grumbold->IsWarping;
+    if (State == GrumboldState::MarbleTrick) return Tricked(Marble.get());
+    return State == GrumboldState::MumSmearedTrick && Tricked(MumSmeared.get()) && !grumbold->IsWarping;
 }
 
 void TutorialScriptCamera::Start() {
@@ -60,12 +47,9 @@ void TutorialScriptCamera::Start() {
     if (!MumSmeared)
         engine::Log::Warning(gameObject().path(), ": TutorialScriptCamera: MumSmeared names no trick item");
     if (!Marble) engine::Log::Warning(gameObject().path(), ": TutorialScriptCamera: Marble names no trick item");
-    Enter(GrumboldState::Start);
+    State = GrumboldState::Start;
+    BeginStates("TutorialScriptCamera", StateName(State));
 }
-
-void TutorialScriptCamera::OnEnable() { Enlist(this); }
-
-void TutorialScriptCamera::OnDisable() { Dismiss(this); }
 
 TutorialScriptCamera::GrumboldState TutorialScriptCamera::Next(const Pawn* grumbold) const {
     switch (State) {
@@ -73,10 +57,10 @@ TutorialScriptCamera::GrumboldState TutorialScriptCamera::Next(const Pawn* grumb
             if (Moves(grumbold)) return GrumboldState::MumSmearedTrick;
             break;
         case GrumboldState::MumSmearedTrick:
-            if (!Tricked(MumSmeared)) return GrumboldState::Hold;
+            if (!Tricked(MumSmeared.get())) return GrumboldState::Hold;
             break;
         case GrumboldState::Hold:
-            if (grumbold && grumbold->IsWarping && Tricked(Marble)) return GrumboldState::MarbleTrick;
+            if (grumbold && grumbold->IsWarping && Tricked(Marble.get())) return GrumboldState::MarbleTrick;
             break;
         case GrumboldState::MarbleTrick:
         case GrumboldState::End: break;
@@ -86,32 +70,18 @@ TutorialScriptCamera::GrumboldState TutorialScriptCamera::Next(const Pawn* grumb
 
 void TutorialScriptCamera::Update() {
     if (State == GrumboldState::End) return;
-    GrumboldState next = Next(Grumbold());
-    if (const IGameInfo* game = IGameInfo::Current(); game && (game->GetGameEnding() || game->GetGameEnded()))
-        next = GrumboldState::End;
-    Enter(next);
-}
-
-void TutorialScriptCamera::Enter(GrumboldState state) {
-    const bool changed = state != State || !logged_;
-    State = state;
-    if (!changed) return;
-    logged_ = true;
-    engine::Log::Debug(gameObject().path(), ": TutorialScriptCamera: State - ", StateName(State));
+    State = GameOver() ? GrumboldState::End : Next(Grumbold());
+    LogState(StateName(State));
 }
 
 void TutorialScriptCamera::LateUpdate() {
     const Pawn* grumbold = Grumbold();
-    if (!Snapping(grumbold)) return;
-    const GameInfo* referee = GameInfo::Instance.get();
-    if (LevelCamera* camera = referee ? referee->GameCamera.get() : nullptr) camera->SnapToGrumboldImmediate();
+    if (Snapping(grumbold)) SnapToGrumbold();
 }
 
 void TutorialScriptCamera::OnGUI() {
     if (engine::GuiEvent::current().type != engine::EventType::Repaint) return;
-    if (!Showing() || !CameraOverlay) return;
-    Helpers::SetGUIDepth(GUIDepth::BackHUD);
-    engine::Gui::DrawTexture(CameraOverlayRect, CameraOverlay);
+    if (Showing()) DrawOverlay();
 }
 
 void TutorialScriptCamera::Reflect(engine::Reflector& r) {

@@ -1,9 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/EnumInfo.h"
-#include "engine/math/Rect.h"
-#include "engine/resources/Texture.h"
-#include "game/core/ITutorialCamera.h"
+#include "game/scripts/TutorialDirector.h"
 
 namespace zdr {
 
@@ -14,15 +11,12 @@ class TrickItem;
 // into the smeared trick, waits until that is over, then shows him again when
 // he slips on the marbles. While it shows him, taps are ignored and the drag
 // camera waits.
-class TutorialScriptCamera : public engine::Component, public ITutorialCamera {
+class TutorialScriptCamera : public TutorialDirector {
 public:
     enum class GrumboldState : int { Start = 0, MumSmearedTrick = 1, Hold = 2, MarbleTrick = 3, End = 4 };
 
     engine::Ref<TrickItem> MumSmeared;
     engine::Ref<TrickItem> Marble;
-    engine::TexturePtr CameraOverlay;
-    // A screen fraction until Start, pixels after.
-    engine::Rect CameraOverlayRect;
     GrumboldState State = GrumboldState::Start;
 
     static const char* StateName(GrumboldState state);
@@ -31,8 +25,6 @@ public:
     bool IsDirectingCamera() const override;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
     void OnGUI() override;
@@ -44,9 +36,6 @@ private:
     // he is warping through the smeared trick.
     bool Showing() const;
     bool Snapping(const Pawn* grumbold) const;
-    void Enter(GrumboldState state);
-
-    bool logged_ = false;
 };
 
 }  // namespace zdr

@@ -285,6 +285,9 @@ public:
     AnimationState DirectUse = AnimationState::WhatsUp;
     engine::Ref<Item> AlarmItem;
     bool WakeAlerter = false;
+    // The holiday tutorial's fall: once this and its linked trick are both
+    // tricked, the end of his reaction puts Grumbold on the deck below.
+    bool ZDR2Tutorial = false;
     float ActionDuration = 0;
     float LastCauseAlarmTime = 0;
 

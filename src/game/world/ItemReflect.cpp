@@ -237,6 +237,7 @@ void Item::Reflect(engine::Reflector& r) {
     r.Field("DirectUse", DirectUse);
     r.Field("AlarmItem", AlarmItem);
     r.Field("WakeAlerter", WakeAlerter);
+    r.Field("ZDR2Tutorial", ZDR2Tutorial);
     r.Field("ActionDuration", ActionDuration);
     r.Field("LastCauseAlarmTime", LastCauseAlarmTime);
 }
