@@ -10,10 +10,7 @@
 #include "game/routine/RoutineActionMotherHitPranko.h"
 #include "game/routine/RoutinePawnFields.h"
 #include "game/characters/WalkingSet.h"
-#include "game/nav/Path.h"
-#include "game/nav/Step.h"
 #include "game/world/Door.h"
-#include "game/world/Transition.h"
 
 namespace zdr {
 
@@ -58,19 +55,11 @@ void Mother::Freeze() {
     Pawn::Freeze();
 }
 
-void Mother::AddItemStep(zdr::Path* path, Item* item) {
-    if (!path || !item) return;
-    if (dynamic_cast<Door*>(item)) {
-        Pawn::AddItemStep(path, item);
-        return;
-    }
-    path->Steps.push_back(StepToItem(item, item->DeltaMotherLocation));
-}
+void Mother::AddItemStep(zdr::Path* path, Item* item) { AddItemStepWithDelta(path, item, &Item::DeltaMotherLocation); }
 
 void Mother::CheckMoveLocationY() {
     Pawn::CheckMoveLocationY();
-    const Step* step = CurrentStep();
-    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition->DeltaMotherLocation;
+    AddStairOffset(&Item::DeltaMotherLocation);
 }
 
 void Mother::UpdateWalkingAnimation() {

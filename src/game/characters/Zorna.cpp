@@ -4,7 +4,6 @@
 #include "game/animation/PawnAnimationController.h"
 #include "engine/core/Log.h"
 #include "game/characters/WalkingSet.h"
-#include "game/nav/Path.h"
 #include "game/nav/Step.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
@@ -12,7 +11,6 @@
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/Item.h"
-#include "game/world/Transition.h"
 
 namespace zdr {
 
@@ -74,19 +72,11 @@ void Zorna::TryUseItem() {
     }
 }
 
-void Zorna::AddItemStep(zdr::Path* path, Item* item) {
-    if (!path || !item) return;
-    if (dynamic_cast<Door*>(item)) {
-        Pawn::AddItemStep(path, item);
-        return;
-    }
-    path->Steps.push_back(StepToItem(item, item->DeltaZornaLocation));
-}
+void Zorna::AddItemStep(zdr::Path* path, Item* item) { AddItemStepWithDelta(path, item, &Item::DeltaZornaLocation); }
 
 void Zorna::CheckMoveLocationY() {
     Pawn::CheckMoveLocationY();
-    const Step* step = CurrentStep();
-    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition->DeltaZornaLocation;
+    AddStairOffset(&Item::DeltaZornaLocation);
 }
 
 void Zorna::UpdateWalkingAnimation() {
