@@ -20,8 +20,10 @@ public:
     bool trickCamera = false;
     bool motherSeesPranko = false;
     bool cameraFrozen = false;
+    bool gameEnding = false;
     int cameraSnaps = 0;
     bool flagAux = false;
+    int alerterWakes = 0;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
     zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
@@ -43,6 +45,8 @@ public:
     bool GetIsTrickCameraOn() const override { return trickCamera; }
     bool GetFlagAux() const override { return flagAux; }
     void SetFlagAux(bool on) override { flagAux = on; }
+    bool GetGameEnding() const override { return gameEnding; }
+    void WakeAlerter() override { ++alerterWakes; }
 };
 
 }  // namespace testsupport
