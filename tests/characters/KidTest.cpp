@@ -187,7 +187,7 @@ TEST(KidRules, TheBridgeRailShowsTheSubmarineAndSendsTheKidBack) {
 TEST(KidRules, TheBeachMatLoopsTheKidsItemOfTheLastAction) {
     CastRoutines r;
     r.Add(r.grumbold, "ZornaMatBeach");
-    Item* castle = r.Add(r.grumbold, "SandSculpture");
+    auto* castle = r.Add<TrickItem>(r.grumbold, "SandSculpture");
     auto& go = r.scene.CreateObject("KidOnTheSand");
     auto* kidItem = go.AddComponent<TrickItem>();
     auto* look = go.AddComponent<ItemAnimationController>();

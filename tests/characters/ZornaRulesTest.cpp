@@ -72,7 +72,7 @@ TEST(ZornaRules, GrumboldsItemsHoldAndReleaseHerLongAnimations) {
              ActionManager* his = CastRoutines::Manager(r.grumbold);
              EXPECT_EQ(his->animationAux.get(), now);
              EXPECT_FALSE(Loops(now));
-             EXPECT_EQ(r.zorna->animationAuxZorna.get(), now);
+             EXPECT_EQ(r.zorna->animationAuxZorna, now);
              EXPECT_TRUE(r.zorna->AnimController->Animations[3].InfiniteLoop) << "the spare held before";
          }},
         {"the pinata while she is at the boat picnic holds her wait", "Sand", "Pinata",
@@ -83,30 +83,30 @@ TEST(ZornaRules, GrumboldsItemsHoldAndReleaseHerLongAnimations) {
              (void)picnic;
          },
          [](CastRoutines& r, PawnAnimationInstance* now) {
-             EXPECT_EQ(r.zorna->animationWaitPicnicZorna.get(), now);
+             EXPECT_EQ(r.zorna->animationWaitPicnicZorna, now);
              EXPECT_FALSE(Loops(now));
          }},
         {"the pinata elsewhere leaves her be", "Sand", "Pinata", nullptr,
          [](CastRoutines& r, PawnAnimationInstance* now) {
-             EXPECT_FALSE(r.zorna->animationWaitPicnicZorna);
+             EXPECT_EQ(r.zorna->animationWaitPicnicZorna, nullptr);
              EXPECT_TRUE(Loops(now));
          }},
         {"the captain's door after an untricked bouquet holds her spare", "Bouquet", "CaptainDoor", nullptr,
          [](CastRoutines& r, PawnAnimationInstance* now) {
-             EXPECT_EQ(r.zorna->animationAuxZorna.get(), now);
+             EXPECT_EQ(r.zorna->animationAuxZorna, now);
              EXPECT_FALSE(Loops(now));
          }},
         {"the captain's door after a tricked bouquet leaves her be", "Bouquet", "CaptainDoor",
          [](CastRoutines& r) { CastRoutines::Manager(r.grumbold)->ItemOfAction(0)->GotTricked = true; },
          [](CastRoutines& r, PawnAnimationInstance* now) {
-             EXPECT_FALSE(r.zorna->animationAuxZorna);
+             EXPECT_EQ(r.zorna->animationAuxZorna, nullptr);
              EXPECT_TRUE(Loops(now));
          }},
         {"the captain's door after the tricked shower holds her spare", "Shower", "CaptainDoor",
          [](CastRoutines& r) { CastRoutines::Manager(r.grumbold)->ItemOfAction(0)->GotTricked = true; },
-         [](CastRoutines& r, PawnAnimationInstance* now) { EXPECT_EQ(r.zorna->animationAuxZorna.get(), now); }},
+         [](CastRoutines& r, PawnAnimationInstance* now) { EXPECT_EQ(r.zorna->animationAuxZorna, now); }},
         {"the captain's door after an untricked shower leaves her be", "Shower", "CaptainDoor", nullptr,
-         [](CastRoutines& r, PawnAnimationInstance*) { EXPECT_FALSE(r.zorna->animationAuxZorna); }},
+         [](CastRoutines& r, PawnAnimationInstance*) { EXPECT_EQ(r.zorna->animationAuxZorna, nullptr); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,23 +133,23 @@ TEST(ZornaRules, HerOwnItemsHoldAndLoopHerWaits) {
     workout->InfiniteLoop = false;
     hers->ActiveAction = hers->ActionAt(0);
     CastRoutines::StartAt(r.zorna, 1);
-    EXPECT_EQ(r.zorna->animationWorkoutZorna2.get(), workout);
+    EXPECT_EQ(r.zorna->animationWorkoutZorna2, workout);
     EXPECT_TRUE(hers->OneTime);
 
     PawnAnimationInstance* wait = r.ZornaPlays(S::FixLow);
     wait->InfiniteLoop = false;
-    r.zorna->animationWaitPicnicZorna = PawnAnimationRef::CurrentOf(r.zorna->AnimController.get());
+    r.zorna->animationWaitPicnicZorna = wait;
     hers->SecondOneTime = true;
     hers->ActiveAction = hers->ActionAt(1);
     CastRoutines::StartAt(r.zorna, 2);
-    EXPECT_EQ(r.zorna->animationWorkoutZorna2.get(), workout) << "held the first time only";
+    EXPECT_EQ(r.zorna->animationWorkoutZorna2, workout) << "held the first time only";
     EXPECT_TRUE(wait->InfiniteLoop);
     EXPECT_TRUE(workout->InfiniteLoop);
     EXPECT_FALSE(hers->SecondOneTime);
 
     PawnAnimationInstance* spare = r.ZornaPlays(S::LookAround);
     spare->InfiniteLoop = false;
-    r.zorna->animationAuxZorna = PawnAnimationRef::CurrentOf(r.zorna->AnimController.get());
+    r.zorna->animationAuxZorna = spare;
     CastRoutines::StartAt(r.zorna, 2);
     EXPECT_TRUE(spare->InfiniteLoop);
 }

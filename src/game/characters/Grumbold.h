@@ -113,8 +113,12 @@ public:
     void StopHidingInCurrentAction() override;
     void HideInCurrentAction(Item* item) override;
     bool RemoveRoutineActionAndStepBack(int index) override;
-    void SetFearAnimation(AnimationState anim) override;
-    // The kid, for the items and the routine alike.
+    int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) override;
+    bool SetFearAnimation(AnimationState anim) override;
+    bool PlayKidUse(KidUse use) override;
+    bool ShowsCoins() const override { return ShowCoins; }
+    void SetShowCoins() override { ShowCoins = true; }
+    // The kid, for the routine.
     Pawn* GetKid() const override;
 
     // Actor / Pawn

@@ -100,17 +100,25 @@ void Grumbold::HideInCurrentAction(Item* item) {
 }
 
 bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
-    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) return false;
-    ActionManager->RemoveActionByIndex(index);
-    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
+    return ActionManager && ActionManager->RemoveActionsAndStepBack(index);
+}
+
+int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
+    return ActionManager ? ActionManager->RetargetActions(which, to, hideFormer) : 0;
+}
+
+bool Grumbold::PlayKidUse(KidUse use) {
+    Kid* k = kid.get();
+    if (!k) return false;
+    k->PlayCastleUse(use);
     return true;
 }
 
-void Grumbold::SetFearAnimation(AnimationState anim) {
-    if (RoutineActionWaitInFear* fear = WaitInFearAction.get())
-        fear->FearAnimation = anim;
-    else
-        engine::Log::Warning(gameObject().path(), ": Grumbold: he has no WaitInFearAction whose fear could change");
+bool Grumbold::SetFearAnimation(AnimationState anim) {
+    RoutineActionWaitInFear* wait = WaitInFearAction.get();
+    if (!wait) return false;
+    wait->FearAnimation = anim;
+    return true;
 }
 
 Pawn* Grumbold::GetKid() const { return kid.get(); }

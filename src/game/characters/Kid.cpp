@@ -37,11 +37,11 @@ void Kid::StartCrying() {
     if (UseCryingSequence) PlaySequence(CryingSequence, "CryingSequence");
 }
 
-void Kid::PlayCastleUse(KidCastleUse use) {
+void Kid::PlayCastleUse(KidUse use) {
     switch (use) {
-        case KidCastleUse::Normal: PlaySequence(UseNormalSequence, "UseNormalSequence"); break;
-        case KidCastleUse::Tricked: PlaySequence(UseTrickedSequence, "UseTrickedSequence"); break;
-        case KidCastleUse::LinkedTrick: PlaySequence(UseLinkedTrickSequence, "UseLinkedTrickSequence"); break;
+        case KidUse::Normal: PlaySequence(UseNormalSequence, "UseNormalSequence"); break;
+        case KidUse::Tricked: PlaySequence(UseTrickedSequence, "UseTrickedSequence"); break;
+        case KidUse::LinkedTrick: PlaySequence(UseLinkedTrickSequence, "UseLinkedTrickSequence"); break;
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void RequestRemote() override { UsingRemote = true; }
     void RequestDefault() override { KidRemote = true; }
     void StartCrying() override;
-    void PlayCastleUse(KidCastleUse use) override;
+    void PlayCastleUse(KidUse use) override;
 
     void Start() override;
     void Update() override;

@@ -2,12 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
-#include "engine/core/Log.h"
 #include "game/characters/WalkingSet.h"
 #include "game/nav/Step.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
-#include "game/routine/RoutineActionHitPawn.h"
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/Item.h"
@@ -46,14 +44,23 @@ bool Zorna::StartDelayedHitReaction(Pawn* target) {
     return true;
 }
 
-PawnAnimationRef* Zorna::HeldAnimation(ZornaSlot slot) {
+PawnAnimationInstance* Zorna::HeldAnimation(ZornaSlot slot) const {
     switch (slot) {
-        case ZornaSlot::AuxZorna: return &animationAuxZorna;
-        case ZornaSlot::WorkoutZorna: return &animationWorkoutZorna;
-        case ZornaSlot::WaitPicnicZorna: return &animationWaitPicnicZorna;
-        case ZornaSlot::WorkoutZorna2: return &animationWorkoutZorna2;
+        case ZornaSlot::AuxZorna: return animationAuxZorna;
+        case ZornaSlot::WorkoutZorna: return animationWorkoutZorna;
+        case ZornaSlot::WaitPicnicZorna: return animationWaitPicnicZorna;
+        case ZornaSlot::WorkoutZorna2: return animationWorkoutZorna2;
     }
     return nullptr;
+}
+
+void Zorna::HoldAnimation(ZornaSlot slot, PawnAnimationInstance* animation) {
+    switch (slot) {
+        case ZornaSlot::AuxZorna: animationAuxZorna = animation; break;
+        case ZornaSlot::WorkoutZorna: animationWorkoutZorna = animation; break;
+        case ZornaSlot::WaitPicnicZorna: animationWaitPicnicZorna = animation; break;
+        case ZornaSlot::WorkoutZorna2: animationWorkoutZorna2 = animation; break;
+    }
 }
 
 void Zorna::WCBehavior211() {
@@ -82,45 +89,6 @@ void Zorna::CheckMoveLocationY() {
 void Zorna::UpdateWalkingAnimation() {
     // The one-argument play: a running sequence is dropped, the same walk goes on.
     if (AnimController) AnimController->PlayLoopingAnimation(WalkingSet::For(DirectionToMoveLocation(), InUrgentMove));
-}
-
-bool Zorna::RemoveRoutineActionAndStepBack(int index) {
-    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) {
-        engine::Log::Warning(gameObject().path(), ": Zorna: no routine action ", index, " to remove");
-        return false;
-    }
-    ActionManager->RemoveActionByIndex(index);
-    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
-    return true;
-}
-
-void Zorna::RestartRoutineFromTop() {
-    if (!ActionManager) return;
-    ActionManager->ActiveActionIndex = 0;
-    ActionManager->ActionStartIndex = 0;
-}
-
-Item* Zorna::RoutineItem(int index) const { return ActionManager ? ActionManager->ItemOfAction(index) : nullptr; }
-
-bool Zorna::SetHitSequenceEntry(int index, AnimationState anim) {
-    RoutineActionHitPawn* hit = HitPawnAction.get();
-    if (!hit || index < 0 || index >= static_cast<int>(hit->HitPawnSequence.size())) {
-        engine::Log::Warning(gameObject().path(), ": Zorna: her hit has no entry ", index, " to change");
-        return false;
-    }
-    hit->HitPawnSequence[static_cast<std::size_t>(index)] = anim;
-    return true;
-}
-
-void Zorna::SetHitSequence(std::vector<AnimationState> sequence) {
-    if (RoutineActionHitPawn* hit = HitPawnAction.get())
-        hit->HitPawnSequence = std::move(sequence);
-    else
-        engine::Log::Warning(gameObject().path(), ": Zorna: she has no HitPawnAction whose hit could change");
-}
-
-void Zorna::StopCurrentLoop() {
-    if (AnimController && AnimController->CurrentAnimation) AnimController->CurrentAnimation->InfiniteLoop = false;
 }
 
 void Zorna::PlayDoorLeaveAnimation(Door* door) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/animation/PawnAnimationRef.h"
+#include "game/animation/AnimationInstance.h"
 #include "game/routine/RoutineCharacter.h"
 #include "game/world/IItemCompanion.h"
 #include "game/world/Pawn.h"
@@ -16,9 +16,12 @@ public:
     float DelayStart = 1.5f;
     float DelayToiletBehavior211 = 0;
     engine::Ref<Pawn> targetPawn;
-    // Her long animations, held by the routine's rules and the repairs,
-    // which let them loop for ever or end.
-    PawnAnimationRef animationAuxZorna, animationWorkoutZorna, animationWaitPicnicZorna, animationWorkoutZorna2;
+    // Her long animations: entries of her controller's animations, held by
+    // the routine's rules and the repairs, which let them loop for ever or end.
+    PawnAnimationInstance* animationAuxZorna = nullptr;
+    PawnAnimationInstance* animationWorkoutZorna = nullptr;
+    PawnAnimationInstance* animationWaitPicnicZorna = nullptr;
+    PawnAnimationInstance* animationWorkoutZorna2 = nullptr;
 
     PawnRole Role() const override { return PawnRole::Zorna; }
 
@@ -30,16 +33,17 @@ public:
 
     // RoutineCharacter
     bool StartDelayedHitReaction(Pawn* target) override;
-    PawnAnimationRef* HeldAnimation(ZornaSlot slot) override;
+    PawnAnimationInstance* HeldAnimation(ZornaSlot slot) const override;
+    void HoldAnimation(ZornaSlot slot, PawnAnimationInstance* animation) override;
 
-    // IItemCompanion
-    bool RemoveRoutineActionAndStepBack(int index) override;
-    void RestartRoutineFromTop() override;
+    // IItemCompanion (ZornaItemCalls.cpp)
     Item* RoutineItem(int index) const override;
-    bool SetHitSequenceEntry(int index, AnimationState anim) override;
-    void SetHitSequence(std::vector<AnimationState> sequence) override;
+    bool RemoveRoutineActionsAndStepBack(int index, int count) override;
+    bool RestartRoutine() override;
+    bool SetHitSequence(const std::vector<AnimationState>& sequence) override;
+    bool SetHitSequenceStart(AnimationState first) override;
     void SetToiletDelay(float seconds) override { DelayToiletBehavior211 = seconds; }
-    void StopCurrentLoop() override;
+    bool LoopSpareWorkout() override;
 
     void Start() override;
     void Update() override;

@@ -117,8 +117,8 @@ void ActionManager::ApplyKidRules() {
         if (kid) kid->RequestDefault();
     }
     if (rule == KidRule::BeachMat && OwnerIsGrumbold()) {
-        Item* last = ItemOfAction(static_cast<int>(Actions.size()) - 1);
-        auto* beachKid = last ? dynamic_cast<TrickItem*>(last->Kid.get()) : nullptr;
+        auto* last = dynamic_cast<TrickItem*>(ItemOfAction(static_cast<int>(Actions.size()) - 1));
+        TrickItem* beachKid = last ? last->Kid.get() : nullptr;
         if (beachKid && beachKid->AnimController) beachKid->AnimController->PlayLoopingAnimation(beachKid->IdleNormal);
     }
 }
@@ -137,7 +137,7 @@ void ActionManager::ApplyZornaRules() {
     Item* p = ItemOfAction(ActiveActionIndex - 1);
     auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
     auto holdAux = [&] {
-        if (PawnAnimationRef* held = her ? her->HeldAnimation(ZornaSlot::AuxZorna) : nullptr) *held = animationAux;
+        if (her) her->HoldAnimation(ZornaSlot::AuxZorna, animationAux.get());
     };
 
     // Zorna stands by while he plays a use that shows her too.
@@ -177,8 +177,7 @@ void ActionManager::ApplyZornaRules() {
         if (hers && named(hers->ActiveAction ? hers->ActiveAction->Item.get() : nullptr, "BoatPicnic")) {
             PawnAnimationRef current = now();
             current.SetInfiniteLoop(false);
-            if (PawnAnimationRef* held = her ? her->HeldAnimation(ZornaSlot::WaitPicnicZorna) : nullptr)
-                *held = current;
+            if (her) her->HoldAnimation(ZornaSlot::WaitPicnicZorna, current.get());
         }
     } else if (named(c, "CaptainDoor")) {
         if ((named(p, "Shower") && p->GotTricked) || (named(p, "Bouquet") && !p->GotTricked)) {
@@ -193,21 +192,19 @@ void ActionManager::ApplyZornaOwnRules() {
     if (!her || !Owner->AnimController) return;
     Item* current = ActiveAction ? ActiveAction->Item.get() : nullptr;
     auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
-    PawnAnimationRef* picnic = her->HeldAnimation(ZornaSlot::WaitPicnicZorna);
-    PawnAnimationRef* workout2 = her->HeldAnimation(ZornaSlot::WorkoutZorna2);
     if ((named(current, "BoatPicnic") || named(current, "MechanicalBullWait")) && !OneTime) {
         OneTime = true;
-        if (workout2) *workout2 = PawnAnimationRef::CurrentOf(Owner->AnimController.get());
+        her->HoldAnimation(ZornaSlot::WorkoutZorna2, Owner->AnimController->CurrentAnimation);
     }
     if (named(current, "MechanicalBullWait")) {
-        if (picnic && *picnic) {
-            picnic->SetInfiniteLoop(true);
+        if (PawnAnimationInstance* picnic = her->HeldAnimation(ZornaSlot::WaitPicnicZorna)) {
+            picnic->InfiniteLoop = true;
             SecondOneTime = false;
         }
-        if (workout2) workout2->SetInfiniteLoop(true);
+        if (PawnAnimationInstance* workout2 = her->HeldAnimation(ZornaSlot::WorkoutZorna2)) workout2->InfiniteLoop = true;
     }
     if (named(ItemOfAction(ActiveActionIndex), "Glass"))
-        if (PawnAnimationRef* aux = her->HeldAnimation(ZornaSlot::AuxZorna)) aux->SetInfiniteLoop(true);
+        if (PawnAnimationInstance* aux = her->HeldAnimation(ZornaSlot::AuxZorna)) aux->InfiniteLoop = true;
 }
 
 void ActionManager::ZornaInfiniteBehavior() {

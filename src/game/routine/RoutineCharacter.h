@@ -1,9 +1,9 @@
 #pragma once
+#include "game/animation/AnimationInstance.h"
 
 namespace zdr {
 
 class Item;
-class PawnAnimationRef;
 
 // Zorna's held animations, by field.
 enum class ZornaSlot { AuxZorna, WorkoutZorna, WaitPicnicZorna, WorkoutZorna2 };
@@ -41,8 +41,9 @@ public:
     virtual bool StartDelayedHitReaction(Pawn* /*target*/) { return false; }
     // Grumbold's kid, which some of his routine's items ask to play.
     virtual Pawn* GetKid() const { return nullptr; }
-    // One of Zorna's held animations; none for anybody else.
-    virtual PawnAnimationRef* HeldAnimation(ZornaSlot /*slot*/) { return nullptr; }
+    // Zorna's held animations; none, and nothing held, for anybody else.
+    virtual PawnAnimationInstance* HeldAnimation(ZornaSlot /*slot*/) const { return nullptr; }
+    virtual void HoldAnimation(ZornaSlot /*slot*/, PawnAnimationInstance* /*animation*/) {}
 
 protected:
     ~RoutineCharacter() = default;

@@ -8,27 +8,28 @@ namespace zdr {
 class Item;
 class Pawn;
 
-// What the item rules need of Zorna: her routine, her hit on Grumbold, her
-// toilet delay and her long animations. Zorna implements it.
+// What the item rules need of Zorna: her routine, her hit on Grumbold and
+// her toilet delay, her long animations. Zorna implements it.
 class IItemCompanion {
 public:
     static IItemCompanion* Of(Pawn* pawn);
 
-    // Removes her routine action `index` and steps her active index back by
-    // one (not below 0); false (nothing changed) when there is no such action.
-    virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
-    // Her active index and her loop start become 0.
-    virtual void RestartRoutineFromTop() = 0;
     // The item of her routine action `index`, or none.
     virtual Item* RoutineItem(int index) const = 0;
-    // Entry `index` of her hit on Grumbold becomes `anim`; false when the hit
-    // has no such entry.
-    virtual bool SetHitSequenceEntry(int index, AnimationState anim) = 0;
-    virtual void SetHitSequence(std::vector<AnimationState> sequence) = 0;
-    // The delay of her toilet reaction to a hit.
+    // Removes `count` of her routine actions from `index` on and steps her
+    // active index back by one; false (nothing changed) when she has no
+    // routine or fewer actions there.
+    virtual bool RemoveRoutineActionsAndStepBack(int index, int count) = 0;
+    // Her routine goes on from its start and loops from there; false without a routine.
+    virtual bool RestartRoutine() = 0;
+    // The sequence of her hit on Grumbold, whole or its first entry; false
+    // (nothing changed) without a hit action, or for the first entry an empty one.
+    virtual bool SetHitSequence(const std::vector<AnimationState>& sequence) = 0;
+    virtual bool SetHitSequenceStart(AnimationState first) = 0;
     virtual void SetToiletDelay(float seconds) = 0;
-    // The animation she shows now stops looping for ever.
-    virtual void StopCurrentLoop() = 0;
+    // Her kept second workout loops for ever and becomes her workout; false
+    // when none was kept.
+    virtual bool LoopSpareWorkout() = 0;
 
 protected:
     ~IItemCompanion() = default;

@@ -1,11 +1,9 @@
 #pragma once
+#include "game/world/IItemNeighbour.h"
 
 namespace zdr {
 
 class Pawn;
-
-// Which of the kid's sand-castle sequences Grumbold's use of the castle plays.
-enum class KidCastleUse { Normal, Tricked, LinkedTrick };
 
 // What the item and routine rules ask of the kid: requests its next update
 // serves, its crying and its sand-castle sequences. The kid implements it.
@@ -17,7 +15,7 @@ public:
     virtual void RequestRemote() = 0;
     virtual void RequestDefault() = 0;
     virtual void StartCrying() = 0;
-    virtual void PlayCastleUse(KidCastleUse use) = 0;
+    virtual void PlayCastleUse(KidUse use) = 0;
 
 protected:
     ~IItemKid() = default;

@@ -167,7 +167,6 @@ void Item::Reflect(engine::Reflector& r) {
     r.Field("ProgressBarObject", ProgressBarObject);
     r.Field("DontShowTrickCamera", DontShowTrickCamera);
     r.Field("PawnToAffectWhenTricked", PawnToAffectWhenTricked);
-    r.Field("Kid", Kid);
     r.Field("FixingItem", FixingItem);
     r.Field("ForceUseFixingItem", ForceUseFixingItem);
     r.Field("DeltaLocation", DeltaLocation);
