@@ -9,11 +9,12 @@ namespace app {
 
 // One line of a scripted-input file.
 struct ReplayEntry {
-    enum class Kind { TapObject, TapWorld, TapScreen, PadTap, Key, Select, Focus, Stick };
+    enum class Kind { TapObject, TapWorld, TapScreen, PadTap, Key, Select, Focus, Stick, Motion };
     Kind kind = Kind::TapScreen;
     double at = 0;                // run seconds
     std::string object;           // TapObject: path from the scene root, without "@"; Select: the object's type
-    engine::Vector2 point;        // TapWorld: world units; TapScreen: pixels, y down; Stick: axes -1..1, y down
+    engine::Vector2 point;        // TapWorld: world units; TapScreen: pixels, y down; Stick: axes -1..1, y down;
+                                  // Motion: a held pointer's push in pixels, y down
     engine::KeyCode key = engine::KeyCode::None;
     int button = 0;        // taps: 0 left (the touch), 1 right, 2 middle; PadTap: A, where the pointer is
     bool focused = true;   // Focus: the window came back (true) or went away

@@ -91,6 +91,8 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     file_ = fileName;
     entries_.clear();
     next_ = 0;
+    motions_.clear();
+    motionNext_ = 0;
     held_ = nullptr;
     mouseHeld_ = false;
     stick_.Forget();
@@ -115,7 +117,7 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
     for (const YAML::Node& item : root) {
         const int line = LineOf(item);
         if (!item.IsMap()) {
-            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, pad, stick, select, focus");
+            fail(line, "an entry is a map with `at:` and one of tap, tap_screen, key, pad, stick, motion, select, focus");
             continue;
         }
         ReplayEntry e;
@@ -194,6 +196,10 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 e.kind = ReplayEntry::Kind::Stick;
                 if (!ReadPair(v, e.point) || std::fabs(e.point.x) > 1 || std::fabs(e.point.y) > 1)
                     fail(vline, "`stick` takes the left stick's tilt [x, y], each -1..1 (y down; [0, 0] lets go)");
+            } else if (key == "motion") {
+                ++actions;
+                e.kind = ReplayEntry::Kind::Motion;
+                if (!ReadPair(v, e.point)) fail(vline, "`motion` takes a held pointer's push in pixels [dx, dy] (y down)");
             } else if (key == "button") {
                 try {
                     e.button = v.as<int>();
@@ -217,28 +223,31 @@ bool ReplayPlayer::Parse(std::string_view yaml, const std::string& fileName, std
                 else
                     fail(vline, "`select` takes an object type such as IT_Pins");
             } else {
-                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, pad, stick, select, focus, hold, path, hit, button)");
+                fail(vline, "unknown field '" + key + "' (at, tap, tap_screen, key, pad, stick, motion, select, focus, hold, path, hit, button)");
             }
         }
         if (!hasAt) fail(line, "entry without `at:`");
-        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, pad, stick, select, focus");
+        if (actions != 1) fail(line, "an entry takes exactly one of tap, tap_screen, key, pad, stick, motion, select, focus");
         const bool tap = e.kind != ReplayEntry::Kind::Key && e.kind != ReplayEntry::Kind::Select &&
-                         e.kind != ReplayEntry::Kind::Focus && e.kind != ReplayEntry::Kind::Stick;
+                         e.kind != ReplayEntry::Kind::Focus && e.kind != ReplayEntry::Kind::Stick &&
+                         e.kind != ReplayEntry::Kind::Motion;
         if (!tap && (e.hold > 0 || !e.path.empty() || !e.hit.empty() || e.button != 0))
             fail(line, "hold, path, hit and button belong to taps");
         if (e.kind == ReplayEntry::Kind::PadTap && e.button != 0)
             fail(line, "`pad: A` is the controller's tap: `button` belongs to mouse taps");
         if (!e.path.empty() && e.kind != ReplayEntry::Kind::TapScreen)
             fail(line, "a `path` moves in screen pixels: give the tap as tap_screen");
-        entries_.push_back(std::move(e));
+        (e.kind == ReplayEntry::Kind::Motion ? motions_ : entries_).push_back(std::move(e));
     }
     if (errors.size() != before) {
         entries_.clear();
+        motions_.clear();
         return false;
     }
     // Time order; entries at the same time keep file order.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const ReplayEntry& a, const ReplayEntry& b) { return a.at < b.at; });
+    const auto byTime = [](const ReplayEntry& a, const ReplayEntry& b) { return a.at < b.at; };
+    std::stable_sort(entries_.begin(), entries_.end(), byTime);
+    std::stable_sort(motions_.begin(), motions_.end(), byTime);
     return true;
 }
 
@@ -304,6 +313,8 @@ void ReplayPlayer::Step(double now) {
             mouseFreed = true;
         }
     }
+    for (; motionNext_ < motions_.size() && motions_[motionNext_].at <= now + kTimeSlack; ++motionNext_)
+        Input::InjectPointerMotion(motions_[motionNext_].point);
     std::vector<KeyCode> keysFreed = std::exchange(keysHeld_, {});
     for (KeyCode k : keysFreed) Input::InjectKey(k, false);
 
@@ -339,6 +350,8 @@ void ReplayPlayer::Step(double now) {
     }
 }
 
-bool ReplayPlayer::finished() const { return next_ == entries_.size() && !mouseHeld_ && keysHeld_.empty(); }
+bool ReplayPlayer::finished() const {
+    return next_ == entries_.size() && motionNext_ == motions_.size() && !mouseHeld_ && keysHeld_.empty();
+}
 
 }  // namespace app

@@ -26,7 +26,8 @@ namespace app {
 // recording saw under the tap, and a replay that finds another one says so.
 // `stick: [x, y]` tilts a game controller's left stick (axes -1..1, y down)
 // until the next `stick:`; it moves the pointer as a held stick does, and
-// `pad: A` taps where the pointer is.
+// `pad: A` taps where the pointer is. `motion: [dx, dy]` pushes a held
+// pointer (pixels, y down) in its frame, never waiting for a tap.
 class ReplayPlayer {
 public:
     // False with every problem in `errors`, each "file:line: message".
@@ -37,7 +38,8 @@ public:
     void Step(double now);
     // Everything pressed has been released.
     bool finished() const;
-    const std::vector<ReplayEntry>& entries() const { return entries_; }
+    const std::vector<ReplayEntry>& entries() const { return entries_; }  // all but the pushes
+    const std::vector<ReplayEntry>& motions() const { return motions_; }
     static std::optional<engine::KeyCode> KeyByName(std::string_view name);
     // The keys a script can press, by name.
     static const std::vector<std::pair<std::string, engine::KeyCode>>& KeyNames();
@@ -56,6 +58,8 @@ private:
     std::string file_;
     std::vector<ReplayEntry> entries_;
     std::size_t next_ = 0;
+    std::vector<ReplayEntry> motions_;  // apart: a tap that waits a frame must not hold them back
+    std::size_t motionNext_ = 0;
     bool mouseHeld_ = false;
     engine::Vector2 mouseAt_;
     const ReplayEntry* held_ = nullptr;

@@ -143,6 +143,7 @@ std::string ReplayRecorder::Format(const ReplayEntry& e) {
     if (e.kind == ReplayEntry::Kind::Select) return s + "  select: " + Quoted(e.object) + "\n";
     if (e.kind == ReplayEntry::Kind::Focus) return s + "  focus: " + (e.focused ? "true" : "false") + "\n";
     if (e.kind == ReplayEntry::Kind::Stick) return s + "  stick: [" + Num(e.point.x) + ", " + Num(e.point.y) + "]\n";
+    if (e.kind == ReplayEntry::Kind::Motion) return s + "  motion: [" + Num(e.point.x) + ", " + Num(e.point.y) + "]\n";
     if (e.kind == ReplayEntry::Kind::Key) {
         for (const auto& [name, key] : ReplayPlayer::KeyNames())
             if (key == e.key) return s + "  key: " + name + "\n";
@@ -193,6 +194,14 @@ void ReplayRecorder::Step(double now) {
         e.kind = ReplayEntry::Kind::Stick;
         e.at = now;
         e.point = axes;
+        Write(e);
+    }
+    // A held pointer's pushes of the frame, summed as the game reads them.
+    if (const engine::Vector2 m = Input::pointerMotion(); m.x != 0 || m.y != 0) {
+        ReplayEntry e;
+        e.kind = ReplayEntry::Kind::Motion;
+        e.at = now;
+        e.point = {m.x, -m.y};
         Write(e);
     }
     for (int button = 0; button < 3; ++button) {

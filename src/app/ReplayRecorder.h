@@ -11,8 +11,8 @@ namespace app {
 // Writes what the player does as a `--script` file: every tap (its screen
 // point, the object under it, how long it was held and, for a drag, where
 // the finger went; which button), every key, every object picked without a
-// tap, every move of a game controller's stick and every time the window
-// went away or came back, at the run clock's
+// tap, every move of a game controller's stick, every push of a held
+// pointer and every time the window went away or came back, at the run clock's
 // time. Each entry is
 // written and flushed when it is complete, so a run that ends badly still
 // leaves its steps behind. Under a fixed frame step the file replays the

@@ -54,4 +54,21 @@ TEST_F(ItemDataCheck, FlagsWatchingAnimalsWithNobodyToCallOrNoZone) {
     EXPECT_EQ(out.find("Dog: Alerter.Zone"), std::string::npos) << "the dog watches Zone01:\n" << out;
 }
 
+TEST_F(ItemDataCheck, FlagsSkillGamesWiredWrongOrWithoutPictures) {
+    std::string out;
+    EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/dexterity"}, out), 0);
+    const std::string at = "Scenes/GuardedDrawers.yaml:";
+    for (const std::string& line :
+         {at + "19: Drawer: DexterityComponent.Grumbold: not set, nor the GameInfo's; a lost game warns nobody",
+          at + "19: Drawer: DexterityComponent.ForegroundTexture: not set; the marker cannot be seen",
+          at + "19: Drawer: DexterityComponent.FieldAlarmFull: not set; the bar cannot be seen",
+          at + "22: Shelf: Item.Dexterity: set, but its object has no DexterityComponent; Pranko would wait at it for good",
+          at + "26: Box: DexterityComponent.alerter: not set, and its object is no item; it guards nothing",
+          at + "30: Cabinet: DexterityComponent.alerter: Cabinet has no Dexterity set; the game never starts",
+          at + "35: Lamp: DexterityComponent.alerter: guards Drawer, but the use rules start the game on Lamp"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("Drawer: DexterityComponent.alerter"), std::string::npos) << "the drawer guards itself:\n" << out;
+    EXPECT_EQ(out.find("DexterityComponent.Pranko"), std::string::npos) << "the referee names Pranko:\n" << out;
+}
+
 }  // namespace

@@ -128,6 +128,9 @@ TEST(ReplayPlayer, BadEntriesAreReportedWithFileAndLine) {
         {"- at: 1\n  tap_screen: [1, 2]\n  button: 3\n", "s.yaml:3:", "`button`"},
         {"- at: 1\n  focus: maybe\n", "s.yaml:2:", "`focus`"},
         {"- at: 1\n  focus: false\n  button: 1\n", "s.yaml:1:", "belong to taps"},
+        {"- at: 1\n  motion: [1, .nan]\n", "s.yaml:2:", "`motion`"},
+        {"- at: 1\n  motion: [1, 2]\n  hold: 1\n", "s.yaml:1:", "belong to taps"},
+        {"- at: 1\n  motion: [1, 2]\n- at: 2\n  key: Nope\n", "s.yaml:4:", "unknown key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaml);
@@ -137,8 +140,36 @@ TEST(ReplayPlayer, BadEntriesAreReportedWithFileAndLine) {
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.front().rfind(c.where, 0), 0u) << errors.front();
         EXPECT_NE(errors.front().find(c.says), std::string::npos) << errors.front();
-        EXPECT_TRUE(p.entries().empty()) << "a refused script plays nothing";
+        EXPECT_TRUE(p.entries().empty() && p.motions().empty()) << "a refused script plays nothing";
     }
+}
+
+// A push comes in its own frame even while a tap due with it waits for the
+// one before to be released.
+TEST(ReplayPlayer, APushIsNeverHeldBackByAWaitingTap) {
+    ReplayPlayer p;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(p.Parse("- at: 0.1\n  tap_screen: [10, 10]\n"
+                        "- at: 0.12\n  tap_screen: [20, 20]\n"
+                        "- at: 0.12\n  motion: [4, -2]\n",
+                        "s.yaml", errors));
+    engine::Input::Reset();
+    engine::Input::SetScreenHeight(600);
+    engine::Input::BeginFrame();
+    p.Step(0.1);
+    engine::Input::BeginFrame();
+    p.Step(0.12);  // the first tap is released here, the second waits
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(engine::Input::pointerMotion(), (engine::Vector2{4, 2})) << "y comes up, as touches have it";
+    engine::Input::BeginFrame();
+    p.Step(0.14);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(engine::Input::pointerMotion(), (engine::Vector2{})) << "a push lasts its frame";
+    EXPECT_FALSE(p.finished());
+    engine::Input::BeginFrame();
+    p.Step(0.16);
+    EXPECT_TRUE(p.finished());
+    engine::Input::Reset();
 }
 
 TEST(ReplayPlayer, ASelectionGoesToItsHandlerInItsFrameAndAFailureIsOnlyAWarning) {

@@ -102,6 +102,8 @@ std::string Seen(int frame) {
     const float tx = engine::StickPointer::Tilt(stick.x), ty = engine::StickPointer::Tilt(stick.y);
     if (tx != 0 || ty != 0)
         s += " stick" + std::to_string(std::lround(tx * 100)) + "," + std::to_string(std::lround(ty * 100));
+    if (const engine::Vector2 m = Input::pointerMotion(); m.x != 0 || m.y != 0)
+        s += " push" + std::to_string(m.x) + "," + std::to_string(m.y);
     return s.empty() ? s : std::to_string(frame) + ":" + s;
 }
 
@@ -127,8 +129,10 @@ TEST(ReplayRecorder, EveryKindOfInputComesBackFromItsRecording) {
             case 6: Input::InjectMouseMove({120, 100}); break;
             case 7: Input::InjectMouseMove({140, 110}); break;
             case 9: Input::InjectMouseButton(0, false, {160, 120}); break;
+            // A held pointer's pushes, summed in their frame, with and without a button down.
+            case 10: Input::InjectPointerMotion({3.25f, -1.5f}); Input::InjectPointerMotion({0.1f, 0}); break;
             case 12: Input::InjectMouseMove({300, 200}); Input::InjectMouseButton(1, true, {300, 200}); break;
-            case 14: Input::InjectMouseMove({310, 205}); break;
+            case 14: Input::InjectMouseMove({310, 205}); Input::InjectPointerMotion({-7, 4}); break;
             case 15: Input::InjectMouseButton(1, false, {310, 205}); break;
             case 18: Input::InjectMouseButton(2, true, {50, 60}); break;
             case 19: Input::InjectMouseButton(2, false, {50, 60}); break;
@@ -151,7 +155,8 @@ TEST(ReplayRecorder, EveryKindOfInputComesBackFromItsRecording) {
     ASSERT_TRUE(recorder.Close(clock));
     // The session as the game saw it (the pointer measured up from the bottom).
     for (const char* frame : {"5: down0@100,500", "9: up0@160,480", "15: up1@310,395", "18: down2@50,540",
-                              "22: escape", "25: away", "36: stick75,-38"})
+                              "22: escape", "25: away", "36: stick75,-38",
+                              "10: push3.350000,1.500000"})
         EXPECT_NE(std::find(played.begin(), played.end(), frame), played.end()) << frame;
 
     ReplayPlayer player;

@@ -6,6 +6,9 @@
 
 #include "game/animation/ItemAnimationController.h"
 #include "game/characters/Alerter.h"
+#include "game/characters/Pranko.h"
+#include "game/nav/Path.h"
+#include "game/world/Item.h"
 
 using namespace zdr;
 using chartest::CharacterWorld;
@@ -244,4 +247,35 @@ TEST(Alerter, EveryWakeUpCallsGrumbold) {
     y.dog->WakeUp();
     y.w.Frame(60);
     EXPECT_EQ(y.dog->hearings, (std::vector<bool>{false, false}));
+}
+
+// Pranko's prepared trick on a loud item wakes the level's alerter, once the
+// trick is done; an item that is only one of the two stays quiet.
+TEST(Alerter, ALoudPreparedTrickWakesIt) {
+    struct Case {
+        bool causeAlarm, wakeAlerter;
+        int wakes;
+    };
+    for (const Case& c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.causeAlarm << c.wakeAlerter);
+        CharacterWorld w;
+        Zone& room = w.AddZone("Room", 0);
+        auto& igo = w.scene().CreateObject("Phone");
+        Item* phone = igo.AddComponent<Item>();
+        phone->CauseAlarmWhenTrickItem = c.causeAlarm;
+        phone->WakeAlerter = c.wakeAlerter;
+        auto& pgo = w.scene().CreateObject("Pranko");
+        auto* pranko = pgo.AddComponent<zdr::Pranko>();
+        pranko->Zone = &room;
+        w.referee->pranko = pranko;
+        w.Frame();
+        pranko->MovePath = std::make_shared<Path>();
+        pranko->MovePath->Steps.emplace_back();
+        pranko->MovePath->Steps.back().IsItem = true;
+        pranko->MovePath->Steps.back().Target = phone;
+        pranko->MoveIndex = 0;
+        pranko->TrickItem = true;
+        pranko->OnSingleAnimationEnded(AnimationState::MakeTrick);
+        EXPECT_EQ(w.referee->alerterWakes, c.wakes);
+    }
 }

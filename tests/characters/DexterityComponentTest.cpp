@@ -5,7 +5,9 @@
 
 #include "CharacterWorld.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "game/characters/DexterityComponent.h"
@@ -228,6 +230,88 @@ TEST(DexterityComponent, CatchOrSightingEndsTheStepAfterItsCleanUp) {
         EXPECT_FALSE(d.game->GrumInAnimation);
         EXPECT_EQ(d.game->StartDexterityAgain, c.startAgain);
     }
+}
+
+// The game holds the pointer while it runs and frees it on every way out:
+// a win, a loss, a catch, the level decided, the object gone (the level left),
+// and for as long as the clock stands or the window is away.
+TEST(DexterityComponent, PointerIsHeldWhileItRunsAndFreedOnEveryWayOut) {
+    enum class Out { Win, Lose, Caught, LevelDecided, Destroyed };
+    for (Out out : {Out::Win, Out::Lose, Out::Caught, Out::LevelDecided, Out::Destroyed}) {
+        SCOPED_TRACE(static_cast<int>(out));
+        engine::Input::Reset();
+        Drawer d;
+        EXPECT_TRUE(engine::Input::pointerLocked());
+        d.game->FixedUpdate();
+        switch (out) {
+            case Out::Win: d.Aim(0, 0); d.RunUntilOver(1000); break;
+            case Out::Lose: d.Aim(200, 200); d.RunUntilOver(1000); break;
+            case Out::Caught: d.w.referee->gotCaught = true; d.game->FixedUpdate(); break;
+            case Out::LevelDecided: d.w.referee->gameEnding = true; d.game->FixedUpdate(); break;
+            case Out::Destroyed: d.w.scene().Destroy(d.game->gameObject()); d.w.Frame(); break;
+        }
+        if (out != Out::Destroyed) {
+            EXPECT_FALSE(d.game->enabled());
+        }
+        EXPECT_FALSE(engine::Input::pointerLocked());
+    }
+    engine::Input::Reset();
+}
+
+TEST(DexterityComponent, PauseAndFocusLossFreeThePointerUntilTheyEnd) {
+    engine::Input::Reset();
+    Drawer d;
+    d.w.Frame();
+    ASSERT_TRUE(engine::Input::pointerLocked());
+    engine::Time::timeScale = 0;  // the in-game menu
+    d.w.Frame();
+    EXPECT_FALSE(engine::Input::pointerLocked());
+    engine::Time::timeScale = 1;
+    d.w.Frame();
+    EXPECT_TRUE(engine::Input::pointerLocked());
+    engine::Application::SetFocused(false);
+    d.w.Frame();
+    EXPECT_FALSE(engine::Input::pointerLocked());
+    engine::Application::SetFocused(true);
+    d.w.Frame();
+    EXPECT_TRUE(engine::Input::pointerLocked());
+    engine::Application::Reset();
+    engine::Input::Reset();
+}
+
+// With the mouse held, its pushes steer the marker whether a button is down
+// or not; a finger's movement steers it alike.
+TEST(DexterityComponent, HeldMousePushesSteerTheMarkerLikeAFinger) {
+    struct Case {
+        const char* name;
+        bool button;
+        bool finger;
+    };
+    for (const Case& c : {Case{"push, no button", false, false}, Case{"push, button held", true, false},
+                          Case{"finger", false, true}}) {
+        SCOPED_TRACE(c.name);
+        engine::Input::Reset();
+        engine::Input::SetScreenHeight(800);
+        Drawer d;
+        d.game->FixedUpdate();
+        d.game->FixedUpdate();  // the still step after the start
+        d.Aim(0, 0);
+        const engine::Rect before = d.game->ForegroundRect;
+        engine::Input::BeginFrame();
+        if (c.button) engine::Input::InjectMouseButton(0, true, {600, 400});
+        if (c.finger) {
+            engine::Input::InjectTouch(3, engine::TouchPhase::Began, {600, 400});
+            engine::Input::BeginFrame();
+            engine::Input::InjectTouch(3, engine::TouchPhase::Moved, {602, 399});
+        } else {
+            engine::Input::InjectPointerMotion({2, -1});  // right and up, in window pixels
+        }
+        d.game->FixedUpdate();
+        // 2 pixels x 25 x one step to the right; up the screen is a smaller y.
+        EXPECT_NEAR(d.game->ForegroundRect.x - before.x, 2 * 25 * d.dt, 1e-4f);
+        EXPECT_NEAR(d.game->ForegroundRect.y - before.y, -1 * 25 * d.dt, 1e-4f);
+    }
+    engine::Input::Reset();
 }
 
 TEST(DexterityComponent, ZeroSizeScreenSkipsTheStep) {

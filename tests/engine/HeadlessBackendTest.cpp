@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 
@@ -79,3 +85,33 @@ TEST(HeadlessGraphics, ScreenshotNeedsTheWindowBackend) {
 }
 
 }  // namespace
+
+// The game's hold on the pointer reaches the device only while the window has
+// the focus, and a new scene starts with the pointer free.
+TEST(HeadlessBackend, KeepsThePointerHoldTheRuntimeGivesIt) {
+    HeadlessBackend backend;
+    Input::Reset();
+    Application::Reset();
+    {
+        Runtime runtime(backend);
+        runtime.SetScene(std::make_unique<Scene>("a"));
+        runtime.Frame();
+        EXPECT_FALSE(backend.pointerLocked());
+        Input::SetPointerLocked(true);
+        runtime.Frame();
+        EXPECT_TRUE(backend.pointerLocked());
+        Application::SetFocused(false);
+        runtime.Frame();
+        EXPECT_FALSE(backend.pointerLocked()) << "another window in front gets the pointer";
+        EXPECT_TRUE(Input::pointerLocked()) << "the game's wish stays";
+        Application::SetFocused(true);
+        runtime.Frame();
+        EXPECT_TRUE(backend.pointerLocked());
+        runtime.SetScene(std::make_unique<Scene>("b"));
+        EXPECT_FALSE(Input::pointerLocked());
+        EXPECT_FALSE(backend.pointerLocked());
+        EXPECT_EQ(backend.pointerLockChanges(), 4);
+    }
+    Input::Reset();
+    Application::Reset();
+}

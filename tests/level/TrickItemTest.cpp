@@ -380,3 +380,35 @@ TEST(Television, ATamperedSetShowsItsSpoiledPictureUntilRepaired) {
 }
 
 }  // namespace
+
+namespace {
+
+// A look played on an item runs along its dependants; a chain longer than
+// the few the item keeps at hand, leading back into itself, still plays
+// each item once and ends.
+TEST(TrickItemLooks, ALookRunsAlongTheDependantsOnceEachEvenRoundALoop) {
+    using I = zdr::ItemAnimationState;
+    for (int length : {3, 40}) {
+        ItemWorld w;
+        std::vector<TrickItem*> chain;
+        std::vector<zdr::ItemAnimationController*> looks;
+        for (int i = 0; i < length; ++i) {
+            TrickItem& item = w.AddItem<TrickItem>("Link" + std::to_string(i));
+            auto* look = item.gameObject().AddComponent<zdr::ItemAnimationController>();
+            look->Animations.push_back(Look(I::Drawing1));
+            look->Animations.push_back(Look(I::Drawing2));
+            item.AnimController = look;
+            item.Animating = item.AnimateDependant = item.Looping = true;
+            chain.push_back(&item);
+            looks.push_back(look);
+        }
+        for (int i = 0; i + 1 < length; ++i) chain[i]->Dependant = chain[i + 1];
+        chain.back()->Dependant = chain[1];  // back round into the chain
+        w.Begin();
+        for (auto* look : looks) look->PlayLoopingAnimation(I::Drawing1);
+        chain.front()->PlayItemAnimation(I::Drawing2);
+        for (int i = 0; i < length; ++i) EXPECT_EQ(looks[i]->AnimState(), I::Drawing2) << length << ": link " << i;
+    }
+}
+
+}  // namespace

@@ -690,6 +690,34 @@ TEST_F(SdlInputTest, MousePositionsAreInTheFramesPixels) {
     EXPECT_EQ(Input::mousePosition().y, 300);
 }
 
+// A held pointer reports pushes in the frame's pixels and stays where it was;
+// let go, the mouse goes back to places.
+TEST_F(SdlInputTest, AHeldPointerReportsPushesNotPlaces) {
+    backend_->events().SetSurface(640, 400, {2, 0, 2, 0, 320, 200});
+    Input::SetScreenHeight(400);
+    Feed(Button(SDL_BUTTON_LEFT, false, 30, 50));
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 100;
+    m.motion.y = 100;
+    m.motion.xrel = 3;
+    m.motion.yrel = -2;
+    backend_->events().SetRelative(true);
+    Feed(m);
+    Feed(m);
+    EXPECT_EQ(Input::pointerMotion(), (Vector2{12, 8})) << "twice 3 right, 2 up, at a scale of 2";
+    EXPECT_EQ(Input::mousePosition(), (Vector2{60, 300}));
+    backend_->events().SetRelative(false);
+    Feed(m);
+    EXPECT_EQ(Input::mousePosition(), (Vector2{200, 200}));
+    EXPECT_EQ(Input::pointerMotion(), (Vector2{12, 8}));
+    // The backend keeps the hold it was given, whether the driver could hold the pointer or not.
+    backend_->SetPointerLocked(true);
+    EXPECT_TRUE(backend_->pointerLocked());
+    backend_->SetPointerLocked(false);
+    EXPECT_FALSE(backend_->pointerLocked());
+}
+
 // The left stick moves the pointer from where the mouse left it; A taps there.
 TEST_F(SdlInputTest, AGamepadsStickMovesThePointerAndATapsThere) {
     Feed(Button(SDL_BUTTON_LEFT, false, 40, 100));  // the mouse rests at (40, 100)

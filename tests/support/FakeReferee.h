@@ -20,7 +20,9 @@ public:
     bool trickCamera = false;
     bool motherSeesPranko = false;
     bool cameraFrozen = false;
+    bool gameEnding = false;
     int cameraSnaps = 0;
+    int alerterWakes = 0;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
     zdr::Pawn* GetGrumbold() const override { return grumbold.get(); }
@@ -40,6 +42,8 @@ public:
     bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
     void FinishGameOnHUDClick() override { ++finishes; }
     bool GetIsTrickCameraOn() const override { return trickCamera; }
+    bool GetGameEnding() const override { return gameEnding; }
+    void WakeAlerter() override { ++alerterWakes; }
 };
 
 }  // namespace testsupport

@@ -91,11 +91,23 @@ public:
     virtual BackendEvents PollEvents() = 0;
     // Seconds since the previous call (real clock); headless returns its fixed step.
     virtual double FrameSeconds() = 0;
+    // Holds or frees the system pointer. A device without one only keeps
+    // what it was told, and how often it changed, for tests to read.
+    virtual void SetPointerLocked(bool locked) {
+        if (locked != pointerLocked_) ++pointerLockChanges_;
+        pointerLocked_ = locked;
+    }
+    bool pointerLocked() const { return pointerLocked_; }
+    int pointerLockChanges() const { return pointerLockChanges_; }
 
     // The backend frames run on (the runtime sets it), or none; the services
     // reach the running devices here.
     static Backend* Current();
     static void SetCurrent(Backend* backend);
+
+private:
+    bool pointerLocked_ = false;
+    int pointerLockChanges_ = 0;
 };
 
 }  // namespace engine

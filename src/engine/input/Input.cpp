@@ -18,6 +18,8 @@ struct State {
     float screenHeight = 600;
     Vector2 mouse;  // y up
     Vector2 stick;  // y down
+    Vector2 motion;  // y up, this frame's pushes of a locked pointer
+    bool pointerLocked = false;
     std::array<bool, kButtons> held{}, down{}, up{};
     std::map<KeyCode, bool> keyHeld, keyDown, keyUp;
     std::map<int, TouchState> touches;  // by finger id, so the order is stable
@@ -66,6 +68,10 @@ void TouchEnd(int finger, Vector2 posYUp, TouchPhase phase) {
 Vector2 Input::mousePosition() { return S().mouse; }
 Vector2 Input::stick() { return S().stick; }
 void Input::InjectStick(Vector2 axes) { S().stick = axes; }
+Vector2 Input::pointerMotion() { return S().motion; }
+void Input::InjectPointerMotion(Vector2 delta) { S().motion = S().motion + Vector2{delta.x, -delta.y}; }
+void Input::SetPointerLocked(bool locked) { S().pointerLocked = locked; }
+bool Input::pointerLocked() { return S().pointerLocked; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
@@ -110,6 +116,7 @@ void Input::BeginFrame() {
     s.keyDown.clear();
     s.keyUp.clear();
     s.events.clear();
+    s.motion = {};
     for (auto it = s.touches.begin(); it != s.touches.end();) {
         TouchPhase p = it->second.touch.phase;
         if (p == TouchPhase::Ended || p == TouchPhase::Canceled) {

@@ -43,6 +43,15 @@ public:
     static const std::vector<InputEvent>& events();
     // A game controller's left stick, axes -1..1 with y down; it stays until moved.
     static Vector2 stick();
+    // How far a locked pointer was pushed this frame (pixels, y up). A locked
+    // pointer stays where it was: its pushes reach nothing but this, whether
+    // a button is held or not.
+    static Vector2 pointerMotion();
+    // The game's wish to hold the system pointer (hidden, confined, reporting
+    // motion only). The runtime gives it to the backend while the window has
+    // the focus, and a new scene starts without it.
+    static void SetPointerLocked(bool locked);
+    static bool pointerLocked();
 
     // Feeding. Positions are in screen pixels with y DOWN (as windows report).
     static void SetScreenHeight(float h);
@@ -51,6 +60,8 @@ public:
     static void InjectMouseButton(int button, bool down, Vector2 screenPos);
     static void InjectKey(KeyCode k, bool down);
     static void InjectStick(Vector2 axes);
+    // A locked pointer's push in screen pixels, y DOWN.
+    static void InjectPointerMotion(Vector2 delta);
     // A real touch (touch screens); finger ids other than 0 stay apart from the mouse.
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPos);
     static void Reset();

@@ -56,6 +56,9 @@ bool Runtime::LoadSceneNow(const std::string& name) {
 
 void Runtime::SetScene(std::unique_ptr<Scene> scene) {
     scene_.reset();  // the old scene's objects are gone before the new ones wake
+    // A hold on the pointer belongs to the scene that took it.
+    Input::SetPointerLocked(false);
+    ApplyPointerLock();
     scene_ = std::move(scene);
     // A scene lays itself out once, as it starts: at the window's size of now.
     backend_.graphics().AdoptWindowSize();
@@ -63,6 +66,12 @@ void Runtime::SetScene(std::unique_ptr<Scene> scene) {
     deviceHeight_ = Screen::height = backend_.graphics().height();
     Input::SetScreenHeight(static_cast<float>(Screen::height));
     if (scene_) scene_->Activate();
+}
+
+void Runtime::ApplyPointerLock() {
+    // Another window in front gets the pointer back, whatever the game wants.
+    const bool locked = Input::pointerLocked() && Application::focused();
+    if (locked != backend_.pointerLocked()) backend_.SetPointerLocked(locked);
 }
 
 void Runtime::RequestScene(const std::string& name) { pending_ = name; }
@@ -118,6 +127,7 @@ void Runtime::Frame() {
         Input::SetScreenHeight(static_cast<float>(h));
     }
     if (inputHook_) inputHook_();
+    ApplyPointerLock();
 
     Scene* scene = scene_.get();
     if (scene) {
@@ -146,6 +156,7 @@ void Runtime::Frame() {
     } else {
         draws_.Clear();
     }
+    ApplyPointerLock();
     backend_.graphics().Present(draws_);
     backend_.audio().Advance(unscaled);
     if (scene) scene->FlushDestroyed();

@@ -57,6 +57,8 @@ public:
 private:
     void SwitchScene(const std::string& name);
     void DrawNote();
+    // Gives the backend the game's hold on the pointer, while the window has the focus.
+    void ApplyPointerLock();
 
     Backend& backend_;
     int deviceWidth_ = 0, deviceHeight_ = 0;

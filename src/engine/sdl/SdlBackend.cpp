@@ -84,6 +84,17 @@ BackendEvents SdlBackend::PollEvents() {
     return events_->Poll();
 }
 
+void SdlBackend::SetPointerLocked(bool locked) {
+    Backend::SetPointerLocked(locked);
+    const bool relative = SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) == 0 && locked;
+    // Without relative mode the mouse keeps its positions and steers with a button held.
+    if (locked && !relative && !lockRefusedTold_) {
+        lockRefusedTold_ = true;
+        Log::Warning("the pointer cannot be held here (", SDL_GetError(), "); the mouse steers with a button held");
+    }
+    if (events_) events_->SetRelative(relative);
+}
+
 double SdlBackend::FrameSeconds() {
     if (options_.fixedStep > 0) return options_.fixedStep;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -25,6 +25,9 @@ public:
     AudioDevice& audio() override;
     BackendEvents PollEvents() override;
     double FrameSeconds() override;
+    // SDL's relative mouse mode: the cursor hides and stays, and its motion
+    // comes as pushes (Input::pointerMotion).
+    void SetPointerLocked(bool locked) override;
 
     SdlGraphics& sdlGraphics() { return *graphics_; }
     SdlAudio& sdlAudio() { return *audio_; }
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlEventPump> events_;
     uint64_t lastTick_ = 0;
+    bool lockRefusedTold_ = false;
 };
 
 }  // namespace engine

@@ -87,6 +87,11 @@ void SdlEventPump::Handle(const SDL_Event& e, BackendEvents& out) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (relative_) {
+                Input::InjectPointerMotion({static_cast<float>(e.motion.xrel) * map_.scaleX,
+                                            static_cast<float>(e.motion.yrel) * map_.scaleY});
+                break;
+            }
             Input::InjectMouseMove(MousePosition(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:

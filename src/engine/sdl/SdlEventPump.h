@@ -26,6 +26,9 @@ public:
     };
     void SetSurface(int width, int height, const Mapping& map);
 
+    // A held pointer reports pushes, not places.
+    void SetRelative(bool relative) { relative_ = relative; }
+
     BackendEvents Poll();
     // The controllers' pointer moves by the stick for this long (Poll does it with the real time).
     void TickGamepad(double seconds);
@@ -46,6 +49,7 @@ private:
     std::map<int64_t, int> touches_;  // SDL finger -> our touch id
     SdlGamepad gamepad_;
     uint64_t lastPoll_ = 0;  // ms
+    bool relative_ = false;
 };
 
 }  // namespace engine

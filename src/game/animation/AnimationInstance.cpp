@@ -112,10 +112,22 @@ AnimationInstance<T>::~AnimationInstance() {
 
 template <class T>
 void AnimationInstance<T>::Initialize(AnimationControllerBase<T>& controller) {
-    SetupPattern();
-    LoadSoundClips(controller);
+    // A pawn uses the same animations again and again: the pattern and the
+    // clips are read once per pattern file and sound folder, not per use.
+    if (!patternReady_ || patternSetUpFrom_ != PatternFile) {
+        SetupPattern();
+        patternSetUpFrom_ = PatternFile;
+        patternReady_ = true;
+        soundsReady_ = false;
+        contentErrorReported = false;  // the pattern may have changed
+    }
+    const std::string& folder = controller.UseZDR2Sounds ? SoundPath2 : SoundPath;
+    if (!soundsReady_ || soundsLoadedFrom_ != folder) {
+        LoadSoundClips(controller);
+        soundsLoadedFrom_ = folder;
+        soundsReady_ = true;
+    }
     SetDimensions();
-    contentErrorReported = false;  // the pattern may have changed
 }
 
 template <class T>

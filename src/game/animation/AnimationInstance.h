@@ -98,6 +98,11 @@ private:
     // same items again and again, and loading it anew each time reads and
     // decodes the picture in the middle of play.
     engine::TexturePtr keptSheet_;
+    // What the pattern and the sound clips were last read from.
+    engine::TextAssetPtr patternSetUpFrom_;
+    bool patternReady_ = false;
+    std::string soundsLoadedFrom_;
+    bool soundsReady_ = false;
 };
 
 using PawnAnimationInstance = AnimationInstance<AnimationState>;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Helpers.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -102,15 +103,33 @@ void DexterityComponent::StartDexterity() {
     FirstTimeOnly = false;
     if (game) game->SnapCameraToPrankoImmediate();
     PlaceRects();
+    wantsPointer_ = true;
+    ApplyPointer();
     if (game) game->FreezeCamera(true);
     if (Pawn* pranko = PrankoPawn()) pranko->Freeze();
     if (HideObjectDuringDexterity)
         if (Item* item = GuardedItem()) item->SetObjectHidden(true);
 }
 
+void DexterityComponent::ApplyPointer() {
+    const bool hold = wantsPointer_ && engine::Time::timeScale > 0 && engine::Application::focused();
+    if (hold == pointerHeld_) return;
+    pointerHeld_ = hold;
+    engine::Input::SetPointerLocked(hold);
+}
+
+// Runs while paused too: the menu over a game gets a free pointer.
+void DexterityComponent::Update() { ApplyPointer(); }
+
+void DexterityComponent::OnDestroy() {
+    wantsPointer_ = false;
+    ApplyPointer();
+}
+
 bool DexterityComponent::Interrupted(IGameInfo* game) {
     if (!game) return false;
-    if (game->GetGotCaught()) {
+    // A catch, or the level decided some other way, ends the game where it stands.
+    if (game->GetGotCaught() || game->GetGameEnding() || game->GetGameEnded()) {
         CleanUp();
         return true;
     }
@@ -158,11 +177,10 @@ void DexterityComponent::FixedUpdate() {
         if (timer <= 0) initialized = true;
         return;
     }
-    engine::Vector2 finger;
-    if (engine::Input::touchCount() > 0) {
-        const engine::Vector2 d = engine::Input::GetTouch(0).deltaPosition;
-        finger = {d.x * SensitivityFactor, d.y * SensitivityFactor};
-    }
+    // A finger's movement, or a held mouse's pushes, button down or not.
+    engine::Vector2 moved = engine::Input::pointerMotion();
+    if (engine::Input::touchCount() > 0) moved = moved + engine::Input::GetTouch(0).deltaPosition;
+    const engine::Vector2 finger{moved.x * SensitivityFactor, moved.y * SensitivityFactor};
     DrawDrift();
     const float rx = UpdateMovementRandomVector.x * Dificulty, ry = UpdateMovementRandomVector.y * Dificulty;
     if (FirstTimeOnly) {
@@ -249,6 +267,8 @@ void DexterityComponent::CleanUp() {
     if (Pawn* pranko = PrankoPawn()) pranko->UnFreeze();
     Item* item = GuardedItem();
     if (item && item->Dexterity.HideItem) item->SetObjectHidden(false);
+    wantsPointer_ = false;
+    ApplyPointer();
     if (game) game->FreezeCamera(false);
     if (item && HideObjectDuringDexterity) item->SetObjectHidden(false);
 }

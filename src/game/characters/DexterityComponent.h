@@ -67,9 +67,15 @@ public:
     // Alerts Grumbold for a lost game now when he walks; false: he stands, try later.
     bool AlertGrumbold();
 
+    // The game holds the system pointer while it runs, the clock runs and
+    // the window has the focus (a pause or another window frees it).
+    bool HoldsPointer() const { return pointerHeld_; }
+
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
     void OnGUI() override;
     void Reflect(engine::Reflector& r) override;
 
@@ -81,7 +87,10 @@ private:
     void DrawDrift();
     // A catch or a sighting ends the game at once.
     bool Interrupted(IGameInfo* game);
+    void ApplyPointer();
     bool everEnabled_ = false;
+    bool wantsPointer_ = false;  // between a start and its clean-up
+    bool pointerHeld_ = false;
 };
 
 }  // namespace zdr

@@ -2,6 +2,7 @@
 // take or shrug; trick then laugh), and hiding places.
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Pranko.h"
+#include "game/core/IGameInfo.h"
 #include "game/items/HideItem.h"
 #include "game/world/Inventory.h"
 #include "game/world/Item.h"
@@ -87,6 +88,9 @@ bool Pranko::OnSingleAnimationEnded(AnimationState anim) {
     if (!item || !item->DontLaughWhenTrickItem) PlaySingleAnimation(AnimationState::TrickLaugh);
     if (item) item->Named().OnTrickAnimationEnds(*item);
     ContinueMovement();
+    // A loud trick wakes the level's watching animal.
+    if (item && item->CauseAlarmWhenTrickItem && item->WakeAlerter)
+        if (IGameInfo* game = IGameInfo::Current()) game->WakeAlerter();
     if (item && item->UseItemMultipleTimes) item->UseOnce = true;
     return true;
 }

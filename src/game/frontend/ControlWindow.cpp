@@ -1,7 +1,10 @@
 #include "game/core/InputManager.h"
 #include "game/frontend/ControlWindow.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/IGameInfo.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/frontend/ControlToggle.h"
@@ -19,6 +22,23 @@ void ControlWindow::Start() {
     if (BuildSettings::CurrentAppName == AppName::ZDR2)
         for (ControlToggle* t : GetComponentsInChildren<ControlToggle>(true))
             if (t->gameObject().name() == kTimeLimitToggle) t->SetEnabled(false);
+}
+
+namespace {
+bool DexterityRunning() {
+    const IGameInfo* game = IGameInfo::Current();
+    return game && game->GetIsDexterityOn();
+}
+}  // namespace
+
+void ControlWindow::OnEnable() {
+    if (DexterityRunning()) engine::Input::SetPointerLocked(false);
+}
+
+void ControlWindow::OnDisable() {
+    // Under a pause the game itself takes it back once the clock runs.
+    if (DexterityRunning() && engine::Time::timeScale > 0 && engine::Application::focused())
+        engine::Input::SetPointerLocked(true);
 }
 
 void ControlWindow::LoadLocalizationData() {

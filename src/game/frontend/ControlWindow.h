@@ -28,6 +28,9 @@ public:
     void DrawTexture() override;
     void CheckTextureIndex() override { TextureIndex = 0; }
     void LateUpdate() override;
+    // A panel over a running skill game frees the pointer and takes it back as it goes.
+    void OnEnable() override;
+    void OnDisable() override;
     bool TakesFocus() const override { return false; }  // the panel, not a thing on it
     void Reflect(engine::Reflector& r) override;
 };

@@ -1,5 +1,7 @@
 #include "game/items/TrickItem.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -71,9 +73,23 @@ void TrickItem::LoadLocalizationData() {
 // ---- looks -----------------------------------------------------------------
 
 void TrickItem::PlayItemAnimation(ItemAnimationState anim) {
-    // Dependants may point back round: each item plays once.
-    std::unordered_set<const TrickItem*> visited;
-    for (TrickItem* item = this; item && visited.insert(item).second;) {
+    // Dependants may point back round: each item plays once. Chains are a
+    // few items long and Grumbold plays one on every use, so the ones seen
+    // sit on the stack (a longer chain spills to the heap).
+    std::array<const TrickItem*, 16> near{};
+    std::size_t seen = 0;
+    std::unordered_set<const TrickItem*> far;
+    const auto firstVisit = [&](const TrickItem* item) {
+        if (std::find(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(seen), item) !=
+            near.begin() + static_cast<std::ptrdiff_t>(seen))
+            return false;
+        if (seen < near.size()) {
+            near[seen++] = item;
+            return true;
+        }
+        return far.insert(item).second;
+    };
+    for (TrickItem* item = this; item && firstVisit(item);) {
         ItemAnimationController* c = item->AnimController.get();
         if (item->Animating && c) {
             if (anim != ItemAnimationState::NONE) {

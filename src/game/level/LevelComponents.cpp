@@ -28,6 +28,7 @@ void RegisterLevelComponents() {
         engine::ReferenceCheck::AddRule("referee", &LevelContentCheck::Referee);
         engine::ReferenceCheck::AddRule("cast", &LevelContentCheck::Cast);
         engine::ReferenceCheck::AddRule("alerters", &LevelContentCheck::Alerters);
+        engine::ReferenceCheck::AddRule("dexterity games", &LevelContentCheck::DexterityGames);
         engine::ReferenceCheck::AddRule("level limits", &LevelContentCheck::Limits);
         return true;
     }();

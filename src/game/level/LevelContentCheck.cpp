@@ -8,6 +8,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/level/GameInfo.h"
 #include "game/characters/Alerter.h"
+#include "game/characters/DexterityComponent.h"
 #include "game/characters/Grumbold.h"
 #include "game/characters/Mother.h"
 #include "game/characters/Pranko.h"
@@ -229,6 +230,39 @@ void LevelContentCheck::Alerters(const engine::Scene& scene, std::vector<std::st
         if (!game->Grumbold)
             problems.push_back(Where(scene, *game, "Grumbold") + "not set; " + who + " has nobody to call");
     }
+}
+
+void LevelContentCheck::DexterityGames(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const GameInfo* game = scene.FindObjectOfType<GameInfo>(true);
+    for (const DexterityComponent* d : scene.FindObjectsOfType<DexterityComponent>(true)) {
+        const Item* own = d->GetComponent<Item>();
+        const Item* guarded = d->alerter ? d->alerter.get() : own;
+        if (!guarded)
+            problems.push_back(Where(scene, *d, "alerter") + "not set, and its object is no item; it guards nothing");
+        else if (own && guarded != own)
+            problems.push_back(Where(scene, *d, "alerter") + "guards " + guarded->gameObject().path() +
+                               ", but the use rules start the game on " + own->gameObject().path());
+        else if (!guarded->Dexterity.Enabled)
+            problems.push_back(Where(scene, *d, "alerter") + guarded->gameObject().path() +
+                               " has no Dexterity set; the game never starts");
+        // Without its own, the game plays with the referee's.
+        if (!d->Pranko && !(game && game->Pranko))
+            problems.push_back(Where(scene, *d, "Pranko") + "not set, nor the GameInfo's; nobody plays the game");
+        if (!d->Grumbold && !(game && game->Grumbold))
+            problems.push_back(Where(scene, *d, "Grumbold") + "not set, nor the GameInfo's; a lost game warns nobody");
+        Require(scene, *d,
+                {{"ForegroundTexture", static_cast<bool>(d->ForegroundTexture), "the marker cannot be seen"},
+                 {"BackgroundTexture", static_cast<bool>(d->BackgroundTexture), "the field cannot be seen"},
+                 {"BackgroundTextureWrong", static_cast<bool>(d->BackgroundTextureWrong),
+                  "the field shows nothing while the marker is at its edge"},
+                 {"FieldAlarmFull", static_cast<bool>(d->FieldAlarmFull), "the bar cannot be seen"}},
+                problems);
+    }
+    // A guarded item without a game leaves Pranko frozen at it for good.
+    for (const Item* item : scene.FindObjectsOfType<Item>(true))
+        if (item->Dexterity.Enabled && !item->GetComponent<DexterityComponent>())
+            problems.push_back(Where(scene, *item, "Dexterity") +
+                               "set, but its object has no DexterityComponent; Pranko would wait at it for good");
 }
 
 void LevelContentCheck::Limits(const engine::Scene& scene, std::vector<std::string>& problems) {

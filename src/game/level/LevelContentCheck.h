@@ -35,6 +35,9 @@ public:
     // A watching animal has a zone to watch, and the referee gives it the
     // Pranko it watches for and the Grumbold it calls.
     static void Alerters(const engine::Scene& scene, std::vector<std::string>& problems);
+    // Each skill game's guarded item, characters and pictures; each guarded
+    // item's game.
+    static void DexterityGames(const engine::Scene& scene, std::vector<std::string>& problems);
     // The numbers that size the HUD, the menu's pictures and the clock lie
     // in the ranges of LevelLimits.
     static void Limits(const engine::Scene& scene, std::vector<std::string>& problems);

@@ -311,6 +311,9 @@ public:
     // The cow's flowers go back to this place; its crap is this container.
     engine::Ref<Item> CowBehaviorFlowers;
     engine::Ref<Item> CowBehaviorCrap;
+    // The dove's picture on the wall (a trick item), and the cow a heap of crap lies under.
+    engine::Ref<Item> Drawing;
+    engine::Ref<Item> CrapBehaviorCow;
     // The temple's two thrones take turns: one may be set while the other waits.
     bool Throne212Behavior = false;
     engine::Vector3 DeltaFixLocation;

@@ -74,6 +74,8 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("Rabbit206", Rabbit206);
     r.Field("CowBehaviorFlowers", CowBehaviorFlowers);
     r.Field("CowBehaviorCrap", CowBehaviorCrap);
+    r.Field("Drawing", Drawing);
+    r.Field("CrapBehaviorCow", CrapBehaviorCow);
     r.Field("Throne212Behavior", Throne212Behavior);
     r.Field("DeltaFixLocation", DeltaFixLocation);
     r.Field("AngryWithoutAnimations", AngryWithoutAnimations);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/artgen/ContainerPainter.h"
+#include "tools/artgen/DogPainter.h"
 #include "tools/artgen/DoorPainter.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/Motions.h"
@@ -391,7 +392,7 @@ void GlowingIdle(cairo_t* cr, const ItemLook& l, double pulse) {
 
 bool ItemPainter::Has(const std::string& drawing) {
     return drawing == kReadyMark || looks().count(drawing) || DoorPainter::Has(drawing) ||
-           ContainerPainter::Has(drawing);
+           ContainerPainter::Has(drawing) || DogPainter::Has(drawing);
 }
 
 bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
@@ -400,6 +401,7 @@ bool ItemPainter::HasLook(const std::string& drawing, const std::string& look) {
     if (look == "ready") return HasLook(drawing, "idle");
     if (DoorPainter::Has(drawing)) return DoorPainter::HasLook(look);
     if (ContainerPainter::Has(drawing)) return ContainerPainter::HasLook(drawing, look);
+    if (DogPainter::Has(drawing)) return DogPainter::HasLook(look);
     auto it = looks().find(drawing);
     return it != looks().end() && it->second.count(look);
 }
@@ -420,6 +422,10 @@ void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     }
     if (ContainerPainter::Has(l.drawing)) {
         ContainerPainter::Paint(cr, l);
+        return;
+    }
+    if (DogPainter::Has(l.drawing)) {
+        DogPainter::Paint(cr, l);
         return;
     }
     Draw d{cr, l, l.color("outline", "#2a1c16"), l.phase()};

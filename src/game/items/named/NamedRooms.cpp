@@ -17,11 +17,13 @@ void RegisterNamedRooms() {
     named::RegisterClosedMine1();
     named::RegisterCoal();
     named::RegisterCow();
+    named::RegisterCowCrap();
     named::RegisterDeckChair();
     named::RegisterDirtyCarpet();
     named::RegisterDog();
     named::RegisterDogBasket();
     named::RegisterDogFifi();
+    named::RegisterDove();
     named::RegisterElectricTrap();
     named::RegisterElectricTrapTatter();
     named::RegisterElephantBucket();
