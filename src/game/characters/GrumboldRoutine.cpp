@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
+#include "game/characters/Kid.h"
 #include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 #include "game/characters/PrankoCatch.h"
@@ -15,6 +16,7 @@
 #include "game/routine/RoutineActionHitPranko.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
+#include "game/routine/RoutineActionWaitInFear.h"
 #include "game/world/Door.h"
 #include "game/nav/Zone.h"
 
@@ -98,11 +100,28 @@ void Grumbold::HideInCurrentAction(Item* item) {
 }
 
 bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
-    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) return false;
-    ActionManager->RemoveActionByIndex(index);
-    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
+    return ActionManager && ActionManager->RemoveActionsAndStepBack(index);
+}
+
+int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
+    return ActionManager ? ActionManager->RetargetActions(which, to, hideFormer) : 0;
+}
+
+bool Grumbold::PlayKidUse(KidUse use) {
+    Kid* k = kid.get();
+    if (!k) return false;
+    k->PlayCastleUse(use);
     return true;
 }
+
+bool Grumbold::SetFearAnimation(AnimationState anim) {
+    RoutineActionWaitInFear* wait = WaitInFearAction.get();
+    if (!wait) return false;
+    wait->FearAnimation = anim;
+    return true;
+}
+
+Pawn* Grumbold::GetKid() const { return kid.get(); }
 
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/animation/AnimationRoutineLink.h"
+#include "game/animation/PawnAnimationRef.h"
 #include "game/core/Actor.h"
 
 namespace zdr {
@@ -47,6 +49,8 @@ public:
     float GrumboldPositionToDog = 0;
     int ContAux = -1;
     std::vector<engine::Ref<RoutineActionUse>> ActionsToAddInGame;
+    // Zorna's animations remembered by the rules that keep her in step.
+    PawnAnimationRef animationAux, animationWC, animationStandingLeft, animationStandingUP;
     bool animationWCFlag = false;
     bool animationStandingLeftFlag = false;
     bool animationStandingUPFlag = false;
@@ -90,6 +94,13 @@ public:
     void AddInGameActions(int index);
     void RemoveActionByIndex(int index);
     void RemoveActionByItem(Item* item);
+    // Removes `count` actions from `index` on and steps the active index back
+    // by one (never below 0); false (nothing changed) when the routine has
+    // fewer actions there.
+    bool RemoveActionsAndStepBack(int index, int count = 1);
+    // The actions whose item `which` picks use `to` from now on; with
+    // `hideFormer` each hides its former item during the use. The count changed.
+    int RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer);
     void GrumboldPrimedActions();
 
     // Routine action `index`, or none when the index is outside the list.
@@ -111,6 +122,10 @@ private:
     void ApplyStartRules();
     void ApplyKidRules();
     void ApplyZornaRules();
+    void ApplyZornaOwnRules();
+    // Zorna's waiting rule, run by every manager's update.
+    void LetZornaGoFromHerWait();
+    void ZornaInfiniteBehavior();
     void UpdateSameZoneAction();
     // An index outside the routine follows the loop rule; false when the routine is empty.
     bool KeepIndexInRoutine();
@@ -118,7 +133,6 @@ private:
     bool OwnerIsGrumbold() const;
     bool OwnerIsMother() const;
     bool OwnerIsZorna() const;
-    bool kidRulesReported_ = false;
 };
 
 }  // namespace zdr

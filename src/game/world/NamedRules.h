@@ -6,6 +6,7 @@
 
 #include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
+#include "game/core/PawnRole.h"
 
 namespace zdr {
 
@@ -20,6 +21,15 @@ using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
 // What an object must be for the rules of its name to apply; a scene that
 // gives the name to anything less is refused by the content check.
 enum class NamedCarrier { Item, TrickItem, SearchItem };
+
+// The kid's part when a routine starts the action of a named item: crying
+// (the rake), the remote (Zorna's mat), back to standing with the submarine
+// shown (the bridge rail), the beach mat's kid looping at rest.
+enum class KidRule { None, Crying, Remote, Submarine, BeachMat };
+
+// The two halves of the beach's shade rule: an item that depends on the
+// shade finds them by these answers.
+enum class ShadePart { None, SunShade, DeckChair };
 
 // Where Pranko's use check asks the rules of the item's name.
 enum class UseCheckPoint {
@@ -97,6 +107,18 @@ public:
     virtual bool ZornaFallsForTrick() const { return false; }
     // The pawn a trick affects plays the item at once.
     virtual bool AffectedPawnPlaysAtOnce() const { return true; }
+    // A trick item chooses `pawn`'s use sequence: before any rung, then at
+    // its own trick (past the linked and compound ones), a compound trick,
+    // and a plain use. The plain use is a decision (the rules played it: the
+    // use's result) or none (the item's plain use plays).
+    virtual void OnUseSequenceChoice(Item&, Pawn* /*pawn*/) {}
+    virtual void OnOwnTrickPlays(Item&, Pawn* /*pawn*/) {}
+    virtual void OnCompoundTrickPlayed(Item&, Pawn* /*pawn*/) {}
+    virtual std::optional<bool> OnPlainUse(Item&, Pawn* /*pawn*/) { return std::nullopt; }
+    virtual ShadePart Shade() const { return ShadePart::None; }
+    // Grumbold's actions on it move to the item another trick activates
+    // (that trick's `ActivateItemAfterUsingObject`).
+    virtual bool HandsActionsToActivatedItem() const { return false; }
     // A user's sequence reached its `index`-th element (1-based).
     virtual void OnUserSequenceStep(Item&, int /*index*/) {}
 
@@ -134,8 +156,8 @@ public:
     virtual bool ChecksFinalPositionsAfterUse() const { return false; }
     // When its action starts at `activeIndex`: whether his routine goes back to its start.
     virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
-    // The kid has a rule for it (unplayed where the level has no kid).
-    virtual bool HasKidRule() const { return false; }
+    // What the kid does when a routine reaches it.
+    virtual KidRule KidRuleAt() const { return KidRule::None; }
 
     // ---- repair. The "when tricked" rules see `Tricked` still set.
     // Before his interrupted action is set to repeat.
@@ -161,6 +183,14 @@ public:
 
     // ---- content: primed by hand rather than by a priming item.
     virtual bool PrimedByHand() const { return false; }
+    // Routine actions the rules drop by their fixed place: whose routine, the
+    // first index and how many (the content check asks that they exist).
+    struct RoutinePlace {
+        PawnRole owner;
+        int index;
+        int count;
+    };
+    virtual std::vector<RoutinePlace> FixedRoutinePlaces() const { return {}; }
 
     // The rules of an item without a name of its own: nothing changes.
     static NamedRules& None();
