@@ -145,6 +145,14 @@ TEST(TrickLadderNames, ThePigsKeysSetWithoutItsMilkOnlySurpriseHim) {
         pig.Tricked = c.pigTricked;
         EXPECT_EQ(pig.PlayAnimation(grumbold), c.plain);
         EXPECT_EQ(NamedScene::Playing(grumbold), c.plays);
+        if (c.plays == S::SurpriseNotFound && !c.pigTricked) {
+            // Only he is surprised: Zorna feeds it as ever.
+            auto* zorna = yard.world->zorna;
+            NamedScene::CanPlay(zorna, {S::FeedPig});
+            pig.ZornaUseAnimation = std::make_shared<std::vector<S>>(std::vector<S>{S::FeedPig});
+            EXPECT_TRUE(pig.PlayAnimation(zorna));
+            EXPECT_EQ(NamedScene::Playing(zorna), S::FeedPig);
+        }
     }
 }
 
