@@ -11,6 +11,7 @@
 namespace zdr {
 
 class ActionManager;
+class Kid;
 class Pranko;
 class RoutineActionGrab;
 class RoutineActionHitPranko;
@@ -43,6 +44,7 @@ public:
     engine::Ref<Item> GrumAlerter;  // the watching animal heard while standing
     float NoticeWhenNearTrickedDistance = 0.03f;
     engine::Ref<zdr::Pranko> Pranko;
+    engine::Ref<Kid> kid;  // the kid of the level, if any
     AnimationState PortalRunDownAnimation = AnimationState::Run_Down;
     AnimationState PortalRunUpAnimation = AnimationState::Run_Up;
     bool ShouldStartUrgentAction = false;
@@ -111,11 +113,14 @@ public:
     void StopHidingInCurrentAction() override;
     void HideInCurrentAction(Item* item) override;
     bool RemoveRoutineActionAndStepBack(int index) override;
+    bool SetToiletTarget(Item* target) override;
     int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) override;
     bool SetFearAnimation(AnimationState anim) override;
     bool PlayKidUse(KidUse use) override;
     bool ShowsCoins() const override { return ShowCoins; }
     void SetShowCoins() override { ShowCoins = true; }
+    // The kid, for the routine.
+    Pawn* GetKid() const override;
 
     // Actor / Pawn
     void Start() override;
@@ -198,6 +203,10 @@ private:
     // Step 3 of the anger: the meter and the animations to play.
     std::vector<AnimationState> AngerSequence(Item* item, zdr::TrickItem* trick, bool& freakOut);
     RoutineAction* ActiveRoutineAction() const;
+    // Zorna comes to hit him: the item she was at may show that.
+    void ShowAffectedLook(Pawn* affected);
+    // The end of his anger at a dog: he turns to the dirt it left in his zone.
+    void ChaseDirtAfterAnger(Item* activeItem);
     bool started_ = false;
 };
 

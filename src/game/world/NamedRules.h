@@ -22,6 +22,11 @@ using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
 // gives the name to anything less is refused by the content check.
 enum class NamedCarrier { Item, TrickItem, SearchItem };
 
+// The kid's part when a routine starts the action of a named item: crying
+// (the rake), the remote (Zorna's mat), back to standing with the submarine
+// shown (the bridge rail), the beach mat's kid looping at rest.
+enum class KidRule { None, Crying, Remote, Submarine, BeachMat };
+
 // The two halves of the beach's shade rule: an item that depends on the
 // shade finds them by these answers.
 enum class ShadePart { None, SunShade, DeckChair };
@@ -98,6 +103,9 @@ public:
     // ---- use-sequence choice.
     // His plain use sequence; none: the item's own.
     virtual std::optional<PawnSequence> GrumboldUseSequence(Item&) { return std::nullopt; }
+    // True: the user is surprised instead (the item's surprise sequence with
+    // its tricked look), a rule that comes after the compound and spoiled ones.
+    virtual bool SurprisesInsteadOfUse(Item&) { return false; }
     virtual bool MotherHasSecondUse() const { return false; }
     virtual bool ZornaFallsForTrick() const { return false; }
     // The pawn a trick affects plays the item at once.
@@ -130,8 +138,16 @@ public:
     virtual bool AlertsWhileUsed() const { return true; }
     virtual bool NoticedOnEnter() const { return true; }
     virtual bool UrgentAlarm() const { return false; }
-    // His anger reaction starts, before the item's angry look plays.
+    // His anger reaction starts: before the object hidden during his use
+    // shows again, then once it shows (before the item's angry look plays).
+    virtual void OnAngerStarts(Item&) {}
     virtual void OnGrumboldAngry(Item&) {}
+    // Whether his current action stops or restarts after the anger is chosen.
+    virtual void OnAngerOutcomeChosen(Item&) {}
+    // After his anger at it he turns to the dirt it left (`IsTheDirt`,
+    // tricked, in his zone).
+    virtual bool AngerEndsAtTheDirt() const { return false; }
+    virtual bool IsTheDirt() const { return false; }
     // After his anger, whether his routine moves on from its last action.
     virtual bool TakesNextActionAfterAnger(Item&) { return false; }
     // A linked item's anger that `trick` passes on at the end of his use.
@@ -151,8 +167,8 @@ public:
     virtual bool ChecksFinalPositionsAfterUse() const { return false; }
     // When its action starts at `activeIndex`: whether his routine goes back to its start.
     virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
-    // The kid has a rule for it (unplayed where the level has no kid).
-    virtual bool HasKidRule() const { return false; }
+    // What the kid does when a routine reaches it.
+    virtual KidRule KidRuleAt() const { return KidRule::None; }
 
     // ---- repair. The "when tricked" rules see `Tricked` still set.
     // Before his interrupted action is set to repeat.
