@@ -193,6 +193,7 @@ private:
     // Step 3 of the anger: the meter and the animations to play.
     std::vector<AnimationState> AngerSequence(Item* item, zdr::TrickItem* trick, bool& freakOut);
     RoutineAction* ActiveRoutineAction() const;
+    void EndScoldingRun(Item* item);
     bool started_ = false;
 };
 

@@ -14,6 +14,8 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionWaitInFear.h"
+#include "game/routine/RoutineActionSurpriseFar.h"
+#include "game/nav/Zone.h"
 
 namespace zdr {
 namespace {
@@ -276,7 +278,32 @@ bool Grumbold::OnAnimationSequenceEnded() {
         IsPlayingAngryAnimation = false;
         rush();
     }
+    EndScoldingRun(activeItem);
     return false;
+}
+
+// A run to an animal in his own room ends with him telling it off; the
+// manager's same-zone walk is over then, and the next one starts afresh.
+void Grumbold::EndScoldingRun(Item* item) {
+    zdr::ActionManager* manager = ActionManager.get();
+    if (!item || !manager || !manager->AngryAnimationStarted || !item->Named().UrgentRunWaitsAtDoor()) return;
+    const PawnSequence scold = item->GetSurpriseSequenceLeft();
+    if (!scold || scold->empty() || scold->front() != AnimationState::Angry) return;
+    manager->AngryAnimationStarted = false;
+    manager->SameZone = false;
+    manager->MovementToGoalDone = false;
+    // A trick he walks past unnoticed catches his eye once the animal is quiet.
+    const zdr::Zone* zone = Zone.get();
+    if (!zone || !SurpriseActionFar) return;
+    for (const engine::Ref<Item>& ref : zone->NoticeOnEnterItems) {
+        Item* seen = ref.get();
+        if (!seen || !seen->Tricked || seen->Named().NoticedOnEnter()) continue;
+        ContinueMovement();
+        AdvanceToUrgentMove = true;
+        SurpriseActionFar->Item = seen;
+        manager->StartUrgentAction(SurpriseActionFar.get(), nullptr);
+        return;
+    }
 }
 
 }  // namespace zdr
