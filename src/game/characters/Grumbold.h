@@ -111,6 +111,11 @@ public:
     void StopHidingInCurrentAction() override;
     void HideInCurrentAction(Item* item) override;
     bool RemoveRoutineActionAndStepBack(int index) override;
+    int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) override;
+    bool SetFearAnimation(AnimationState anim) override;
+    bool PlayKidUse(KidUse use) override;
+    bool ShowsCoins() const override { return ShowCoins; }
+    void SetShowCoins() override { ShowCoins = true; }
 
     // Actor / Pawn
     void Start() override;

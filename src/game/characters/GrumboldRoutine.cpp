@@ -15,6 +15,7 @@
 #include "game/routine/RoutineActionHitPranko.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionUseFixingItem.h"
+#include "game/routine/RoutineActionWaitInFear.h"
 #include "game/world/Door.h"
 #include "game/nav/Zone.h"
 
@@ -98,9 +99,20 @@ void Grumbold::HideInCurrentAction(Item* item) {
 }
 
 bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
-    if (!ActionManager || index < 0 || index >= static_cast<int>(ActionManager->Actions.size())) return false;
-    ActionManager->RemoveActionByIndex(index);
-    if (ActionManager->ActiveActionIndex > 0) --ActionManager->ActiveActionIndex;
+    return ActionManager && ActionManager->RemoveActionsAndStepBack(index);
+}
+
+int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
+    return ActionManager ? ActionManager->RetargetActions(which, to, hideFormer) : 0;
+}
+
+// No kid of his plays in our levels yet.
+bool Grumbold::PlayKidUse(KidUse) { return false; }
+
+bool Grumbold::SetFearAnimation(AnimationState anim) {
+    RoutineActionWaitInFear* wait = WaitInFearAction.get();
+    if (!wait) return false;
+    wait->FearAnimation = anim;
     return true;
 }
 

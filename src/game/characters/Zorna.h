@@ -1,5 +1,7 @@
 #pragma once
+#include "game/animation/AnimationInstance.h"
 #include "game/routine/RoutineCharacter.h"
+#include "game/world/IItemCompanion.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
@@ -8,12 +10,16 @@ class ActionManager;
 
 // Grumbold's companion in the second edition: her own routine; she never
 // catches Pranko.
-class Zorna : public Pawn, public RoutineCharacter {
+class Zorna : public Pawn, public RoutineCharacter, public IItemCompanion {
 public:
     engine::Ref<zdr::ActionManager> ActionManager;
     float DelayStart = 1.5f;
     float DelayToiletBehavior211 = 0;
     engine::Ref<Pawn> targetPawn;
+    // Her workout and the second one the routine keeps of it: entries of her
+    // controller's animations, looped or let go by the routine and the repairs.
+    PawnAnimationInstance* animationWorkoutZorna = nullptr;
+    PawnAnimationInstance* animationWorkoutZorna2 = nullptr;
 
     PawnRole Role() const override { return PawnRole::Zorna; }
 
@@ -25,6 +31,15 @@ public:
 
     // RoutineCharacter
     bool StartDelayedHitReaction(Pawn* target) override;
+
+    // IItemCompanion (ZornaItemCalls.cpp)
+    Item* RoutineItem(int index) const override;
+    bool RemoveRoutineActionsAndStepBack(int index, int count) override;
+    bool RestartRoutine() override;
+    bool SetHitSequence(const std::vector<AnimationState>& sequence) override;
+    bool SetHitSequenceStart(AnimationState first) override;
+    void SetToiletDelay(float seconds) override { DelayToiletBehavior211 = seconds; }
+    bool LoopSpareWorkout() override;
 
     void Start() override;
     void Update() override;

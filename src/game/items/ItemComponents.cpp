@@ -26,6 +26,7 @@ void RegisterItemComponents() {
         engine::ReferenceCheck::AddRule("locked item texts", &ItemContentCheck::LockedDescriptions);
         engine::ReferenceCheck::AddRule("trick items at rest", &ItemContentCheck::RestingLooks);
         engine::ReferenceCheck::AddRule("named objects", &ItemContentCheck::NamedObjects);
+        engine::ReferenceCheck::AddRule("shade items", &ItemContentCheck::ShadeItems);
         RegisterNamedRooms();
         PrankoUseRules::Install();
         return true;

@@ -88,6 +88,24 @@ void ItemContentCheck::NamedObjects(const engine::Scene& scene, std::vector<std:
     });
 }
 
+void ItemContentCheck::ShadeItems(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const auto tricks = scene.FindObjectsOfType<TrickItem>(true);
+    bool shade = false, chair = false;
+    for (const TrickItem* t : tricks) {
+        shade = shade || t->Named().Shade() == ShadePart::SunShade;
+        chair = chair || t->Named().Shade() == ShadePart::DeckChair;
+    }
+    for (const TrickItem* t : tricks) {
+        if (!t->DependsOnWhenShadeTricked) continue;
+        if (!t->DependsOn)
+            problems.push_back(Where(scene, *t, "DependsOn") +
+                               "the item follows the sun shade but depends on nothing; the shade never changes its use");
+        if (!shade || !chair)
+            problems.push_back(Where(scene, *t, "DependsOnWhenShadeTricked") + "the level has no trick item named \"" +
+                               (shade ? "Shezlong" : "SunShade") + "\"; the shade never changes its use");
+    }
+}
+
 void ItemContentCheck::LockedDescriptions(const engine::Scene& scene, std::vector<std::string>& problems) {
     for (const Item* item : scene.FindObjectsOfType<Item>(true))
         if (item->Locked && item->DescriptionString.empty())

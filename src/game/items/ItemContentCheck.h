@@ -26,6 +26,9 @@ public:
     // An object whose name has rules of its own is of a kind that can carry
     // them (an item, a trick item, a search item).
     static void NamedObjects(const engine::Scene& scene, std::vector<std::string>& problems);
+    // An item that follows the sun shade has what it depends on, and the
+    // level has the shade and the deck chair.
+    static void ShadeItems(const engine::Scene& scene, std::vector<std::string>& problems);
 };
 
 }  // namespace zdr

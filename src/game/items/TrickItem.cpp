@@ -291,6 +291,8 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("PigKeys", PigKeys);
     r.Field("FixAll", FixAll);
     r.Field("TakeOffIronPrimed", TakeOffIronPrimed);
+    r.Field("DependsOnWhenShadeTricked", DependsOnWhenShadeTricked);
+    r.Field("Kid", Kid);
     r.Field("AnimateAfterUse", AnimateAfterUse);
     r.Field("DontPlayIdleOnStart", DontPlayIdleOnStart);
     r.Field("ForceFuckedUpAnimWhenTricked", ForceFuckedUpAnimWhenTricked);

@@ -101,6 +101,14 @@ public:
     engine::Ref<Item> PigKeys;
     bool FixAll = false;
     bool TakeOffIronPrimed = false;
+    // The beach: an item whose use follows the sun shade and the deck chair
+    // (found by their rules each use), and the kid's sand sculpture.
+    bool DependsOnWhenShadeTricked = false;
+    engine::Ref<TrickItem> SunShade;
+    engine::Ref<TrickItem> Shezlong;
+    engine::Ref<TrickItem> Kid;
+    // Grumbold fell for the linked harpoon on a plain use of this item.
+    bool harpoonAux = false;
 
     TrickItem();
 
@@ -166,14 +174,22 @@ public:
     void LoadLocalizationData() override;
     void Reflect(engine::Reflector& r) override;
 
-protected:
     // The pawn's sequence, ending with this item's sequence-completed rule.
     void PlayWithCallback(Pawn* pawn, const PawnSequence& sequence);
     // The tricked look of the item while `pawn` falls for it.
     void PlayTrickedAnimation(Pawn* pawn);
+
+protected:
     // The second edition's companion item plays along.
     void PlayCompanion();
     bool CompoundDone() const { return Compound && CompoundTricked; }
+
+private:
+    // The sun shade and deck chair of the scene, by their rules.
+    void ActivateAfterUsingObject();
+    void FindShade();
+    bool ShadeRuleApplies() const;
+    bool PlayUnderTheShade(Pawn* pawn);
 
 };
 

@@ -1,7 +1,9 @@
 // A trick item in use: Pranko prepares it, a pawn falls for it (the
 // sequence ladder), and the trick is counted once.
+#include <optional>
 #include <utility>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/animation/AnimationRoutineLink.h"
 #include "game/animation/ItemAnimationController.h"
@@ -106,6 +108,7 @@ void TrickItem::OnUseAnimationCompleted() {
                 trick->ReturnToIdleAnimation();
             }
         }
+        ActivateAfterUsingObject();
         if (Item* other = SetTrickedOnItem.get()) other->Tricked = true;
     }
 
@@ -117,6 +120,26 @@ void TrickItem::OnUseAnimationCompleted() {
         PlayItemSequence(IdleTrickedSequence);
     else
         PlayItemAnimation(IdleTricked);
+}
+
+// The trick brings another item: Grumbold's actions on the items whose rules
+// hand over go there, hiding their former item, and it comes after its delay
+// (the linked trick leaving as it comes) or at once.
+void TrickItem::ActivateAfterUsingObject() {
+    Item* next = ActivateItemAfterUsingObject.get();
+    if (!next) return;
+    IGameInfo* game = IGameInfo::Current();
+    if (IItemNeighbour* grumbold = IItemNeighbour::Of(game ? game->GetGrumbold() : nullptr))
+        grumbold->RetargetRoutine([](const Item& i) { return i.Named().HandsActionsToActivatedItem(); }, next, true);
+    if (DelayActivateItemAfterUsingObject <= 0) {
+        next->gameObject().SetActive(true);
+        return;
+    }
+    engine::Ref<Item> comes(next);
+    Invoke("ActivateItemAfterUsingObject", DelayActivateItemAfterUsingObject, [this, comes] {
+        if (Item* linked = LinkedItemTrick.get()) linked->gameObject().SetActive(false);
+        if (Item* item = comes.get()) item->gameObject().SetActive(true);
+    });
 }
 
 // ---- a pawn falls for it ---------------------------------------------------
@@ -216,16 +239,37 @@ void TrickItem::PlayUseAnimation(std::function<bool()> onEnd) {
     PlayItemAnimation(UseNormal);
 }
 
+void TrickItem::FindShade() {
+    SunShade = Shezlong = nullptr;
+    gameObject().scene().ForEachObject([this](engine::GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        auto* t = g.GetComponent<TrickItem>();
+        if (!t) return;
+        const ShadePart part = t->Named().Shade();
+        if (part == ShadePart::SunShade && !SunShade) SunShade = t;
+        if (part == ShadePart::DeckChair && !Shezlong) Shezlong = t;
+    });
+}
+
+bool TrickItem::ShadeRuleApplies() const {
+    return DependsOnWhenShadeTricked && DependsOn && SunShade && Shezlong && SunShade->IsTricked() &&
+           !Shezlong->IsTricked();
+}
+
 bool TrickItem::PlayAnimation(Pawn* pawn) {
     const PawnRole role = pawn ? pawn->Role() : PawnRole::Other;
+    NamedRules& named = Named();
+    if (role == PawnRole::Grumbold) named.OnUseSequenceChoice(*this, pawn);
     if (PawnToAffectWhenTricked && UseMotherTrickedAnimation && role == PawnRole::Mother)
         PlaySequenceOn(pawn, GetMotherGrumboldAngryAnimation());
+    if (DependsOnWhenShadeTricked) FindShade();
+    const bool shade = ShadeRuleApplies();
 
     const bool tricked = IsTricked();
     const Item* linked = LinkedItemTrick.get();
     // Two tricks prepared together play as one.
     if (linked && linked->IsTricked() && tricked && HasElements(GrumboldUseTrickedLinkedAnimation)) {
-        Named().OnLinkedTrickPlayed(*this);
+        named.OnLinkedTrickPlayed(*this);
         // With the dog's basket set, the linked fall ends in the empty pool.
         if (DogBasketBehavior210 && DogBasketBehavior210->Primed)
             GrumboldUseTrickedLinkedAnimation = std::make_shared<std::vector<AnimationState>>(std::vector<AnimationState>{
@@ -253,6 +297,7 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCustomTricked : GrumboldCustomTricked);
         PlayTrickedAnimation(pawn);
     } else if (CompoundDone() && tricked) {
+        named.OnCompoundTrickPlayed(*this, pawn);
         PlayWithCallback(pawn, role == PawnRole::Zorna ? ZornaCompoundUseTricked : GrumboldCompoundUseTricked);
         PlayTrickedAnimation(pawn);
     } else if (FuckedUp && ShouldPlayGrumboldFuckedUpAnim) {
@@ -261,19 +306,24 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         result = true;
     } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
         // Its own trick; a fired dependency is the next rung.
+        named.OnOwnTrickPlays(*this, pawn);
         PlayWithCallback(pawn, GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
         PlayCompanion();
-    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked)) {
+    } else if (dependsFired && (!UseDependsOnWhenTricked || Tricked) && !shade) {
         PlayWithCallback(pawn, DependsOn->GetUseTrickedAnimation(pawn));
         PlayTrickedAnimation(pawn);
-    } else if (UseDependsOnWhenTricked && Tricked && depends) {
+    } else if (UseDependsOnWhenTricked && Tricked && depends && !shade) {
         PlayWithCallback(pawn, depends->GetUseAnimation(pawn));
         PlayTrickedAnimation(pawn);
+    } else if (shade) {
+        result = PlayUnderTheShade(pawn);
     } else if (FuckedUp) {
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
         PlayItemAnimation(UseFuckedUp);
         result = true;
+    } else if (std::optional<bool> decided = named.OnPlainUse(*this, pawn)) {
+        result = *decided;
     } else {
         PlayCompanion();
         PlaySequenceOn(pawn, GetUseAnimation(pawn));
@@ -288,6 +338,20 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
                            tricked ? GrumboldUseTrickedZornaAnimationSequence : GrumboldUseZornaAnimationSequence);
     }
     return result;
+}
+
+// Under a set shade with the deck chair still plain, the item plays what it
+// depends on: plainly, or that item's trick, which then counts as fallen for.
+bool TrickItem::PlayUnderTheShade(Pawn* pawn) {
+    Item* depends = DependsOn.get();
+    if (!depends->IsTricked()) {
+        PlaySequenceOn(pawn, depends->GetUseAnimation(pawn));
+        return true;
+    }
+    PlayWithCallback(pawn, depends->GetUseTrickedAnimation(pawn));
+    PlayTrickedAnimation(pawn);
+    depends->GotTricked = true;
+    return false;
 }
 
 bool TrickItem::PlayZornaAnimation(Pawn* zorna) {

@@ -286,6 +286,29 @@ void ActionManager::RemoveActionByIndex(int index) {
     Actions.erase(Actions.begin() + index);
 }
 
+bool ActionManager::RemoveActionsAndStepBack(int index, int count) {
+    if (index < 0 || count < 1 || index + count > static_cast<int>(Actions.size())) return false;
+    for (int i = 0; i < count; ++i) RemoveActionByIndex(index);
+    if (ActiveActionIndex > 0) --ActiveActionIndex;
+    return true;
+}
+
+int ActionManager::RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
+    if (!to) return 0;
+    int changed = 0;
+    for (const auto& action : Actions) {
+        Item* former = action ? action->Item.get() : nullptr;
+        if (!former || former == to || !which(*former)) continue;
+        action->Item = to;
+        if (hideFormer) {
+            action->HideObjectDuringUse = true;
+            action->ObjectToHideDuringUse = former;
+        }
+        ++changed;
+    }
+    return changed;
+}
+
 void ActionManager::RemoveActionByItem(Item* item) {
     if (!item) return;
     item->Named().OnActionRemoved(*item);

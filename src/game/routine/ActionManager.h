@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -90,6 +91,13 @@ public:
     void AddInGameActions(int index);
     void RemoveActionByIndex(int index);
     void RemoveActionByItem(Item* item);
+    // Removes `count` actions from `index` on and steps the active index back
+    // by one (never below 0); false (nothing changed) when the routine has
+    // fewer actions there.
+    bool RemoveActionsAndStepBack(int index, int count = 1);
+    // The actions whose item `which` picks use `to` from now on; with
+    // `hideFormer` each hides its former item during the use. The count changed.
+    int RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer);
     void GrumboldPrimedActions();
 
     // Routine action `index`, or none when the index is outside the list.

@@ -22,6 +22,7 @@ namespace zdr {
 void RegisterRoutineComponents() {
     static const bool once = [] {
         engine::ReferenceCheck::AddRule("routines", &RoutineContentCheck::Routines);
+        engine::ReferenceCheck::AddRule("named routine places", &RoutineContentCheck::NamedPlaces);
         return true;
     }();
     (void)once;

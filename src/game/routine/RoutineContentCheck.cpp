@@ -42,7 +42,48 @@ std::set<const zdr::Zone*> Reachable(const engine::Scene& scene, const zdr::Zone
     return seen;
 }
 
+std::vector<RoutineActionUse*> ActionsOf(const ActionManager& manager) {
+    std::vector<RoutineActionUse*> actions;
+    for (const auto& a : manager.Actions)
+        if (a) actions.push_back(a.get());
+    if (actions.empty() && manager.Routine) actions = manager.Routine->GetComponents<RoutineActionUse>();
+    return actions;
+}
+
+const char* OwnerName(PawnRole role) {
+    switch (role) {
+        case PawnRole::Grumbold: return "Grumbold";
+        case PawnRole::Zorna: return "Zorna";
+        case PawnRole::Mother: return "Mother";
+        default: return "the character";
+    }
+}
+
 }  // namespace
+
+void RoutineContentCheck::NamedPlaces(const engine::Scene& scene, std::vector<std::string>& problems) {
+    const auto managers = scene.FindObjectsOfType<ActionManager>(true);
+    for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
+        for (const NamedRules::RoutinePlace& place : item->Named().FixedRoutinePlaces()) {
+            for (const ActionManager* manager : managers) {
+                const Pawn* owner = manager->Owner.get();
+                if (!owner || owner->Role() != place.owner) continue;
+                const int n = static_cast<int>(ActionsOf(*manager).size());
+                if (place.index + place.count <= n) continue;
+                std::string file = item->sourceFile().empty() ? FileOf(scene) : item->sourceFile();
+                if (item->sourceLine() > 0) file += ":" + std::to_string(item->sourceLine());
+                const std::string which = place.count == 1 ? "action " + std::to_string(place.index)
+                                                           : std::to_string(place.count) + " actions from " +
+                                                                 std::to_string(place.index) + " on";
+                problems.push_back(file + ": " + item->gameObject().path() + ": " + item->typeName() +
+                                   ".name: the rules named \"" + item->gameObject().name() + "\" drop " +
+                                   OwnerName(place.owner) + "'s routine " + which + ", but " +
+                                   manager->gameObject().path() + " has " + std::to_string(n) +
+                                   (n == 1 ? " action" : " actions"));
+            }
+        }
+    }
+}
 
 void RoutineContentCheck::Routines(const engine::Scene& scene, std::vector<std::string>& problems) {
     const std::string file = FileOf(scene);
@@ -53,11 +94,7 @@ void RoutineContentCheck::Routines(const engine::Scene& scene, std::vector<std::
             problems.push_back(where + ": Owner is not set; the routine has nobody to run it");
             continue;
         }
-        std::vector<RoutineActionUse*> actions;
-        for (const auto& a : manager->Actions)
-            if (a) actions.push_back(a.get());
-        if (actions.empty() && manager->Routine)
-            actions = manager->Routine->GetComponents<RoutineActionUse>();
+        const std::vector<RoutineActionUse*> actions = ActionsOf(*manager);
         if (actions.empty()) continue;  // a character that only stands is allowed
         const auto reachable = owner->Zone ? Reachable(scene, owner->Zone.get()) : std::set<const zdr::Zone*>{};
         int startable = 0;

@@ -15,6 +15,9 @@ public:
     // in a zone, or a pawn), and the owner can walk there from where he
     // starts; a routine whose actions can never start is reported.
     static void Routines(const engine::Scene& scene, std::vector<std::string>& problems);
+    // The routine actions that the rules of an item's name drop by their
+    // fixed place exist in the routine of that character, when the level has one.
+    static void NamedPlaces(const engine::Scene& scene, std::vector<std::string>& problems);
 };
 
 }  // namespace zdr

@@ -1,9 +1,15 @@
 #pragma once
+#include <functional>
+
+#include "game/animation/AnimationState.h"
 
 namespace zdr {
 
 class Item;
 class Pawn;
+
+// Which of its sequences the kid plays along with Grumbold's use of its item.
+enum class KidUse { Normal, Tricked, LinkedTrick };
 
 // What the item rules need of Grumbold: his reactions to alarms and tricks
 // and his fixing tool. Grumbold implements it.
@@ -32,6 +38,18 @@ public:
     // Removes his routine action `index` and steps his active index back by
     // one; false (nothing changed) when he has no routine or no such action.
     virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
+    // His routine actions whose item `which` picks now use `to`; with
+    // `hideFormer` each hides its former item while he uses `to`. The
+    // number of actions changed.
+    virtual int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) = 0;
+    // What he plays while another character comes to hit him; false (nothing
+    // changed) when he has no such wait.
+    virtual bool SetFearAnimation(AnimationState anim) = 0;
+    // His kid plays along with his use; false (nothing played) without a kid.
+    virtual bool PlayKidUse(KidUse use) = 0;
+    // The level's coins show over his reactions.
+    virtual bool ShowsCoins() const = 0;
+    virtual void SetShowCoins() = 0;
 
 protected:
     ~IItemNeighbour() = default;

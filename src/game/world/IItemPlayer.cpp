@@ -1,6 +1,7 @@
 #include "game/world/IItemPlayer.h"
 
 #include "game/world/Pawn.h"
+#include "game/world/IItemCompanion.h"
 #include "game/world/IItemNeighbour.h"
 
 namespace zdr {
@@ -8,5 +9,6 @@ namespace zdr {
 IItemPlayer* IItemPlayer::Of(Pawn* pawn) { return dynamic_cast<IItemPlayer*>(pawn); }
 const IItemPlayer* IItemPlayer::Of(const Pawn* pawn) { return dynamic_cast<const IItemPlayer*>(pawn); }
 IItemNeighbour* IItemNeighbour::Of(Pawn* pawn) { return dynamic_cast<IItemNeighbour*>(pawn); }
+IItemCompanion* IItemCompanion::Of(Pawn* pawn) { return dynamic_cast<IItemCompanion*>(pawn); }
 
 }  // namespace zdr

@@ -316,6 +316,14 @@ public:
     engine::Ref<Item> CrapBehaviorCow;
     // The temple's two thrones take turns: one may be set while the other waits.
     bool Throne212Behavior = false;
+    // The captain's cabin: the door's trick opens the two doors behind it and
+    // sends Grumbold to `ExtraItem` instead; the controls' trick brings
+    // `ActivateItemAfterUsingObject` after its delay (seconds) and sends him there.
+    engine::Ref<Item> ExtraItem;
+    engine::Ref<Item> CaptainDoor214;
+    engine::Ref<Item> SecondCaptainDoor214;
+    engine::Ref<Item> ActivateItemAfterUsingObject;
+    float DelayActivateItemAfterUsingObject = 0;
     engine::Vector3 DeltaFixLocation;
     bool AngryWithoutAnimations = false;
     engine::Ref<Item> PawnToAffectOnlyWhenLinked;

@@ -77,6 +77,11 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("Drawing", Drawing);
     r.Field("CrapBehaviorCow", CrapBehaviorCow);
     r.Field("Throne212Behavior", Throne212Behavior);
+    r.Field("ExtraItem", ExtraItem);
+    r.Field("CaptainDoor214", CaptainDoor214);
+    r.Field("SecondCaptainDoor214", SecondCaptainDoor214);
+    r.Field("ActivateItemAfterUsingObject", ActivateItemAfterUsingObject);
+    r.Field("DelayActivateItemAfterUsingObject", DelayActivateItemAfterUsingObject);
     r.Field("DeltaFixLocation", DeltaFixLocation);
     r.Field("AngryWithoutAnimations", AngryWithoutAnimations);
     r.Field("PawnToAffectOnlyWhenLinked", PawnToAffectOnlyWhenLinked);

@@ -6,6 +6,7 @@
 
 #include "game/animation/AnimationState.h"
 #include "game/animation/ItemAnimationState.h"
+#include "game/core/PawnRole.h"
 
 namespace zdr {
 
@@ -20,6 +21,10 @@ using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
 // What an object must be for the rules of its name to apply; a scene that
 // gives the name to anything less is refused by the content check.
 enum class NamedCarrier { Item, TrickItem, SearchItem };
+
+// The two halves of the beach's shade rule: an item that depends on the
+// shade finds them by these answers.
+enum class ShadePart { None, SunShade, DeckChair };
 
 // Where Pranko's use check asks the rules of the item's name.
 enum class UseCheckPoint {
@@ -97,6 +102,18 @@ public:
     virtual bool ZornaFallsForTrick() const { return false; }
     // The pawn a trick affects plays the item at once.
     virtual bool AffectedPawnPlaysAtOnce() const { return true; }
+    // A trick item chooses `pawn`'s use sequence: before any rung, then at
+    // its own trick (past the linked and compound ones), a compound trick,
+    // and a plain use. The plain use is a decision (the rules played it: the
+    // use's result) or none (the item's plain use plays).
+    virtual void OnUseSequenceChoice(Item&, Pawn* /*pawn*/) {}
+    virtual void OnOwnTrickPlays(Item&, Pawn* /*pawn*/) {}
+    virtual void OnCompoundTrickPlayed(Item&, Pawn* /*pawn*/) {}
+    virtual std::optional<bool> OnPlainUse(Item&, Pawn* /*pawn*/) { return std::nullopt; }
+    virtual ShadePart Shade() const { return ShadePart::None; }
+    // Grumbold's actions on it move to the item another trick activates
+    // (that trick's `ActivateItemAfterUsingObject`).
+    virtual bool HandsActionsToActivatedItem() const { return false; }
     // A user's sequence reached its `index`-th element (1-based).
     virtual void OnUserSequenceStep(Item&, int /*index*/) {}
 
@@ -161,6 +178,14 @@ public:
 
     // ---- content: primed by hand rather than by a priming item.
     virtual bool PrimedByHand() const { return false; }
+    // Routine actions the rules drop by their fixed place: whose routine, the
+    // first index and how many (the content check asks that they exist).
+    struct RoutinePlace {
+        PawnRole owner;
+        int index;
+        int count;
+    };
+    virtual std::vector<RoutinePlace> FixedRoutinePlaces() const { return {}; }
 
     // The rules of an item without a name of its own: nothing changes.
     static NamedRules& None();

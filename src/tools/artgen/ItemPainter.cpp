@@ -24,6 +24,7 @@ const std::map<std::string, std::set<std::string>>& looks() {
         {"flowerpot", {"idle", "wilt", "stink"}},
         {"armchair", {"idle", "idle_tricked", "primed", "use", "use_tricked"}},
         {"bucket", {"idle", "idle_tricked", "use_tricked"}},
+        {"piano", {"idle", "idle_tricked", "use", "use_tricked"}},
     };
     return t;
 }
@@ -201,6 +202,77 @@ struct Draw {
     }
 
     // --- armchair: 104 wide ---
+    // --- upright piano: 150 wide, 130 tall, keyboard at 74 ---
+    void piano() {
+        Rgb wood = l.color("wood", "#4a2c20"), keys = l.color("keys", "#fbf8ee"), brass = l.color("brass", "#d9a441");
+        const double w = 150, x0 = -w / 2;
+        const bool tricked = l.look == "idle_tricked" || l.look == "use_tricked";
+        // Legs, the case, the lid over the keys, the music rest.
+        Ink::Color(cr, ink);
+        for (double x : {x0 + 8, x0 + w - 16}) Ink::RoundRect(cr, x, -10, 8, 10, 2);
+        cairo_fill(cr);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x0, -130, w, 122, 6); }, wood, 3, ink, 2.6);
+        Ink::Color(cr, wood.lighter(0.12));
+        Ink::RoundRect(cr, x0 + 12, -118, w - 24, 34, 4);
+        cairo_fill(cr);
+        Ink::Color(cr, wood.darker(0.2));
+        line(1.6);
+        for (double x : {x0 + 40, x0 + w / 2, x0 + w - 40}) {
+            cairo_move_to(cr, x, -116);
+            cairo_line_to(cr, x, -86);
+        }
+        cairo_stroke(cr);
+        // A sheet of music on the rest.
+        Ink::Outlined(cr, [&](cairo_t* k) { Ink::RoundRect(k, -22, -112, 44, 26, 1); }, keys, ink, 1.4);
+        Ink::Color(cr, ink);
+        line(0.8);
+        for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, -18, -106 + i * 5);
+            cairo_line_to(cr, 18, -106 + i * 5);
+        }
+        cairo_stroke(cr);
+        for (auto [x, y] : {std::pair{-12.0, -104.0}, {-3.0, -99.0}, {8.0, -101.0}})
+            Ink::Circle(cr, x, y, 1.6), cairo_fill(cr);
+        // The keyboard, keys dipping in turn while he plays.
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, x0 - 6, -78, w + 12, 10, 3); }, wood.darker(0.1), 1.5, ink, 2.2);
+        Ink::Outlined(cr, [&](cairo_t* k) { cairo_rectangle(k, x0 + 2, -70, w - 4, 14); }, keys, ink, 1.6);
+        const int white = 21;
+        const double kw = (w - 4) / white;
+        const bool playing = l.look == "use" || l.look == "use_tricked";
+        for (int i = 0; i < white; ++i) {
+            const double x = x0 + 2 + i * kw;
+            if (playing && static_cast<int>(t * 24 + i * 7) % 5 == 0) {
+                Ink::Color(cr, keys.darker(0.25));
+                cairo_rectangle(cr, x + 0.5, -70, kw - 1, 14);
+                cairo_fill(cr);
+            }
+            Ink::Color(cr, ink);
+            line(0.9);
+            cairo_move_to(cr, x, -70);
+            cairo_line_to(cr, x, -56);
+            cairo_stroke(cr);
+            if (i % 7 != 2 && i % 7 != 6) {
+                cairo_rectangle(cr, x + kw * 0.62, -70, kw * 0.7, 8);
+                cairo_fill(cr);
+            }
+        }
+        // Brass pedals and hinges.
+        for (double x : {-10.0, 6.0}) {
+            Ink::Outlined(cr, [&](cairo_t* k) { Ink::RoundRect(k, x, -16, 8, 4, 1.5); }, brass, ink, 1.2);
+        }
+        if (tricked) {
+            // Glue runs over the keys and drips off the front.
+            Rgb glue = Rgb{0.96, 0.93, 0.72};
+            double drip = l.look == "use_tricked" ? Ease(t) * 10 : 4 * (0.5 + 0.5 * std::sin(t * 2 * M_PI));
+            for (double x : {-40.0, -8.0, 26.0}) {
+                Ink::Outlined(cr, [&](cairo_t* k) {
+                    Ink::Ellipse(k, x, -66, 12, 4);
+                    Ink::RoundRect(k, x - 3, -66, 6, 12 + drip, 3);
+                }, glue, ink, 1.2);
+            }
+        }
+    }
+
     void armchair() {
         Rgb cloth = l.color("cloth", "#7b3f8c"), cushion = l.color("cushion", "#9a58ab"), wood = l.color("wood", "#6b4528");
         bool trickedUse = l.look == "use_tricked";
@@ -434,6 +506,7 @@ void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     else if (l.drawing == "flowerpot") d.flowerpot();
     else if (l.drawing == "armchair") d.armchair();
     else if (l.drawing == "bucket") d.bucket();
+    else if (l.drawing == "piano") d.piano();
     cairo_restore(cr);
 }
 

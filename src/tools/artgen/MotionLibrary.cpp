@@ -18,6 +18,8 @@ const std::map<std::string, Fn>& table() {
         {"fear", motions::Fear},         {"fear_loop", motions::FearLoop},  {"win", motions::Win},
         {"lose", motions::Lose},         {"angry_easy", motions::AngryEasy}, {"angry_hard", motions::AngryHard},
         {"hit", motions::Hit},           {"hide_in", motions::HideIn},      {"hide_out", motions::HideOut},
+        {"piano", motions::Piano},       {"phone", motions::Phone},         {"kick", motions::Kick},
+        {"sniff", motions::Sniff},
     };
     return t;
 }

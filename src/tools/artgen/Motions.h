@@ -37,4 +37,9 @@ Pose Hit(const MotionContext& c);
 Pose HideIn(const MotionContext& c);
 Pose HideOut(const MotionContext& c);
 
+Pose Piano(const MotionContext& c);
+Pose Phone(const MotionContext& c);
+Pose Kick(const MotionContext& c);
+Pose Sniff(const MotionContext& c);
+
 }  // namespace artgen::motions

@@ -288,6 +288,104 @@ void object(cairo_t* cr, const std::string& d) {
             cairo_line_to(cr, x + 2, y);
         }
         cairo_stroke(cr);
+    } else if (d == "mobile") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -11, -22, 22, 44, 5); }, hex("#3a3f4a"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#8fd3f4"));
+        Ink::RoundRect(cr, -8, -17, 16, 26, 2);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, 15, 3); }, hex("#c9ccd2"), kInk, 1.2);
+        // Signal arcs: it is making a call.
+        Ink::Color(cr, hex("#f29a2e"));
+        cairo_set_line_width(cr, 2.4);
+        for (double r : {6.0, 11.0}) {
+            cairo_new_path(cr);
+            cairo_arc(cr, 12, -20, r, -M_PI * 0.45, M_PI * 0.05);
+            cairo_stroke(cr);
+        }
+    } else if (d == "shavingfoam") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -10, -14, 20, 36, 5); }, hex("#e0472f"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#fbfbf5"));
+        cairo_rectangle(cr, -9, -2, 18, 8);
+        cairo_fill(cr);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -5, -20, 10, 7, 2); }, hex("#c9ccd2"), 1, kInk, 1.8);
+        for (auto [x, y, r] : {std::tuple{8.0, -22.0, 5.0}, {14.0, -17.0, 4.0}, {16.0, -25.0, 3.5}}) {
+            Ink::Outlined(cr, [x = x, y = y, r = r](cairo_t* k) { Ink::Circle(k, x, y, r); }, hex("#ffffff"), kInk, 1.2);
+        }
+    } else if (d == "bowling") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Circle(k, 0, 2, 20); }, hex("#2d3a8c"), 3, kInk, 2.2);
+        Ink::Color(cr, hex("#11183d"));
+        for (auto [x, y] : {std::pair{-6.0, -6.0}, {2.0, -9.0}, {-2.0, 0.0}}) {
+            Ink::Circle(cr, x, y, 2.8);
+            cairo_fill(cr);
+        }
+        Ink::Color(cr, Rgb{1, 1, 1}, 0.6);
+        Ink::Circle(cr, 9, -7, 3);
+        cairo_fill(cr);
+    } else if (d == "cheese") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -22, 14);
+            cairo_line_to(k, 22, 14);
+            cairo_line_to(k, 22, -2);
+            cairo_line_to(k, -22, -12);
+            cairo_close_path(k);
+        }, hex("#f4c542"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#c99a22"));
+        for (auto [x, y, r] : {std::tuple{-8.0, 4.0, 3.5}, {8.0, 8.0, 2.5}, {12.0, 1.0, 2.0}}) {
+            Ink::Circle(cr, x, y, r);
+            cairo_fill(cr);
+        }
+        // It smells: three wavy lines rising.
+        Ink::Color(cr, hex("#7a9a3a"));
+        cairo_set_line_width(cr, 2);
+        for (double x : {-10.0, 0.0, 10.0}) {
+            cairo_move_to(cr, x, -12);
+            cairo_curve_to(cr, x + 5, -16, x - 5, -20, x, -25);
+            cairo_stroke(cr);
+        }
+    } else if (d == "scissors") {
+        Ink::Color(cr, kInk);
+        Ink::Limb(cr, {{-4, 4}, {20, -18}}, 5, hex("#c7ccd2"), kInk, 1.4);
+        Ink::Limb(cr, {{4, 4}, {-20, -18}}, 5, hex("#c7ccd2"), kInk, 1.4);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            Ink::Circle(k, -10, 14, 8);
+            Ink::Circle(k, -10, 14, 4);
+        }, hex("#e04848"), 1.2, kInk, 2);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            Ink::Circle(k, 10, 14, 8);
+            Ink::Circle(k, 10, 14, 4);
+        }, hex("#e04848"), 1.2, kInk, 2);
+    } else if (d == "piano") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -22, 52, 38, 4); }, hex("#3b2a22"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#fbfbf5"));
+        cairo_rectangle(cr, -24, 2, 48, 10);
+        cairo_fill(cr);
+        Ink::Color(cr, kInk);
+        for (int i = 0; i < 7; ++i) {
+            cairo_rectangle(cr, -21 + i * 7, 2, 3, 6);
+        }
+        cairo_fill(cr);
+        Ink::Limb(cr, {{-22, 16}, {-22, 24}}, 4, hex("#3b2a22"), kInk, 1.2);
+        Ink::Limb(cr, {{22, 16}, {22, 24}}, 4, hex("#3b2a22"), kInk, 1.2);
+    } else if (d == "phone") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -20, -2, 40, 22, 6); }, hex("#d8342c"), 2, kInk, 2.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, 9, 7); }, hex("#fbfbf5"), kInk, 1.4);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -24, -8);
+            cairo_curve_to(k, -10, -18, 10, -18, 24, -8);
+            cairo_line_to(k, 18, -2);
+            cairo_curve_to(k, 8, -8, -8, -8, -18, -2);
+            cairo_close_path(k);
+        }, hex("#d8342c"), 1.5, kInk, 2);
+    } else if (d == "football") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Circle(k, 0, 0, 20); }, hex("#fbfbf5"), 2, kInk, 2.2);
+        Ink::Color(cr, kInk);
+        Ink::Star(cr, 0, 0, 8, 6, 5, 0);
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+            Ink::Circle(cr, 16 * std::cos(a), 16 * std::sin(a), 3.5);
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -384,11 +482,13 @@ void cloud(cairo_t* cr) {
 }  // namespace
 
 bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
-    static const std::set<std::string> objects = {"key",  "egg",    "glue",         "marbles",    "soap",
-                                                  "pins", "banana", "cactus",       "bottle_empty", "bottle_full"};
+    static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
+                                                  "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
+                                                  "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
-    static const std::set<std::string> things = {"lamp", "radio", "sink", "letterbox", "boiler", "sunbed", "deckchair"};
+    static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
+                                                 "sunbed",  "deckchair", "piano", "phone",     "football"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;

@@ -4,6 +4,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,9 @@ IItemNeighbour* Grumbold() {
 class Hatch : public NamedRules {
 public:
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
+    std::vector<RoutinePlace> FixedRoutinePlaces() const override {
+        return {{PawnRole::Grumbold, kVisitAfterTheHatch, 1}};
+    }
 
     void OnRepair(Item& self) override {
         auto& hatch = static_cast<TrickItem&>(self);
