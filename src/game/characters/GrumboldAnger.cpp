@@ -13,9 +13,10 @@
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
-#include "game/routine/RoutineActionWaitInFear.h"
 #include "game/routine/RoutineActionSurpriseFar.h"
+#include "game/routine/RoutineActionWaitInFear.h"
 #include "game/nav/Zone.h"
+#include "game/animation/ItemAnimationController.h"
 
 namespace zdr {
 namespace {
@@ -124,9 +125,11 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         item->GotTricked = false;
     }
     CheckFinalPosition(item);
+    NamedRules& named = item->Named();
+    named.OnAngerStarts(*item);
     if (item->HideObjectDuringAnimation) item->HideObjectDuringAnimation->SetActiveObjectHidden(false);
+    named.OnGrumboldAngry(*item);
     item->ShowObjects();
-    item->Named().OnGrumboldAngry(*item);
     item->ChangeAnimationWhenAngry();
 
     bool freakOut = false;
@@ -142,6 +145,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         ShouldRestartAction = true;
     else
         ShouldStopAction = true;
+    named.OnAngerOutcomeChosen(*item);
 
     if (item->AngryWithoutAnimations) {
         CheckRushToToilet();
@@ -160,6 +164,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         ItemToIgnoreNextTime = item;
         StartWaitInFearAction(affected);
         affected->RunToHitPawn(this);
+        if (affected->Role() == PawnRole::Zorna) ShowAffectedLook(affected);
     } else {
         if (!item->SandCastleBehavior || (item->Tricked && LinkedTricked(item))) {
             if (PawnSequence extra = item->GetGrumboldExtraAngryAnimation(); extra)
@@ -189,6 +194,39 @@ void Grumbold::PlayAngryAnimation(Item* item) {
     if (!item->DontGetAngry) item->OnTrickDone(this);
     if (IGameInfo* game = IGameInfo::Current()) game->OfferScriptAlternateText(ScriptAlternateCause::Trick);
     if (!SecondEdition()) CanDecreaseAngryMeter = false;
+}
+
+void Grumbold::ShowAffectedLook(Pawn* affected) {
+    auto* routine = dynamic_cast<zdr::ActionManager*>(affected->GetActionManager());
+    if (!routine || routine->ActiveActionIndex < 0 ||
+        routine->ActiveActionIndex >= static_cast<int>(routine->Actions.size()))
+        return;
+    const RoutineActionUse* action = routine->Actions[static_cast<std::size_t>(routine->ActiveActionIndex)].get();
+    Item* at = action ? action->Item.get() : nullptr;
+    if (at && at->ChangeItemAnimationWhenAffected && at->AnimController)
+        at->AnimController->PlayAnimationDirectly(at->ItemAnimationWhenAffected);
+}
+
+void Grumbold::ChaseDirtAfterAnger(Item* activeItem) {
+    if (!activeItem || !ActionManager || !activeItem->Named().AngerEndsAtTheDirt()) return;
+    const PawnSequence& surprise = activeItem->SurpriseSequenceLeft;
+    if (!surprise || surprise->empty() || surprise->front() != AnimationState::Angry ||
+        !ActionManager->AngryAnimationStarted)
+        return;
+    ActionManager->AngryAnimationStarted = false;
+    ActionManager->SameZone = false;
+    // The next bark walks him over afresh; kept, it would leave him standing.
+    ActionManager->MovementToGoalDone = false;
+    zdr::Zone* zone = Zone.get();
+    if (!zone || !SurpriseActionFar) return;
+    for (const auto& dirt : zone->NoticeOnEnterItems) {
+        if (!dirt || !dirt->Tricked || !dirt->Named().IsTheDirt()) continue;
+        ContinueMovement();
+        AdvanceToUrgentMove = true;
+        SurpriseActionFar->Item = dirt.get();
+        ActionManager->StartUrgentAction(SurpriseActionFar.get(), nullptr);
+        return;
+    }
 }
 
 void Grumbold::ContinueAngryAnimation() {
@@ -265,6 +303,7 @@ bool Grumbold::OnAnimationSequenceEnded() {
         IsPlayingAngryAnimation = false;
         if (ActionManager) ActionManager->StopCurrentAction(false);
         rush();
+        ChaseDirtAfterAnger(activeItem);
         return true;
     }
     if (ShouldRestartAction) {
@@ -272,38 +311,15 @@ bool Grumbold::OnAnimationSequenceEnded() {
         IsPlayingAngryAnimation = false;
         if (ActionManager) ActionManager->RestartCurrentAction();
         rush();
+        ChaseDirtAfterAnger(activeItem);
         return true;
     }
     if (IsPlayingAngryAnimation) {
         IsPlayingAngryAnimation = false;
         rush();
     }
-    EndScoldingRun(activeItem);
+    ChaseDirtAfterAnger(activeItem);
     return false;
-}
-
-// A run to an animal in his own room ends with him telling it off; the
-// manager's same-zone walk is over then, and the next one starts afresh.
-void Grumbold::EndScoldingRun(Item* item) {
-    zdr::ActionManager* manager = ActionManager.get();
-    if (!item || !manager || !manager->AngryAnimationStarted || !item->Named().UrgentRunWaitsAtDoor()) return;
-    const PawnSequence scold = item->GetSurpriseSequenceLeft();
-    if (!scold || scold->empty() || scold->front() != AnimationState::Angry) return;
-    manager->AngryAnimationStarted = false;
-    manager->SameZone = false;
-    manager->MovementToGoalDone = false;
-    // A trick he walks past unnoticed catches his eye once the animal is quiet.
-    const zdr::Zone* zone = Zone.get();
-    if (!zone || !SurpriseActionFar) return;
-    for (const engine::Ref<Item>& ref : zone->NoticeOnEnterItems) {
-        Item* seen = ref.get();
-        if (!seen || !seen->Tricked || seen->Named().NoticedOnEnter()) continue;
-        ContinueMovement();
-        AdvanceToUrgentMove = true;
-        SurpriseActionFar->Item = seen;
-        manager->StartUrgentAction(SurpriseActionFar.get(), nullptr);
-        return;
-    }
 }
 
 }  // namespace zdr
