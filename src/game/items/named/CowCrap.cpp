@@ -3,10 +3,12 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedHelpers.h"
 #include "game/world/Item.h"
 #include "game/world/NamedRulesRegistry.h"
 
@@ -25,6 +27,11 @@ public:
         }
         self.SetColliderEnabled(false);
         if (ItemAnimationController* looks = self.AnimController.get()) looks->SetEnabled(false);
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        return NeedsTrickItem("CrapBehaviorCow", self.CrapBehaviorCow.get(), "taking the crap changes no cow",
+                              "it has no looks to stand in");
     }
 };
 

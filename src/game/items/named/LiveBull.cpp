@@ -3,12 +3,14 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "common/GUIDepth.h"
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedHelpers.h"
 #include "game/world/IItemNeighbour.h"
 #include "game/world/Item.h"
 #include "game/world/NamedRulesRegistry.h"
@@ -45,6 +47,11 @@ public:
         shown->PlayItemAnimation(shown->IdleNormal);
         if (ItemAnimationController* looks = shown->AnimController.get())
             looks->AnimationGUIDepth = static_cast<int>(GUIDepth::ItemsFront);
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        return NeedsTrickItem("FixItemTrick", self.FixItemTrick.get(), "his anger at the bull shows no trick",
+                              "it cannot show the bull's trick");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/core/IGameInfo.h"
@@ -32,7 +33,14 @@ public:
         if (Pawn* zorna = game ? game->GetZorna() : nullptr) self.PawnToAffectWhenTricked = zorna;
         self.PlayAngryAnimationAfterGoingToiletZDR2 = true;
         self.ExtraCoinLinkedTrickToiletBehavior211 = true;
-        if (game) game->TrickDone(self.GetTrickScore());
+        // Sweets set again after a repair were counted: their extra is not counted again either.
+        if (game && !self.AlreadyTricked) game->TrickDone(self.GetTrickScore());
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        if (self.LinkedTrickRushToilet && !self.LinkedTrickRushToiletTarget)
+            return {{"LinkedTrickRushToiletTarget", "not set; with its toilet set too he would run to the usual one"}};
+        return {};
     }
 };
 
