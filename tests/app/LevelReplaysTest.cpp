@@ -35,10 +35,12 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level02") return 1;
     if (scene == "Level03") return 2;
     if (scene == "Tutorial01") return 3;
+    if (scene == "Tutorial02") return 4;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
+    if (scene == "Holiday05") return 23;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -168,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The lessons: the last step wins at once with every trick and the full rating.
                       Replay{"Tutorial01", "best.yaml", 75, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Tutorial02", "best.yaml", 60, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial02", "caught.yaml", 25, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
@@ -188,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every trick, the nailed ski run last but one: 5 x 90 / 5.
                       Replay{"Holiday03", "best.yaml", 106, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday03", "fewest.yaml", 106, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday03", "caught.yaml", 42, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday03", "caught.yaml", 42, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the skates first: out of the window and back by the lobby.
+                      Replay{"Holiday05", "best.yaml", 112, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Four of five, crossing the lobby behind him while he hurries back from his fall.
+                      Replay{"Holiday05", "fewest.yaml", 123, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));
