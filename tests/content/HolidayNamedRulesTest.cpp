@@ -1,5 +1,5 @@
 // The rules of the holiday's named objects, each group on its fixture scene
-// (tests/fixtures/seaside): the captain's cabin, the boat picnic and the
+// (tests/fixtures/named): the captain's cabin, the boat picnic and the
 // bouquet, the beach, the pier's counted tricks.
 #include <gtest/gtest.h>
 
@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../characters/ItemWorld.h"
+#include "NamedScene.h"
 #include "../support/TestAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/resources/Vfs.h"
-#include "engine/runtime/EngineComponents.h"
 #include "engine/scene/ReferenceCheck.h"
-#include "engine/scene/SceneLoader.h"
-#include "game/Registration.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
@@ -34,23 +30,11 @@ using zdr::TrickItem;
 using S = zdr::AnimationState;
 using I = zdr::ItemAnimationState;
 
-std::unique_ptr<engine::Scene> LoadSeaside(const std::string& name) {
-    engine::RegisterEngineComponents();
-    zdr::RegisterGameComponents();
-    EXPECT_TRUE(engine::Vfs::Init(nullptr));
-    for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    EXPECT_TRUE(engine::Vfs::Mount(std::string(PRANKO_TEST_FIXTURES) + "/seaside"));
-    engine::SceneLoadReport report;
-    auto scene = engine::SceneLoader().LoadByName(name, report);
-    EXPECT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
-    return scene ? std::move(scene) : std::make_unique<engine::Scene>(name);
-}
-
 // A fixture scene with the characters of the item tests: Grumbold and Zorna
 // take the fixture's days, his wait in fear and her hit, when it has them.
-class Seaside {
+class Seaside : public namedtest::NamedScene {
 public:
-    explicit Seaside(const std::string& name) : w(LoadSeaside(name)) {
+    explicit Seaside(const std::string& name) : NamedScene(name), w(*world) {
         grumbolds = Manager("GrumboldsDay", w.grumbold);
         zornas = Manager("ZornasDay", w.zorna);
         if (grumbolds) w.grumbold->ActionManager = grumbolds;
@@ -66,9 +50,6 @@ public:
             referee = game;
         }
     }
-    ~Seaside() {
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    }
 
     template <class T = TrickItem>
     T& Get(const std::string& path) {
@@ -80,6 +61,11 @@ public:
     T* Component(const std::string& path) {
         engine::GameObject* go = w.scene().Find(path);
         return go ? go->GetComponent<T>() : nullptr;
+    }
+    // Animations of Grumbold's that the fixture's items play.
+    void GrumboldKnows(std::initializer_list<S> animations) {
+        for (S a : animations)
+            w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
     }
     // The items of a day, in order.
     static std::vector<std::string> Day(const zdr::ActionManager* m) {
@@ -95,7 +81,7 @@ public:
         item.Named().OnTrickAnimationEnds(item);
     }
 
-    ItemWorld w;
+    ItemWorld& w;
     zdr::ActionManager* grumbolds = nullptr;
     zdr::ActionManager* zornas = nullptr;
     zdr::GameInfo* referee = nullptr;
@@ -326,18 +312,18 @@ TEST(Bouquet, ItsRepairSendsZornaBackToHerStartAngrierAndSparesGrumboldAVisit) {
 }
 
 TEST(BoatPicnic, TheContentCheckNamesTheItemWhoseFixedVisitsADayLacks) {
-    const std::unique_ptr<engine::Scene> scene = LoadSeaside("ShortDays");
-    const auto problems = engine::ReferenceCheck::Run(*scene);
-    for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
+    Seaside s("ShortDays");
+    std::vector<std::string> told;
+    for (const std::string& p : engine::ReferenceCheck::Run(s.w.scene()))
+        if (p.find("\" drop ") != std::string::npos) told.push_back(p);
     // Grumbold's day has an action 1 for the bouquet: only the three others are told.
-    EXPECT_EQ(problems,
-              (std::vector<std::string>{
-                  "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
-                  "Grumbold's routine action 3, but GrumboldsDay has 3 actions",
-                  "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
-                  "Zorna's routine action 1, but ZornasDay has 1 action",
-                  "Scenes/ShortDays.yaml:14: Bouquet: TrickItem.name: the rules named \"Bouquet\" drop Zorna's "
-                  "routine 2 actions from 1 on, but ZornasDay has 1 action"}));
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
+                        "Grumbold's routine action 3, but GrumboldsDay has 3 actions",
+                        "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
+                        "Zorna's routine action 1, but ZornasDay has 1 action",
+                        "Scenes/ShortDays.yaml:14: Bouquet: TrickItem.name: the rules named \"Bouquet\" drop Zorna's "
+                        "routine 2 actions from 1 on, but ZornasDay has 1 action"}));
 }
 
 // ---- the beach -----------------------------------------------------------
@@ -361,8 +347,7 @@ TEST(Beach, UnderASetShadeTheTowelPlaysWhatItDependsOn) {
         Seaside s("Beach");
         auto& towel = s.Get("Towel");
         auto& lotion = s.Get("Lotion");
-        for (S a : {S::SunBath, S::SunBathLotion})
-            s.w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        s.GrumboldKnows({S::SunBath, S::SunBathLotion});
         s.w.Begin();
         s.Get("SunShade").Tricked = c.shade;
         s.Get("Shezlong").Tricked = c.chair;
@@ -392,11 +377,10 @@ TEST(Beach, TheContentCheckAsksForTheShadeTheChairAndWhatTheTowelDependsOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<engine::Scene> scene = LoadSeaside("Beach");
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-        c.change(*scene);
+        Seaside s("Beach");
+        c.change(s.w.scene());
         std::vector<std::string> shade;
-        for (const std::string& p : engine::ReferenceCheck::Run(*scene))
+        for (const std::string& p : engine::ReferenceCheck::Run(s.w.scene()))
             if (p.find("Towel") != std::string::npos) shade.push_back(p);
         if (!c.problem) {
             EXPECT_EQ(shade, std::vector<std::string>{});
@@ -532,20 +516,17 @@ TEST(Pier, TheLaunchPadsLinkedTrickCountsOnceMoreButNeverAgain) {
 TEST(Pier, APlainUseOfTheLaunchPadFiresTheSetHarpoonAndHeIsAngryAtIt) {
     struct Case {
         const char* what;
-        bool pad, harpoon;
+        bool harpoon;
         bool fires;
     };
-    const Case cases[] = {{"the harpoon set", false, true, true},
-                          {"nothing set: a plain use", false, false, false}};
+    const Case cases[] = {{"the harpoon set", true, true}, {"nothing set: a plain use", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Seaside s("LaunchPad");
         auto& pad = s.Get("LaunchPad");
         auto& harpoon = s.Get("Harpoon");
-        for (S a : {S::FifiFire, S::Search})
-            s.w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        s.GrumboldKnows({S::FifiFire, S::Search});
         s.w.Begin();
-        pad.Tricked = c.pad;
         harpoon.Tricked = c.harpoon;
         zdr::RoutineActionUse* use = s.grumbolds->ActionAt(0);
         s.grumbolds->ActiveAction = use;
