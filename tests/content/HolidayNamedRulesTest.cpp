@@ -316,14 +316,16 @@ TEST(BoatPicnic, TheContentCheckNamesTheItemWhoseFixedVisitsADayLacks) {
     std::vector<std::string> told;
     for (const std::string& p : engine::ReferenceCheck::Run(s.w.scene()))
         if (p.find("\" drop ") != std::string::npos) told.push_back(p);
-    // Grumbold's day has an action 1 for the bouquet: only the three others are told.
+    // Grumbold's day has an action 1 for the bouquet: only the others are told.
     EXPECT_EQ(told, (std::vector<std::string>{
                         "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
                         "Grumbold's routine action 3, but GrumboldsDay has 3 actions",
                         "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
                         "Zorna's routine action 1, but ZornasDay has 1 action",
                         "Scenes/ShortDays.yaml:14: Bouquet: TrickItem.name: the rules named \"Bouquet\" drop Zorna's "
-                        "routine 2 actions from 1 on, but ZornasDay has 1 action"}));
+                        "routine 2 actions from 1 on, but ZornasDay has 1 action",
+                        "Scenes/ShortDays.yaml:17: Hatch: TrickItem.name: the rules named \"Hatch\" drop Grumbold's "
+                        "routine action 4, but GrumboldsDay has 3 actions"}));
 }
 
 // ---- the beach -----------------------------------------------------------
