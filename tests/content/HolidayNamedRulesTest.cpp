@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/ContentFixture.h"
 #include "NamedScene.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneLoader.h"
 #include "../support/TestAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +24,7 @@
 #include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionHitPawn.h"
+#include "game/routine/RoutineActionMove.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionWaitInFear.h"
 
@@ -236,6 +243,74 @@ TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWor
             EXPECT_FALSE(logged.Contains(engine::LogLevel::Error, "BoatPicnic"));
         }
     }
+}
+
+// The picnic deck in play, headless at fifty frames a second, with the run
+// of each character's actions as they change ("walk Wheel", "Wheel").
+class PicnicDeck : public testsupport::ContentFixture {
+protected:
+    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
+    std::unique_ptr<engine::Runtime> runtime;
+    std::map<std::string, Day> days;
+
+    void SetUp() override {
+        ContentFixture::SetUp();
+        engine::Time::Reset();
+        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/named"));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
+        runtime = std::make_unique<engine::Runtime>(backend);
+        engine::SceneLoadReport report;
+        auto scene = engine::SceneLoader().LoadByName("PicnicDeck", report);
+        ASSERT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
+        runtime->SetScene(std::move(scene));
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Time::Reset();
+        ContentFixture::TearDown();
+    }
+    template <class T>
+    T* Find(const std::string& path) {
+        engine::GameObject* go = runtime->activeScene()->Find(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    std::string Now(const std::string& who) {
+        auto* m = Find<zdr::ActionManager>(who);
+        zdr::RoutineAction* a = m ? m->ActiveAction.get() : nullptr;
+        const bool walking = a && a == m->MoveAction.get() && a->Active;
+        if (walking) a = m->MoveAction->NextAction.get();
+        if (!a || !a->Item) return "none";
+        return (walking ? "walk " : "") + a->Item->name();
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame();
+            for (const char* who : {"Grumbold", "Zorna"}) {
+                Day& day = days[who];
+                const std::string now = Now(who);
+                if (day.empty() || day.back() != now) day.push_back(now);
+            }
+        }
+    }
+};
+
+TEST_F(PicnicDeck, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+    auto* picnic = Find<TrickItem>("Zone01/BoatPicnic");
+    ASSERT_TRUE(picnic);
+    Run(4000);
+    EXPECT_FALSE(picnic->gameObject().activeSelf()) << "the picnic is over";
+    EXPECT_TRUE(picnic->GotTricked);
+    EXPECT_EQ(Find<zdr::GameInfo>("GameInfo")->CompletedTricksCount, 1);
+    const Day his = {"none",  "walk Wheel", "Wheel", "walk Bench", "Bench", "walk Rail", "Rail", "walk BoatPicnic",
+                     "BoatPicnic", "walk Wheel", "Wheel", "walk Bench", "Bench", "walk Rail", "Rail", "walk Wheel"};
+    const Day hers = {"none", "walk Bench", "Bench", "walk Shower", "Shower", "walk Bench", "Bench", "walk Shower"};
+    ASSERT_GE(days["Grumbold"].size(), his.size());
+    ASSERT_GE(days["Zorna"].size(), hers.size());
+    EXPECT_EQ(Day(days["Grumbold"].begin(), days["Grumbold"].begin() + static_cast<long>(his.size())), his);
+    EXPECT_EQ(Day(days["Zorna"].begin(), days["Zorna"].begin() + static_cast<long>(hers.size())), hers)
+        << "her day lost the picnic before she came to it";
 }
 
 TEST(BoatPicnic, WithoutZornaOnlyGrumboldsDayChanges) {
