@@ -16,6 +16,11 @@ bool Library::SetBackendData(const char* key, const char* value) {
     if (k == "dataFolder") dataFolder = Text(value);
     else if (k == "cloudFolder") cloudFolder = Text(value);
     else if (k == "threadedCallbacks") threadedCallbacks = Text(value) == "1";
+    else if (k == "waitForAnswers") {
+        thread.SetWaitForAnswers(Text(value) == "1");
+    } else if (k == "contentList") contentList = Text(value);
+    else if (k == "probePicture") probePicture = Text(value);
+    else if (k.starts_with("contentRoot.") && k.size() > 12) contentRoots[k.substr(12)] = Text(value);
     else return false;
     return true;
 }

@@ -19,12 +19,19 @@ struct Library {
     std::string dataFolder;   // "dataFolder"
     std::string cloudFolder;  // "cloudFolder"; below the data folder unless set
     bool threadedCallbacks = false;  // "threadedCallbacks" = "1"
+    // "waitForAnswers" = "1": each update waits for the answers asked for (headless hosts).
+    std::string contentList;                          // "contentList": the file the content check reads
+    std::map<std::string, std::string> contentRoots;  // "contentRoot.<name>": the folder <name>/ stands for
+    std::string probePicture;                         // "probePicture": <root>/<path> of a PNG that must be whole
+    bool checkRunning = false;
     int32_t userReceiver = 0;
     int32_t cloudReceiver = 0;
     uint32_t cloudSlots = 0;
     std::map<uint32_t, std::vector<uint8_t>> stagedMeta, stagedData;
     int32_t expansionReceiver = 0;
     int32_t moregamesReceiver = 0;
+    std::string moregamesFolder;  // the more-games icons (the authority handed to init)
+    std::size_t nextIcon = 0;
     int32_t permissionReceiver = 0;
     int32_t storeReceiver = 0;
     std::set<std::string> signedIn;

@@ -12,10 +12,16 @@ void MessageThread::SetCallback(CoreFrameworkNativeCallback callback, bool fromA
     fromAnyThread_ = fromAnyThread;
 }
 
-void MessageThread::Post(Job job) {
+void MessageThread::SetWaitForAnswers(bool on) {
+    std::lock_guard lock(mutex_);
+    waitForAnswers_ = on;
+}
+
+void MessageThread::Post(Job job, bool answers) {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
-    jobs_.push_back(std::move(job));
+    if (answers) ++awaited_;
+    jobs_.emplace_back(std::move(job), answers);
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     wake_.notify_one();
 }
@@ -26,7 +32,7 @@ void MessageThread::Post(Answer answer) {
 
 void MessageThread::Run() {
     for (;;) {
-        Job job;
+        std::pair<Job, bool> job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
@@ -34,8 +40,13 @@ void MessageThread::Run() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        std::vector<Answer> answers = job();
+        std::vector<Answer> answers = job.first();
         Deliver(answers);
+        if (job.second) {
+            std::lock_guard lock(mutex_);
+            --awaited_;
+            answered_.notify_all();
+        }
     }
 }
 
@@ -58,7 +69,8 @@ void MessageThread::Update() {
     std::vector<Answer> answers;
     CoreFrameworkNativeCallback callback = nullptr;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (waitForAnswers_ && !fromAnyThread_) answered_.wait(lock, [this] { return stopping_ || awaited_ <= 0; });
         answers.swap(ready_);
         callback = callback_;
     }
@@ -85,7 +97,9 @@ void MessageThread::Stop() {
         stopping_ = true;
         jobs_.clear();
         ready_.clear();
+        awaited_ = 0;
         wake_.notify_all();
+        answered_.notify_all();
     }
     if (thread_.joinable()) thread_.join();
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CoreFrameworkNative.h"
@@ -34,7 +35,13 @@ public:
     MessageThread& operator=(const MessageThread&) = delete;
 
     void SetCallback(CoreFrameworkNativeCallback callback, bool fromAnyThread);
-    void Post(Job job);
+    // Update() first waits for every answer asked for so far: a host whose
+    // frames take no real time (a headless run) then hears each answer on
+    // the same frame every time.
+    void SetWaitForAnswers(bool on);
+    // `answers`: a job whose answers Update() may wait for; opening a link
+    // in another program is not one.
+    void Post(Job job, bool answers = true);
     void Post(Answer answer);
     // Hands over the answers kept for the caller's thread.
     void Update();
@@ -48,7 +55,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::condition_variable answered_;
+    int awaited_ = 0;  // posted jobs with answers not yet ready
+    bool waitForAnswers_ = false;
+    std::deque<std::pair<Job, bool>> jobs_;
     std::vector<Answer> ready_;
     CoreFrameworkNativeCallback callback_ = nullptr;
     bool fromAnyThread_ = false;

@@ -70,7 +70,7 @@ void Platform_openURL(const char* url) {
         pid_t child = 0;
         if (posix_spawnp(&child, opener, nullptr, nullptr, argv, environ) == 0) waitpid(child, nullptr, 0);
         return std::vector<cfn::Answer>{};
-    });
+    }, false);
 }
 
 uint32_t Platform_getDetailedMemoryReportCategoryCount(void) { return kMemoryFields.size(); }

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/CommandLine.h"
@@ -13,9 +15,9 @@
 #include "engine/core/DataLocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/platform/AppRelaunch.h"
 #include "engine/platform/ProjectLinks.h"
 #include "engine/resources/Vfs.h"
-#include "framework/Framework.h"
 #include "game/Registration.h"
 
 namespace app {
@@ -93,6 +95,29 @@ bool MountContent(const AppOptions& o, const char* argv0) {
     return engine::Vfs::Init(argv0) && MountSearchPath(o, o.edition);
 }
 
+// The other edition takes this process's place once everything is saved. A
+// headless run has no window to hand over: it says what it would start.
+int Relaunch(const AppOptions& o, int code) {
+    const std::vector<std::string> args = engine::AppRelaunch::Requested();
+    engine::AppRelaunch::Clear();
+    std::string line;
+    for (const std::string& a : args) line += " " + a;
+    if (o.headless) {
+        Log::Info("a headless run starts nothing; the other edition would start as:", line);
+        return code;
+    }
+    if (code != 0) {
+        Log::Error("the session did not end cleanly; the other edition is not started");
+        return code;
+    }
+    Log::Info("starting over as:", line);
+    Log::CloseFile();
+    std::string error;
+    engine::AppRelaunch::Exec(engine::AppRelaunch::ProgramFile(), args, error);
+    Log::Error("the other edition could not be started: ", error);
+    return 1;
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
@@ -102,6 +127,8 @@ int App::Main(int argc, char** argv) {
     const bool dataFound = LocateData("");  // for --help; a --data-dir is looked at below
     AppOptions o;
     if (auto code = CommandLine::Parse(argc, argv, o, std::cout, std::cerr)) return *code;
+    engine::AppRelaunch::Clear();
+    engine::AppRelaunch::SetCommandLine(std::vector<std::string>(argv, argv + argc));
 
     engine::LogLevel level = engine::LogLevel::Info;
     Log::ParseLevel(o.logLevel, level);
@@ -128,11 +155,11 @@ int App::Main(int argc, char** argv) {
             code = DataCheck::Run(std::cout, mount) == 0 ? 0 : 1;
         } else {
             // Platform services are optional: without the library the game runs on.
-            QV::Framework::Init();
             code = GameSession::Run(o);
         }
     }
     engine::Vfs::Deinit();
+    if (engine::AppRelaunch::Pending()) code = Relaunch(o, code);
     Log::CloseFile();
     return code;
 }

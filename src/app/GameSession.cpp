@@ -13,6 +13,7 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/core/Random.h"
@@ -66,9 +67,11 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o, bool& noDispla
     return backend;
 }
 
-// The edition's first scene (the menu), or the demo while there is none.
-std::string StartScene(const AppOptions& o, const std::vector<std::string>& build) {
+// The start-up scene when there is one, else the edition's first scene (the
+// menu), or the demo while there is none.
+std::string StartScene(const AppOptions& o, const std::string& startup, const std::vector<std::string>& build) {
     if (!o.scene.empty()) return o.scene;
+    if (!startup.empty() && engine::Vfs::Exists(engine::SceneLoader::ScenePath(startup))) return startup;
     std::string first = build.empty() ? "Entry" : build.front();
     if (engine::Vfs::Exists(engine::SceneLoader::ScenePath(first))) return first;
     Log::Info("no scene ", first, " yet; starting the engine demo");
@@ -107,7 +110,6 @@ long Loop(const AppOptions& o, engine::Runtime& runtime) {
     WindowMemory window;
     while (!runtime.quitRequested()) {
         runtime.Frame();
-        QV::Framework::Update();
         ++frames;
         if (!o.headless) window.Follow(runtime.backend().graphics());
         if (o.keepsPlayerFiles() && engine::Input::GetKeyDown(engine::KeyCode::F12)) TakeScreenshot(runtime);
@@ -149,7 +151,10 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
     runtime.SetBuildScenes(scenes);
     // Nobody looks at a headless run's frames (a screenshot run has a window).
     runtime.SetRecordDraws(!backend.headless());
-    const std::string start = StartScene(o, scenes);
+    const std::string start = StartScene(o, build.startup(), scenes);
+    QV::Framework::SetHeadless(o.headless);
+    // The start-up scene brings the framework up itself; any other start still needs it, once.
+    if (start != build.startup()) QV::Framework::Init();
     if (!runtime.LoadSceneNow(start)) {
         Log::Error("the start scene ", start, " did not load");
         return 1;
@@ -166,6 +171,8 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
     if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());
     bool ok = WriteResults(o, runtime, start, frames);
     zdr::RunOutcome::ClearProvider();
+    // A start-up that found the game unable to run ends the program with its own code.
+    if (const int code = engine::Application::exitCode(); code != 0) return code;
     return ok && saved && recorded ? 0 : 1;
 }
 
@@ -206,6 +213,7 @@ int GameSession::Run(const AppOptions& o) {
     else engine::PlayerPrefs::OpenInMemory();
     engine::Random::InitState(seed);
     engine::Time::Reset();
+    engine::Application::SetExitCode(0);
 
     bool noDisplay = false;
     std::unique_ptr<engine::Backend> backend = MakeBackend(o, noDisplay);

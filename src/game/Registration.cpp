@@ -1,5 +1,6 @@
 #include "game/Registration.h"
 
+#include "framework/FrameworkComponents.h"
 #include "game/animation/AnimationComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/characters/CharacterComponents.h"
@@ -16,6 +17,7 @@
 namespace zdr {
 
 void RegisterGameComponents() {
+    QV::RegisterFrameworkComponents();
     RegisterCoreComponents();
     RegisterDemoComponents();
     RegisterPathDebugComponents();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
 #include "ProgramRun.h"
@@ -34,6 +35,22 @@ TEST_F(HolidayMoments, TheShipsRailGoesOverWithGrumboldAndStandsAgain) {
     const nlohmann::json after = DumpAt("Holiday02", 124);
     EXPECT_EQ(Fields(after, "Zone06/ShipRail", "TrickItem")["IsHidden"], false);
     EXPECT_EQ(Fields(after, "Grumbold/Bridge", "Level202Behavior")["ToggleBridgeLook"], false);
+}
+
+// The nail in his skis does not keep him off the slope: the run carries him
+// down it and back up, and leaves him where he put them on.
+TEST_F(HolidayMoments, TheNailedSkiRunCrossesTheSlopeAndEndsAtTheSkis) {
+    const nlohmann::json running = DumpAt("Holiday03", 80);
+    EXPECT_EQ(Fields(running, "Grumbold/Slope", "SkiBehavior")["CurrentAnimation"], "SkiNail");
+    const double start = Fields(running, "Grumbold/Slope", "SkiBehavior")["OriginalPosition"][0].get<double>();
+    double x = 0;
+    for (auto& o : running["objects"])
+        if (o["path"] == "Grumbold") x = o["position"][0].get<double>();
+    EXPECT_GT(std::abs(x - start), 1.0) << "he is off down the slope";
+    const nlohmann::json after = DumpAt("Holiday03", 86);
+    for (auto& o : after["objects"])
+        if (o["path"] == "Grumbold") x = o["position"][0].get<double>();
+    EXPECT_NEAR(x, start, 1e-4) << "back at his skis";
 }
 
 }  // namespace

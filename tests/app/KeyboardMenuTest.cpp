@@ -16,7 +16,7 @@ protected:
     KeyboardMenu() : PrankoProgram("pranko-keyboard") {}
     nlohmann::json Report(const std::string& script, const char* seconds) {
         const std::string report = Path("report.json");
-        EXPECT_EQ(Run({"--headless", "--seconds", seconds, "--script", script, "--report", report}), 0);
+        EXPECT_EQ(Run({"--headless", "--scene", "Entry", "--seconds", seconds, "--script", script, "--report", report}), 0);
         return nlohmann::json::parse(Read(report));
     }
 };
@@ -36,7 +36,7 @@ TEST_F(KeyboardMenu, AScriptedControllerButtonOrStickMustBeOneItKnows) {
     for (const char* step : {"pad: Y", "pad: [1]", "pad: A\n  path: [[0.1, 5, 5]]", "pad: A\n  button: 1", "stick: [1.5, 0]",
                              "stick: [0.5]", "stick: up", "stick: [0, 0]\n  hold: 1"}) {
         const std::string script = Write("pad.yaml", std::string("- at: 0.5\n  ") + step + "\n");
-        EXPECT_EQ(Run({"--headless", "--seconds", "1", "--script", script}), 1) << step;
+        EXPECT_EQ(Run({"--headless", "--scene", "Entry", "--seconds", "1", "--script", script}), 1) << step;
     }
 }
 
@@ -54,8 +54,8 @@ TEST_F(KeyboardMenu, WinsTheFirstLevelWithAControllerOnly) {
     };
     auto play = [&](const std::string& file, const std::vector<std::string>& more) {
         engine::ClassState::ResetAll();
-        std::vector<std::string> args = {"--headless", "--seconds", "70", "--seed", "1", "--script", file,
-                                         "--prefs", Path("prefs.json"), "--report", Path("report.json"),
+        std::vector<std::string> args = {"--headless", "--scene", "Entry", "--seconds", "70", "--seed", "1",
+                                         "--script", file, "--prefs", Path("prefs.json"), "--report", Path("report.json"),
                                          "--dump", Path("dump.json")};
         args.insert(args.end(), more.begin(), more.end());
         EXPECT_EQ(PrankoProgram::Run(args), 0) << file;

@@ -36,6 +36,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level03") return 2;
     if (scene == "Level05") return 7;
     if (scene == "Holiday02") return 20;
+    if (scene == "Holiday03") return 21;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -173,7 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every trick, never a freak-out: 4 x 90 / 4.
                       Replay{"Holiday02", "best.yaml", 130, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday02", "fewest.yaml", 118, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday02", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday02", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the nailed ski run last but one: 5 x 90 / 5.
+                      Replay{"Holiday03", "best.yaml", 106, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday03", "fewest.yaml", 106, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday03", "caught.yaml", 42, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));

@@ -266,7 +266,7 @@ namespace {
 TEST_F(PrankoProgram, AScriptedRoundGoesFromTheMenuIntoTheFirstLevelAndBack) {
     const std::string fixtures = std::string(PRANKO_TEST_FIXTURES) + "/frontend";
     const std::string dump = Path("dump.json"), prefs = Path("prefs.json");
-    ASSERT_EQ(Run({"--headless", "--seconds", "5", "--content", fixtures, "--script",
+    ASSERT_EQ(Run({"--headless", "--scene", "Entry", "--seconds", "5", "--content", fixtures, "--script",
                    fixtures + "/Scripts/MenuRound.yaml", "--dump", dump, "--prefs", prefs}),
               0);
     const auto d = nlohmann::json::parse(Read(dump));

@@ -71,8 +71,8 @@ TEST_F(ThirdLanguageTest, AFrenchTableMadeWithTheToolPlaysAndIsChecked) {
     const std::string content = MakeFrenchTable();
     setenv("LANG", "fr_FR.UTF-8", 1);
     const std::string tap = Write("tap.yaml", "- at: 1\n  tap_screen: [400, 300]\n");
-    ASSERT_EQ(Run({"--headless", "--seconds", "3", "--content", content, "--script", tap, "--prefs", Path("prefs.json"),
-                   "--dump", Path("dump.json")}),
+    ASSERT_EQ(Run({"--headless", "--scene", "Entry", "--seconds", "3", "--content", content, "--script", tap,
+                   "--prefs", Path("prefs.json"), "--dump", Path("dump.json")}),
               0);
     const nlohmann::json dump = nlohmann::json::parse(Read(Path("dump.json")));
     EXPECT_EQ(Fields(dump, "MainMenu/PlayButton", "ControlButton")["TextString"], "Jouer");

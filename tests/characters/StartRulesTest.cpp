@@ -118,16 +118,10 @@ TEST(StartRules, EachNamedRuleMovesTheRoutineAsItSays) {
     }
 }
 
-TEST(StartRules, AKidsItemWithoutAKidIsReportedOnceAndTheDayGoesOn) {
+TEST(StartRules, AKidsItemWithoutAKidLeavesTheDayAsItIs) {
     Routine r;
     r.items[3]->gameObject().SetName("Rake");
-    engine::LogCapture log;
     EXPECT_EQ(r.StartAt(3), 3);
-    EXPECT_EQ(r.StartAt(3), 3);
-    const auto said = std::count_if(log.records().begin(), log.records().end(), [](const engine::LogRecord& rec) {
-        return rec.text.find("the kid's rule for \"Rake\" is skipped") != std::string::npos;
-    });
-    EXPECT_EQ(said, 1);
 }
 
 TEST(StartRules, WithoutAGrumboldInTheLevelTheRulesOnHimAreSkipped) {

@@ -47,6 +47,8 @@ TEST(BuildScenes, ReportsBadEntriesWithTheirLineAndKeepsTheGoodEditions) {
         {"empty list", "editions:\n  2: []\n", 2, "editions.2", "expected a list of scene names"},
         {"scene twice", "editions:\n  2: [A,\n      A]\n", 3, "editions.2[1]", "\"A\" is listed twice"},
         {"bad scene name", "editions:\n  2: [A, ../x]\n", 2, "editions.2[1]", "expected a scene name"},
+        {"start-up in a list", "startup: S\neditions:\n  2: [A, S]\n", 1, "startup", "takes no build place"},
+        {"start-up not a name", "startup: [S]\neditions:\n  1: [A]\n", 1, "startup", "expected a scene name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,9 +59,19 @@ TEST(BuildScenes, ReportsBadEntriesWithTheirLineAndKeepsTheGoodEditions) {
         EXPECT_EQ(errors[0].line, c.line) << errors[0].Text();
         EXPECT_EQ(errors[0].field, c.field) << errors[0].Text();
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].Text();
-        EXPECT_EQ(b.Find(2) != nullptr, std::string(c.name) == "edition not a number" ||
-                                            std::string(c.name) == "edition twice");
+        const std::string name = c.name;
+        EXPECT_EQ(b.Find(2) != nullptr,
+                  name == "edition not a number" || name == "edition twice" || name == "start-up in a list");
+        EXPECT_TRUE(b.startup().empty());
     }
+}
+
+TEST(BuildScenes, TheStartUpSceneStandsApartFromTheLists) {
+    std::vector<SceneIssue> errors;
+    BuildScenes b = BuildScenes::Parse("startup: Boot\neditions:\n  1: [Entry, L101]\n", "B.yaml", errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(b.startup(), "Boot");
+    EXPECT_EQ(b.Edition(1, errors), (std::vector<std::string>{"Entry", "L101"}));
 }
 
 TEST(BuildScenes, LoadsThroughTheSourceAndNamesAMissingFile) {
@@ -92,6 +104,8 @@ TEST(BuildScenes, ShippedListNamesExistingScenesForBothEditions) {
                 << "edition " << edition << " lists " << name;
         }
     }
+    ASSERT_FALSE(b.startup().empty());
+    EXPECT_TRUE(std::ifstream(std::string(PRANKO_CONTENT_DIR) + "/Scenes/" + b.startup() + ".yaml").good());
 }
 
 }  // namespace

@@ -38,20 +38,20 @@ protected:
     bool launchWorks = true;
 };
 
-// On 800 x 600 the row's canvas is 864 x 648 at 600/648: two 64-unit
-// buttons from x 368, along the bottom edge.
+// On 800 x 600 the row's canvas is 864 x 648 at 600/648: three 64-unit
+// buttons from x 336 (the page, the mail, the more-games page), along the bottom edge.
 TEST_F(Links, TheRowOpensItsAddressesButNotFromUnderTheIntro) {
     Start("Entry");
     Frame(30);
-    Tap(370, 570);  // the intro takes this one
+    Tap(340, 570);  // the intro takes this one
     EXPECT_TRUE(opened.empty());
-    Tap(370, 570);
-    Tap(430, 570);
+    Tap(340, 570);
+    Tap(400, 570);
     EXPECT_EQ(opened, (std::vector<std::string>{kHome, kMail}));
 }
 
-// A build without the project's addresses shows no row; with one, that one
-// button sits alone in the middle (x 370 to 430).
+// A build without the project's addresses shows no button for them; with
+// one, that one sits beside the more-games button in the middle.
 TEST_F(Links, APageWithoutAnAddressHasNoButton) {
     struct Case {
         const char* home;
@@ -69,7 +69,12 @@ TEST_F(Links, APageWithoutAnAddressHasNoButton) {
         Frame(30);
         Tap(400, 570);  // the intro
         opened.clear();
-        for (float x : {340.f, 400.f, 460.f}) Tap(x, 570);
+        // Along the row, clear of every button's edge; one button taken twice counts once.
+        for (float x = 305; x < 510; x += 20) {
+            const std::size_t before = opened.size();
+            Tap(x, 570);
+            if (opened.size() > before && before > 0 && opened[before] == opened[before - 1]) opened.pop_back();
+        }
         EXPECT_EQ(opened, c.opened) << "homepage '" << c.home << "', contact '" << c.mail << "'";
     }
 }
@@ -78,9 +83,9 @@ TEST_F(Links, APageWithoutAnAddressHasNoButton) {
 TEST_F(Links, ALinkThatDoesNotOpenTellsThePlayer) {
     Start("Entry");
     Frame(30);
-    Tap(370, 570);  // the intro
+    Tap(340, 570);  // the intro
     launchWorks = false;
-    Tap(370, 570);
+    Tap(340, 570);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(Says("The link could not be opened."));
     Seconds(2);

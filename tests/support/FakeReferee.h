@@ -22,6 +22,7 @@ public:
     bool cameraFrozen = false;
     bool gameEnding = false;
     int cameraSnaps = 0;
+    bool flagAux = false;
     int alerterWakes = 0;
 
     zdr::Pawn* GetPranko() const override { return pranko.get(); }
@@ -42,6 +43,8 @@ public:
     bool CanGrumboldSeePranko() override { return grumboldSeesPranko; }
     void FinishGameOnHUDClick() override { ++finishes; }
     bool GetIsTrickCameraOn() const override { return trickCamera; }
+    bool GetFlagAux() const override { return flagAux; }
+    void SetFlagAux(bool on) override { flagAux = on; }
     bool GetGameEnding() const override { return gameEnding; }
     void WakeAlerter() override { ++alerterWakes; }
 };

@@ -15,6 +15,7 @@ void Application::SetFocused(bool focused) {
 
 void Application::Reset() {
     focused_ = true;
+    exitCode_ = 0;
     focusChanged().Clear();
 }
 

@@ -12,10 +12,15 @@ public:
     // Raises `focusChanged` when the state changes.
     static void SetFocused(bool focused);
     static Event<bool>& focusChanged();
+    // What the program should end with once its frames stop; a component that
+    // finds the game unable to run sets it before asking to quit.
+    static int exitCode() { return exitCode_; }
+    static void SetExitCode(int code) { exitCode_ = code; }
     static void Reset();
 
 private:
     static inline bool focused_ = true;
+    static inline int exitCode_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,11 @@ Scene* SceneManager::GetActiveScene() {
     return h ? h->activeScene() : nullptr;
 }
 
+Scene* SceneManager::PersistentScene() {
+    SceneHost* h = SceneHost::Current();
+    return h ? h->persistentScene() : nullptr;
+}
+
 int SceneManager::activeBuildIndex() {
     Scene* s = GetActiveScene();
     return s ? s->buildIndex() : -1;

@@ -17,6 +17,8 @@ class SceneHost {
 public:
     virtual void RequestScene(const std::string& name) = 0;
     virtual Scene* activeScene() const = 0;
+    // The scene whose objects outlive every scene load; it goes with the host.
+    virtual Scene* persistentScene() const = 0;
     virtual const std::vector<std::string>& buildScenes() const = 0;
     // The scene asked for this frame, empty for none.
     virtual const std::string& pendingScene() const = 0;
@@ -37,6 +39,8 @@ public:
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     static Scene* GetActiveScene();
+    // Where objects that must survive scene loads are made; nullptr without a host.
+    static Scene* PersistentScene();
     static int activeBuildIndex();
     static int sceneCountInBuildSettings();
     // The scene that loads at the end of this frame; empty for none (or without a host).

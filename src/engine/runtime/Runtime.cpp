@@ -16,8 +16,9 @@ Runtime* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(Backend& backend) : backend_(backend) {
+Runtime::Runtime(Backend& backend) : backend_(backend), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     current = this;
+    persistent_->Activate();
     Backend::SetCurrent(&backend);
     SceneHost::SetCurrent(this);
     deviceWidth_ = Screen::width = backend.graphics().width();
@@ -27,6 +28,7 @@ Runtime::Runtime(Backend& backend) : backend_(backend) {
 
 Runtime::~Runtime() {
     scene_.reset();
+    persistent_.reset();
     if (current == this) {
         current = nullptr;
         Backend::SetCurrent(nullptr);
@@ -130,36 +132,43 @@ void Runtime::Frame() {
     ApplyPointerLock();
 
     Scene* scene = scene_.get();
-    if (scene) {
-        scene->RunStarts();
-        if (Time::timeScale > 0) {
-            fixedAccumulator_ += Time::deltaTime;
-            float frameDelta = Time::deltaTime;
-            int steps = 0;
-            while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
-                fixedAccumulator_ -= Time::fixedDeltaTime;
-                Time::deltaTime = Time::fixedDeltaTime;
-                scene->FixedUpdate();
-                ++steps;
-            }
-            if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // drop the backlog, never spiral
-            Time::deltaTime = frameDelta;
+    Scene* kept = persistent_.get();
+    auto each = [scene, kept](auto&& step) {
+        step(*kept);
+        if (scene) step(*scene);
+    };
+    each([](Scene& s) { s.RunStarts(); });
+    if (Time::timeScale > 0) {
+        fixedAccumulator_ += Time::deltaTime;
+        float frameDelta = Time::deltaTime;
+        int steps = 0;
+        while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ -= Time::fixedDeltaTime;
+            Time::deltaTime = Time::fixedDeltaTime;
+            each([](Scene& s) { s.FixedUpdate(); });
+            ++steps;
         }
-        scene->RunStarts();
-        scene->Update();
-        scene->scheduler().Tick(Time::deltaTime, Time::unscaledDeltaTime);
-        scene->LateUpdate();
-        draws_.Clear();
-        GuiSystem::RunFrame(scene->ordered(), recordDraws_ ? &draws_ : nullptr);
-        if (recordDraws_) draws_.Sort();
-        if (recordDraws_ && !note_.empty() && Time::unscaledTime < noteUntil_) DrawNote();
-    } else {
-        draws_.Clear();
+        if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // drop the backlog, never spiral
+        Time::deltaTime = frameDelta;
     }
+    each([](Scene& s) { s.RunStarts(); });
+    each([](Scene& s) { s.Update(); });
+    each([](Scene& s) { s.scheduler().Tick(Time::deltaTime, Time::unscaledDeltaTime); });
+    each([](Scene& s) { s.LateUpdate(); });
+    draws_.Clear();
+    const std::vector<Component*>* gui = scene ? &scene->ordered() : &kept->ordered();
+    if (scene && !kept->ordered().empty()) {
+        guiList_.assign(kept->ordered().begin(), kept->ordered().end());
+        guiList_.insert(guiList_.end(), scene->ordered().begin(), scene->ordered().end());
+        gui = &guiList_;
+    }
+    GuiSystem::RunFrame(*gui, recordDraws_ ? &draws_ : nullptr);
+    if (recordDraws_) draws_.Sort();
+    if (recordDraws_ && !note_.empty() && Time::unscaledTime < noteUntil_) DrawNote();
     ApplyPointerLock();
     backend_.graphics().Present(draws_);
     backend_.audio().Advance(unscaled);
-    if (scene) scene->FlushDestroyed();
+    each([](Scene& s) { s.FlushDestroyed(); });
     if (!pending_.empty()) {
         std::string name = std::move(pending_);
         pending_.clear();

@@ -39,6 +39,8 @@ public:
     void RequestScene(const std::string& name) override;
     const std::string& pendingScene() const override { return pending_; }
     Scene* activeScene() const override { return scene_.get(); }
+    // Stepped before the active scene in every phase; destroyed with the runtime.
+    Scene* persistentScene() const override { return persistent_.get(); }
 
     // Runs before the frame's steps, after the backend's input (scripts, tests).
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
@@ -67,6 +69,8 @@ private:
     SceneFactory factory_;
     std::vector<std::string> buildScenes_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<Component*> guiList_;  // both scenes' components, when the persistent one has any
     std::string pending_;
     std::function<void()> inputHook_;
     DrawList draws_;

@@ -24,9 +24,21 @@ BuildScenes BuildScenes::Parse(std::string_view yaml, const std::string& fileNam
         return out;
     }
     bool haveEditions = false;
+    YAML::Mark startupMark;
     for (auto& e : detail::Entries(doc, fileName, "", "", errors)) {
+        if (e.name == "startup") {
+            if (!e.value.IsScalar() || !detail::IsContentPath(e.value.Scalar())) {
+                errors.push_back(IssueAt(fileName, detail::MarkOf(e), "", "startup",
+                                         "expected a scene name, got " + Describe(e.value)));
+                continue;
+            }
+            out.startup_ = e.value.Scalar();
+            startupMark = e.value.Mark();
+            continue;
+        }
         if (e.name != "editions") {
-            errors.push_back(IssueAt(fileName, e.key.Mark(), "", e.name, "unknown key; the file has: editions"));
+            errors.push_back(
+                IssueAt(fileName, e.key.Mark(), "", e.name, "unknown key; the file has: startup, editions"));
             continue;
         }
         haveEditions = true;
@@ -75,6 +87,15 @@ BuildScenes BuildScenes::Parse(std::string_view yaml, const std::string& fileNam
         }
     }
     if (!haveEditions) errors.push_back(IssueAt(fileName, doc.Mark(), "", "editions", "missing required key"));
+    // A place in a list would move every record after it.
+    for (auto& [number, names] : out.editions_)
+        if (!out.startup_.empty() && std::find(names.begin(), names.end(), out.startup_) != names.end()) {
+            errors.push_back(IssueAt(fileName, startupMark, "", "startup",
+                                     "\"" + out.startup_ + "\" is also listed in edition " + std::to_string(number) +
+                                         "; the start-up scene takes no build place"));
+            out.startup_.clear();
+            break;
+        }
     return out;
 }
 

@@ -25,9 +25,13 @@ public:
     // The edition's scenes; empty with an error naming the file when it is not listed.
     std::vector<std::string> Edition(int edition, std::vector<SceneIssue>& errors) const;
     std::vector<int> editions() const;
+    // The scene run once before the first one of an edition; it holds no
+    // place in any list, so it moves no record. Empty when none is named.
+    const std::string& startup() const { return startup_; }
 
 private:
     std::string file_;
+    std::string startup_;
     std::map<int, std::vector<std::string>> editions_;
 };
 

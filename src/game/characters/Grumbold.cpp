@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/characters/Kid.h"
 #include "game/core/IGameInfo.h"
 #include "game/core/RefereeEvents.h"
 #include "game/characters/Alerter.h"
@@ -226,6 +227,7 @@ void Grumbold::Reflect(engine::Reflector& r) {
     r.Field("HitPrankoAction", HitPrankoAction);
     r.Field("NoticeWhenNearTrickedDistance", NoticeWhenNearTrickedDistance);
     r.Field("Pranko", Pranko);
+    r.Field("kid", kid);
     r.Field("PortalRunDownAnimation", PortalRunDownAnimation);
     r.Field("PortalRunUpAnimation", PortalRunUpAnimation);
     r.Field("AngryMeter", AngryMeter);

@@ -11,6 +11,7 @@
 namespace zdr {
 
 class ActionManager;
+class Kid;
 class Pranko;
 class RoutineActionGrab;
 class RoutineActionHitPranko;
@@ -43,6 +44,7 @@ public:
     engine::Ref<Item> GrumAlerter;  // the watching animal heard while standing
     float NoticeWhenNearTrickedDistance = 0.03f;
     engine::Ref<zdr::Pranko> Pranko;
+    engine::Ref<Kid> kid;  // the kid of the level, if any
     AnimationState PortalRunDownAnimation = AnimationState::Run_Down;
     AnimationState PortalRunUpAnimation = AnimationState::Run_Up;
     bool ShouldStartUrgentAction = false;
@@ -116,6 +118,8 @@ public:
     bool PlayKidUse(KidUse use) override;
     bool ShowsCoins() const override { return ShowCoins; }
     void SetShowCoins() override { ShowCoins = true; }
+    // The kid, for the routine.
+    Pawn* GetKid() const override;
 
     // Actor / Pawn
     void Start() override;

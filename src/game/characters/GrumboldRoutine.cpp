@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/characters/Grumbold.h"
+#include "game/characters/Kid.h"
 #include "game/core/IGameInfo.h"
 #include "game/characters/Pranko.h"
 #include "game/characters/PrankoCatch.h"
@@ -106,8 +107,12 @@ int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Ite
     return ActionManager ? ActionManager->RetargetActions(which, to, hideFormer) : 0;
 }
 
-// No kid of his plays in our levels yet.
-bool Grumbold::PlayKidUse(KidUse) { return false; }
+bool Grumbold::PlayKidUse(KidUse use) {
+    Kid* k = kid.get();
+    if (!k) return false;
+    k->PlayCastleUse(use);
+    return true;
+}
 
 bool Grumbold::SetFearAnimation(AnimationState anim) {
     RoutineActionWaitInFear* wait = WaitInFearAction.get();
@@ -115,6 +120,8 @@ bool Grumbold::SetFearAnimation(AnimationState anim) {
     wait->FearAnimation = anim;
     return true;
 }
+
+Pawn* Grumbold::GetKid() const { return kid.get(); }
 
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {
     TrickedAux = false;

@@ -9,6 +9,7 @@
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionMotherHitPranko.h"
 #include "game/routine/RoutinePawnFields.h"
+#include "game/characters/WalkingSet.h"
 #include "game/world/Door.h"
 
 namespace zdr {
@@ -54,6 +55,18 @@ void Mother::Freeze() {
     Pawn::Freeze();
 }
 
+void Mother::AddItemStep(zdr::Path* path, Item* item) { AddItemStepWithDelta(path, item, &Item::DeltaMotherLocation); }
+
+void Mother::CheckMoveLocationY() {
+    Pawn::CheckMoveLocationY();
+    AddStairOffset(&Item::DeltaMotherLocation);
+}
+
+void Mother::UpdateWalkingAnimation() {
+    // The one-argument play: a running sequence is dropped, the same walk goes on.
+    if (AnimController) AnimController->PlayLoopingAnimation(WalkingSet::For(DirectionToMoveLocation(), InUrgentMove));
+}
+
 void Mother::PlayDoorLeaveAnimation(Door* door) {
     Pawn::PlayDoorLeaveAnimation(door);
     if (door) door->PlayMotherLeaveAnimation(this);
@@ -62,6 +75,11 @@ void Mother::PlayDoorLeaveAnimation(Door* door) {
 void Mother::PlayDoorEnterAnimation(Door* door) {
     Pawn::PlayDoorEnterAnimation(door);
     if (door) door->PlayMotherEnterAnimation(this);
+}
+
+void Mother::OnDoorEnterAnimationFinished(Door* door) {
+    Pawn::OnDoorEnterAnimationFinished(door);
+    if (door) SetPosition(door->position() + door->DeltaMotherExitLocation);
 }
 
 void Mother::Reflect(engine::Reflector& r) {

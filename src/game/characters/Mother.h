@@ -1,4 +1,5 @@
 #pragma once
+#include "game/routine/RoutineCharacter.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
@@ -8,7 +9,7 @@ class Pranko;
 class RoutineActionMotherHitPranko;
 
 // Grumbold's mother: she walks a routine of her own and catches Pranko too.
-class Mother : public Pawn {
+class Mother : public Pawn, public RoutineCharacter {
 public:
     engine::Ref<zdr::ActionManager> ActionManager;
     engine::Ref<RoutineActionMotherHitPranko> HitPrankoAction;
@@ -23,14 +24,21 @@ public:
     // Stops her routine and sends her at Pranko with her own hit.
     void HitPranko();
 
+    // RoutineCharacter: her hit on Pranko has begun; its end ends the game.
+    void SetPlayingPrankoHit() override { IsPlayingPrankoHit = true; }
+
     void Start() override;
     void Update() override;
     Actor* GetActionManager() override;
     bool OnAnimationSequenceEnded() override;
     void OnCaughtPranko() override;
     void Freeze() override;
+    void AddItemStep(zdr::Path* path, Item* item) override;
+    void CheckMoveLocationY() override;
+    void UpdateWalkingAnimation() override;
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
+    void OnDoorEnterAnimationFinished(Door* door) override;
     void Reflect(engine::Reflector& r) override;
 };
 

@@ -71,19 +71,11 @@ bool Pranko::ShouldExitDoorNow(zdr::Path* path) {
     return first && AtDoorLocation && first == LastExitDoor.get();
 }
 
-void Pranko::AddItemStep(zdr::Path* path, Item* item) {
-    if (!path || !item) return;
-    if (dynamic_cast<Door*>(item)) {
-        Pawn::AddItemStep(path, item);
-        return;
-    }
-    path->Steps.push_back(StepToItem(item, item->DeltaPrankoLocation));
-}
+void Pranko::AddItemStep(zdr::Path* path, Item* item) { AddItemStepWithDelta(path, item, &Item::DeltaPrankoLocation); }
 
 void Pranko::CheckMoveLocationY() {
     Pawn::CheckMoveLocationY();
-    const Step* step = CurrentStep();
-    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition->DeltaPrankoLocation;
+    AddStairOffset(&Item::DeltaPrankoLocation);
 }
 
 bool Pranko::IsAtUseLocation(Item* item) {

@@ -2,12 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/characters/WalkingSet.h"
+#include "game/nav/Step.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineAction.h"
 #include "game/routine/RoutinePawnFields.h"
 #include "game/world/Door.h"
 #include "game/world/Item.h"
-#include "game/nav/Step.h"
 
 namespace zdr {
 
@@ -43,6 +44,25 @@ bool Zorna::StartDelayedHitReaction(Pawn* target) {
     return true;
 }
 
+PawnAnimationInstance* Zorna::HeldAnimation(ZornaSlot slot) const {
+    switch (slot) {
+        case ZornaSlot::AuxZorna: return animationAuxZorna;
+        case ZornaSlot::WorkoutZorna: return animationWorkoutZorna;
+        case ZornaSlot::WaitPicnicZorna: return animationWaitPicnicZorna;
+        case ZornaSlot::WorkoutZorna2: return animationWorkoutZorna2;
+    }
+    return nullptr;
+}
+
+void Zorna::HoldAnimation(ZornaSlot slot, PawnAnimationInstance* animation) {
+    switch (slot) {
+        case ZornaSlot::AuxZorna: animationAuxZorna = animation; break;
+        case ZornaSlot::WorkoutZorna: animationWorkoutZorna = animation; break;
+        case ZornaSlot::WaitPicnicZorna: animationWaitPicnicZorna = animation; break;
+        case ZornaSlot::WorkoutZorna2: animationWorkoutZorna2 = animation; break;
+    }
+}
+
 void Zorna::WCBehavior211() {
     Pawn* target = targetPawn.get();
     if (target && target->AnimController) target->AnimController->Hidden = true;
@@ -57,6 +77,18 @@ void Zorna::TryUseItem() {
         p.x = item->position().x;
         SetPosition(p);
     }
+}
+
+void Zorna::AddItemStep(zdr::Path* path, Item* item) { AddItemStepWithDelta(path, item, &Item::DeltaZornaLocation); }
+
+void Zorna::CheckMoveLocationY() {
+    Pawn::CheckMoveLocationY();
+    AddStairOffset(&Item::DeltaZornaLocation);
+}
+
+void Zorna::UpdateWalkingAnimation() {
+    // The one-argument play: a running sequence is dropped, the same walk goes on.
+    if (AnimController) AnimController->PlayLoopingAnimation(WalkingSet::For(DirectionToMoveLocation(), InUrgentMove));
 }
 
 void Zorna::PlayDoorLeaveAnimation(Door* door) {

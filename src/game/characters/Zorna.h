@@ -16,9 +16,11 @@ public:
     float DelayStart = 1.5f;
     float DelayToiletBehavior211 = 0;
     engine::Ref<Pawn> targetPawn;
-    // Her workout and the second one the routine keeps of it: entries of her
-    // controller's animations, looped or let go by the routine and the repairs.
+    // Her long animations: entries of her controller's animations, held by
+    // the routine's rules and the repairs, which let them loop for ever or end.
+    PawnAnimationInstance* animationAuxZorna = nullptr;
     PawnAnimationInstance* animationWorkoutZorna = nullptr;
+    PawnAnimationInstance* animationWaitPicnicZorna = nullptr;
     PawnAnimationInstance* animationWorkoutZorna2 = nullptr;
 
     PawnRole Role() const override { return PawnRole::Zorna; }
@@ -31,6 +33,8 @@ public:
 
     // RoutineCharacter
     bool StartDelayedHitReaction(Pawn* target) override;
+    PawnAnimationInstance* HeldAnimation(ZornaSlot slot) const override;
+    void HoldAnimation(ZornaSlot slot, PawnAnimationInstance* animation) override;
 
     // IItemCompanion (ZornaItemCalls.cpp)
     Item* RoutineItem(int index) const override;
@@ -45,6 +49,9 @@ public:
     void Update() override;
     Actor* GetActionManager() override;
     void TryUseItem() override;
+    void AddItemStep(zdr::Path* path, Item* item) override;
+    void CheckMoveLocationY() override;
+    void UpdateWalkingAnimation() override;
     void PlayDoorLeaveAnimation(Door* door) override;
     void PlayDoorEnterAnimation(Door* door) override;
     void Reflect(engine::Reflector& r) override;

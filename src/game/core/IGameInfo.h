@@ -77,6 +77,9 @@ public:
     virtual void SetAlerter(Item* /*alerter*/) {}
     // What the referee raises (none: a referee that tells nobody).
     virtual RefereeEvents* Events() { return nullptr; }
+    // Zorna's wait at the toilet has been let go once this level.
+    virtual bool GetFlagAux() const { return false; }
+    virtual void SetFlagAux(bool /*on*/) {}
 
 protected:
     ~IGameInfo() = default;

@@ -23,6 +23,7 @@
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/frontend/Menu.h"
 #include "game/frontend/MenuLangInitializer.h"
+#include "game/frontend/MoregamesPage.h"
 #include "game/frontend/SocialButtons.h"
 #include "game/frontend/SplashScreen.h"
 
@@ -60,6 +61,7 @@ void RegisterFrontendComponents() {
     TypeRegistry::Register<Menu>("Menu");
     TypeRegistry::Register<MenuLangInitializer>("MenuLangInitializer");
     TypeRegistry::Register<SocialButtons>("SocialButtons");
+    TypeRegistry::Register<MoregamesPage>("MoregamesPage");
     TypeRegistry::Register<SplashScreen>("SplashScreen");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ProjectLinks.h"
 #include "engine/platform/UrlOpener.h"
+#include "framework/MoregamesManager.h"
 #include "game/core/LocalizationManager.h"
 #include "game/frontend/Control.h"
 #include "game/frontend/GameIntroAnimation.h"
@@ -61,8 +62,9 @@ void SocialButtons::Start() {
             break;
         }
     if (useIngameMoregames) {
-        // The more-games screen has no icon to give yet; its slot is not drawn.
+        // Our own picture stands for the service's icon; a slot without either is not drawn.
         moregamesButtonIndex = more;
+        if (more >= 0 && !moregamesIcon) moregamesIcon = buttonImages[static_cast<std::size_t>(more)];
     } else if (more >= 0) {
         buttonImages.erase(buttonImages.begin() + more);
         socialLinks.erase(socialLinks.begin() + more);
@@ -115,9 +117,20 @@ int SocialButtons::SlotUnderPointer() const {
 void SocialButtons::OpenLink(int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= socialLinks.size()) return;
     const std::string& link = socialLinks[static_cast<std::size_t>(slot)];
-    if (link.empty() || link == kMoregamesLink) return;
+    if (link == kMoregamesLink) {
+        OpenMoregames();
+        return;
+    }
+    if (link.empty()) return;
     // The opener logs why; the player gets a word too, not a button that does nothing.
     if (!engine::UrlOpener::Open(link)) linkFailedTimer = kLinkFailedSeconds;
+}
+
+void SocialButtons::OpenMoregames() {
+    QV::MoregamesManager& more = *QV::MoregamesManager::Instance();
+    // The menu's button works whatever the start-up settings say of the page before it.
+    if (!more.IsInitialized()) more.Init("desktop", std::string(), {});
+    more.DisplayMoregames([] {});
 }
 
 void SocialButtons::Update() {

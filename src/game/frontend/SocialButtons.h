@@ -48,6 +48,8 @@ public:
     // Canvas rectangle of the k-th drawn button, unpressed.
     engine::Rect SlotRect(int k, int drawnCount, const Canvas& canvas) const;
     void OpenLink(int slot);
+    // The page of other games, through the more-games service.
+    static void OpenMoregames();
     // Bold and centred over the row.
     static engine::GuiStyle LinkFailedStyle();
     // A question, the menu intro or a load is in front: no link opens.

@@ -74,6 +74,7 @@ public:
     bool IsTutorialEnabled = false;
     bool IsDexterityOn = false;
     bool canSkip = false;
+    bool flagAux = false;
     bool TapOnce = false;
     float TimeSinceLastTap = 0;
     bool gotCaught = false;
@@ -100,6 +101,8 @@ public:
     bool IsClassicGameMode() const override { return GameMode == GameMode::Classic; }
     void OnCompoundTrickDone() override;
     RefereeEvents* Events() override { return &events_; }
+    bool GetFlagAux() const override { return flagAux; }
+    void SetFlagAux(bool on) override { flagAux = on; }
     void CompleteScriptAction(const ScriptSignal& signal) override { events_.ScriptSignalled.Raise(signal); }
     void OfferScriptAlternateText(ScriptAlternateCause cause) override { events_.ScriptAlternateOffered.Raise(cause); }
 

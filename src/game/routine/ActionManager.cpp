@@ -169,6 +169,7 @@ void ActionManager::AbortActiveMutex() {
 
 void ActionManager::Update() {
     if (Frozen || !ActiveAction) return;
+    LetZornaGoFromHerWait();
     RoutineActionMove* move = MoveAction.get();
     if (move && move->Active) {
         if (move->SameZone() && !SameZone) {

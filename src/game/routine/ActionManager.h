@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "game/animation/AnimationRoutineLink.h"
+#include "game/animation/PawnAnimationRef.h"
 #include "game/core/Actor.h"
 
 namespace zdr {
@@ -48,6 +49,8 @@ public:
     float GrumboldPositionToDog = 0;
     int ContAux = -1;
     std::vector<engine::Ref<RoutineActionUse>> ActionsToAddInGame;
+    // Zorna's animations remembered by the rules that keep her in step.
+    PawnAnimationRef animationAux, animationWC, animationStandingLeft, animationStandingUP;
     bool animationWCFlag = false;
     bool animationStandingLeftFlag = false;
     bool animationStandingUPFlag = false;
@@ -119,6 +122,10 @@ private:
     void ApplyStartRules();
     void ApplyKidRules();
     void ApplyZornaRules();
+    void ApplyZornaOwnRules();
+    // Zorna's waiting rule, run by every manager's update.
+    void LetZornaGoFromHerWait();
+    void ZornaInfiniteBehavior();
     void UpdateSameZoneAction();
     // An index outside the routine follows the loop rule; false when the routine is empty.
     bool KeepIndexInRoutine();
@@ -126,7 +133,6 @@ private:
     bool OwnerIsGrumbold() const;
     bool OwnerIsMother() const;
     bool OwnerIsZorna() const;
-    bool kidRulesReported_ = false;
 };
 
 }  // namespace zdr

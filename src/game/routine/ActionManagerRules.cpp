@@ -2,7 +2,11 @@
 // Several belong to the named objects of particular levels; each one does
 // nothing where its item or character is missing.
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
+#include "game/items/TrickItem.h"
+#include "game/world/IItemKid.h"
 #include "game/core/IGameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
@@ -14,6 +18,15 @@ namespace zdr {
 namespace {
 
 bool HasElements(const PawnSequence& s) { return s && !s->empty(); }
+
+// The trick item on the first object of the scene with this name.
+TrickItem* NamedTrickItem(const engine::Scene& scene, std::string_view name) {
+    TrickItem* found = nullptr;
+    scene.ForEachObject([&](engine::GameObject& o) {
+        if (!found && o.name() == name) found = o.GetComponent<TrickItem>();
+    });
+    return found;
+}
 
 Pawn* LevelPawn(Pawn* (IGameInfo::*get)() const) {
     IGameInfo* game = IGameInfo::Current();
@@ -76,26 +89,140 @@ void ActionManager::ApplyStartRules() {
 }
 
 void ActionManager::ApplyKidRules() {
-    // No kid plays in our levels yet: of its rules only the count is kept,
-    // and a routine naming the kid's items says once that they go unplayed.
+    const int i = ActiveActionIndex;
+    Item* c = ItemOfAction(i);
+    const KidRule rule = c ? c->Named().KidRuleAt() : KidRule::None;
+    Pawn* grumbold = LevelPawn(&IGameInfo::GetGrumbold);
+    RoutineCharacter* g = RoutineCharacter::Of(grumbold);
+    IItemKid* kid = g ? IItemKid::Of(g->GetKid()) : nullptr;
+
+    if (rule == KidRule::Crying && kid && OwnerIsGrumbold()) kid->RequestCrying();
     ++ContAux;
-    Item* c = ItemOfAction(ActiveActionIndex);
-    if (kidRulesReported_ || !c) return;
-    if (!c->Named().HasKidRule()) return;
-    kidRulesReported_ = true;
-    engine::Log::Warning(gameObject().path(), ": ActionManager: the kid's rule for \"", c->name(),
-                         "\" is skipped: the level has no kid");
+    if (rule == KidRule::Remote && OwnerIsZorna() && ContAux > 0) {
+        if (kid) kid->RequestRemote();
+        if (Item* next = ItemOfAction(i + 1)) {
+            next->SetObjectHidden(true);
+            next->SetColliderEnabled(false);
+        }
+    }
+    if (rule == KidRule::Submarine && OwnerIsGrumbold()) {
+        if (auto* submarine = NamedTrickItem(gameObject().scene(), "Submarine")) {
+            submarine->SetObjectHidden(false);
+            submarine->SetColliderEnabled(true);
+            if (submarine->AnimController) submarine->AnimController->PlaySingleAnimation(submarine->PrimedFuckedUp);
+        } else {
+            engine::Log::Warning(gameObject().path(), ": ActionManager: \"", c->name(),
+                                 "\" shows the submarine, but no trick item is named \"Submarine\"");
+        }
+        if (kid) kid->RequestDefault();
+    }
+    if (rule == KidRule::BeachMat && OwnerIsGrumbold()) {
+        auto* last = dynamic_cast<TrickItem*>(ItemOfAction(static_cast<int>(Actions.size()) - 1));
+        TrickItem* beachKid = last ? last->Kid.get() : nullptr;
+        if (beachKid && beachKid->AnimController) beachKid->AnimController->PlayLoopingAnimation(beachKid->IdleNormal);
+    }
 }
 
 void ActionManager::ApplyZornaRules() {
+    if (OwnerIsZorna()) {
+        ApplyZornaOwnRules();
+        return;
+    }
     if (!OwnerIsGrumbold()) return;
     Pawn* zorna = LevelPawn(&IGameInfo::GetZorna);
     if (!zorna || !zorna->AnimController) return;
+    RoutineCharacter* her = RoutineCharacter::Of(zorna);
+    auto now = [zorna] { return PawnAnimationRef::CurrentOf(zorna->AnimController.get()); };
+    Item* c = ItemOfAction(ActiveActionIndex);
+    Item* p = ItemOfAction(ActiveActionIndex - 1);
+    auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
+    auto holdAux = [&] {
+        if (her) her->HoldAnimation(ZornaSlot::AuxZorna, animationAux.get());
+    };
+
     // Zorna stands by while he plays a use that shows her too.
-    if (Item* last = ItemOfAction(ActiveActionIndex - 1);
-        last && (HasElements(last->GrumboldUseZornaAnimationSequence) ||
-                 HasElements(last->GrumboldUseTrickedZornaAnimationSequence)))
+    if (p && (HasElements(p->GrumboldUseZornaAnimationSequence) || HasElements(p->GrumboldUseTrickedZornaAnimationSequence)))
         zorna->AnimController->PlayLoopingAnimation(zorna->DefaultAnimation);
+    if (named(c, "Sweets")) {
+        if (animationStandingLeftFlag) animationStandingLeft = now();
+        if (animationStandingLeft) {
+            animationStandingLeftFlag = false;
+            animationStandingLeft.SetInfiniteLoop(false);
+        } else {
+            animationStandingLeftFlag = true;
+        }
+        animationStandingUP.SetInfiniteLoop(true);
+        animationWC.SetInfiniteLoop(true);
+    } else if (named(c, "LifeBoat")) {
+        if (!animationStandingUPFlag) {
+            animationStandingUPFlag = true;
+            animationStandingUP = now();
+        }
+        animationStandingUP.SetInfiniteLoop(false);
+        animationStandingLeft.SetInfiniteLoop(true);
+        animationWC.SetInfiniteLoop(true);
+    } else if (named(c, "FishingRod")) {
+        if (!animationWCFlag) {
+            animationWCFlag = true;
+            animationWC = now();
+        }
+        animationWC.SetInfiniteLoop(false);
+        animationStandingLeft.SetInfiniteLoop(true);
+        animationStandingUP.SetInfiniteLoop(true);
+    } else if (named(c, "Tortilla")) {
+        ZornaInfiniteBehavior();
+        holdAux();
+    } else if (named(c, "Pinata")) {
+        auto* hers = dynamic_cast<zdr::ActionManager*>(zorna->GetActionManager());
+        if (hers && named(hers->ActiveAction ? hers->ActiveAction->Item.get() : nullptr, "BoatPicnic")) {
+            PawnAnimationRef current = now();
+            current.SetInfiniteLoop(false);
+            if (her) her->HoldAnimation(ZornaSlot::WaitPicnicZorna, current.get());
+        }
+    } else if (named(c, "CaptainDoor")) {
+        if ((named(p, "Shower") && p->GotTricked) || (named(p, "Bouquet") && !p->GotTricked)) {
+            ZornaInfiniteBehavior();
+            holdAux();
+        }
+    }
+}
+
+void ActionManager::ApplyZornaOwnRules() {
+    RoutineCharacter* her = RoutineCharacter::Of(Owner.get());
+    if (!her || !Owner->AnimController) return;
+    Item* current = ActiveAction ? ActiveAction->Item.get() : nullptr;
+    auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
+    if ((named(current, "BoatPicnic") || named(current, "MechanicalBullWait")) && !OneTime) {
+        OneTime = true;
+        her->HoldAnimation(ZornaSlot::WorkoutZorna2, Owner->AnimController->CurrentAnimation);
+    }
+    if (named(current, "MechanicalBullWait")) {
+        if (PawnAnimationInstance* picnic = her->HeldAnimation(ZornaSlot::WaitPicnicZorna)) {
+            picnic->InfiniteLoop = true;
+            SecondOneTime = false;
+        }
+        if (PawnAnimationInstance* workout2 = her->HeldAnimation(ZornaSlot::WorkoutZorna2)) workout2->InfiniteLoop = true;
+    }
+    if (named(ItemOfAction(ActiveActionIndex), "Glass"))
+        if (PawnAnimationInstance* aux = her->HeldAnimation(ZornaSlot::AuxZorna)) aux->InfiniteLoop = true;
+}
+
+void ActionManager::ZornaInfiniteBehavior() {
+    Pawn* zorna = LevelPawn(&IGameInfo::GetZorna);
+    animationAux.SetInfiniteLoop(true);
+    animationAux = PawnAnimationRef::CurrentOf(zorna ? zorna->AnimController.get() : nullptr);
+    animationAux.SetInfiniteLoop(false);
+}
+
+void ActionManager::LetZornaGoFromHerWait() {
+    IGameInfo* game = IGameInfo::Current();
+    Pawn* zorna = game ? game->GetZorna() : nullptr;
+    if (!zorna || !zorna->AnimController || game->GetFlagAux()) return;
+    if (ActiveActionIndex < 1 || Actions.empty() || !ItemOfAction(ActiveActionIndex)) return;
+    if (!zorna->AnimController->IsPlaying(AnimationState::ZornaWCUse)) return;
+    game->SetFlagAux(true);
+    animationAux = PawnAnimationRef::CurrentOf(zorna->AnimController.get());
+    animationAux.SetInfiniteLoop(false);
 }
 
 }  // namespace zdr

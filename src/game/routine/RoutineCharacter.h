@@ -1,8 +1,12 @@
 #pragma once
+#include "game/animation/AnimationInstance.h"
 
 namespace zdr {
 
 class Item;
+
+// Zorna's held animations, by field.
+enum class ZornaSlot { AuxZorna, WorkoutZorna, WaitPicnicZorna, WorkoutZorna2 };
 class Pawn;
 class RoutineAction;
 
@@ -35,6 +39,11 @@ public:
     // A hit aimed at this character: true when it answers with its own
     // delayed reaction (Zorna's toilet run) instead of being hidden at once.
     virtual bool StartDelayedHitReaction(Pawn* /*target*/) { return false; }
+    // Grumbold's kid, which some of his routine's items ask to play.
+    virtual Pawn* GetKid() const { return nullptr; }
+    // Zorna's held animations; none, and nothing held, for anybody else.
+    virtual PawnAnimationInstance* HeldAnimation(ZornaSlot /*slot*/) const { return nullptr; }
+    virtual void HoldAnimation(ZornaSlot /*slot*/, PawnAnimationInstance* /*animation*/) {}
 
 protected:
     ~RoutineCharacter() = default;

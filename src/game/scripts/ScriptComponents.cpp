@@ -2,6 +2,8 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/ReferenceCheck.h"
+#include "game/scripts/CastContentCheck.h"
 #include "game/scripts/Level105Behavior.h"
 #include "game/scripts/Level105RoutineBehavior.h"
 #include "game/scripts/Level108Behavior.h"
@@ -30,6 +32,7 @@ namespace zdr {
 void RegisterScriptComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&LevelScript::ResetClassState);
+        engine::ReferenceCheck::AddRule("delayed starts", &CastContentCheck::DelayedStarts);
         return true;
     }();
     (void)once;

@@ -2,6 +2,7 @@
 
 #include "game/world/Pawn.h"
 #include "game/world/IItemCompanion.h"
+#include "game/world/IItemKid.h"
 #include "game/world/IItemNeighbour.h"
 
 namespace zdr {
@@ -10,5 +11,6 @@ IItemPlayer* IItemPlayer::Of(Pawn* pawn) { return dynamic_cast<IItemPlayer*>(paw
 const IItemPlayer* IItemPlayer::Of(const Pawn* pawn) { return dynamic_cast<const IItemPlayer*>(pawn); }
 IItemNeighbour* IItemNeighbour::Of(Pawn* pawn) { return dynamic_cast<IItemNeighbour*>(pawn); }
 IItemCompanion* IItemCompanion::Of(Pawn* pawn) { return dynamic_cast<IItemCompanion*>(pawn); }
+IItemKid* IItemKid::Of(Pawn* pawn) { return dynamic_cast<IItemKid*>(pawn); }
 
 }  // namespace zdr

@@ -22,6 +22,11 @@ using PawnSequence = std::shared_ptr<std::vector<AnimationState>>;
 // gives the name to anything less is refused by the content check.
 enum class NamedCarrier { Item, TrickItem, SearchItem };
 
+// The kid's part when a routine starts the action of a named item: crying
+// (the rake), the remote (Zorna's mat), back to standing with the submarine
+// shown (the bridge rail), the beach mat's kid looping at rest.
+enum class KidRule { None, Crying, Remote, Submarine, BeachMat };
+
 // The two halves of the beach's shade rule: an item that depends on the
 // shade finds them by these answers.
 enum class ShadePart { None, SunShade, DeckChair };
@@ -151,8 +156,8 @@ public:
     virtual bool ChecksFinalPositionsAfterUse() const { return false; }
     // When its action starts at `activeIndex`: whether his routine goes back to its start.
     virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
-    // The kid has a rule for it (unplayed where the level has no kid).
-    virtual bool HasKidRule() const { return false; }
+    // What the kid does when a routine reaches it.
+    virtual KidRule KidRuleAt() const { return KidRule::None; }
 
     // ---- repair. The "when tricked" rules see `Tricked` still set.
     // Before his interrupted action is set to repeat.

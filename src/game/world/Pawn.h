@@ -296,6 +296,11 @@ protected:
     // The direction the walking animation follows: the unit vector to
     // `MoveLocation`, zero when closer than 1e-5.
     engine::Vector3 DirectionToMoveLocation() const;
+    // Pranko's, Mother's and Zorna's own spots: the item step moved by the
+    // item's `delta` of their kind (a door takes the plain step), and the
+    // stairs' offset of their kind added on a stairs leg.
+    void AddItemStepWithDelta(zdr::Path* path, Item* item, engine::Vector3 Item::*delta);
+    void AddStairOffset(engine::Vector3 Item::*delta);
     // Speed value of the up-and-down moves (back doors, items, stairs).
     float UpDownForce() const { return InUrgentMove ? RunningDoorForceMagnitude : DoorForceMagnitude; }
     // Stands still while another pawn is in `door` or its partner; true while waiting.

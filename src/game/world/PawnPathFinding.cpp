@@ -125,6 +125,15 @@ void Pawn::AddItemStep(zdr::Path* path, Item* item) {
     if (path && item) path->Steps.push_back(StepToItem(item));
 }
 
+void Pawn::AddItemStepWithDelta(zdr::Path* path, Item* item, engine::Vector3 Item::*delta) {
+    if (!path || !item) return;
+    if (dynamic_cast<Door*>(item)) {
+        Pawn::AddItemStep(path, item);
+        return;
+    }
+    path->Steps.push_back(StepToItem(item, item->*delta));
+}
+
 ZoneWalker Pawn::WalkerOf(Pawn* pawn) {
     ZoneWalker walker;
     if (pawn) walker.Role = pawn->Role();

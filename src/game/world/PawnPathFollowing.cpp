@@ -6,6 +6,7 @@
 #include "game/animation/PawnAnimationController.h"
 #include "game/world/Pawn.h"
 #include "game/world/Item.h"
+#include "game/world/Transition.h"
 #include "game/nav/Path.h"
 #include "game/nav/StairState.h"
 #include "game/nav/Zone.h"
@@ -57,6 +58,11 @@ void Pawn::CheckMoveLocationY() {
     const Step* step = CurrentStep();
     if (TransitionMove || !step || step->ComplexMove || step->ItemOverrideY) return;
     MoveLocation.y = step->Target ? WorldHelpers::GetItemZoneY(step->Target.get(), this) : WorldHelpers::GetDefaultZoneY(this);
+}
+
+void Pawn::AddStairOffset(engine::Vector3 Item::*delta) {
+    const Step* step = CurrentStep();
+    if (step && step->ComplexMove && step->TargetTransition) MoveLocation += step->TargetTransition.get()->*delta;
 }
 
 void Pawn::WalkOnPath() {

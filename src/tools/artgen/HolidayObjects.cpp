@@ -14,12 +14,12 @@ const Rgb kInk{0.165, 0.11, 0.086};
 Rgb hex(const char* s) { return *Rgb::Parse(s); }
 
 const std::set<std::string>& Objects() {
-    static const std::set<std::string> names = {"sunoil", "fish", "wrench"};
+    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail"};
     return names;
 }
 
 const std::set<std::string>& Things() {
-    static const std::set<std::string> names = {"hammock", "rail"};
+    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge"};
     return names;
 }
 
@@ -119,6 +119,45 @@ void Rail(cairo_t* cr) {
         Ink::Outlined(cr, [x](cairo_t* k) { Ink::RoundRect(k, x - 2, -14, 4, 26, 1); }, white, kInk, 1.6);
 }
 
+void Nail(cairo_t* cr) {
+    // A long nail, bent once, its point up.
+    Ink::Limb(cr, {{-14, 20}, {-2, 0}, {14, -8}}, 5, hex("#9aa3ad"), kInk, 1.6);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -22, 18, 16, 6, 2); }, hex("#7d8690"), kInk, 1.6);
+    Ink::Color(cr, Rgb{1, 1, 1}, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, -10, 14);
+    cairo_line_to(cr, -3, 3);
+    cairo_stroke(cr);
+}
+
+void Skis(cairo_t* cr) {
+    // A pair of red skis standing with their poles.
+    for (double x : {-8.0, 2.0})
+        Ink::Shaded(cr, [x](cairo_t* k) { Ink::RoundRect(k, x, -26, 7, 52, 3.5); }, hex("#d8342c"), 1.5, kInk, 2);
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 2.4);
+    for (double x : {16.0, 21.0}) {
+        cairo_move_to(cr, x, -22);
+        cairo_line_to(cr, x, 24);
+    }
+    cairo_stroke(cr);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 18.5, 18, 5); }, hex("#f2f2ee"), kInk, 1.4);
+}
+
+void Sledge(cairo_t* cr) {
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -22, -6, 40, 8, 3); }, hex("#b8542c"), 1.6, kInk, 2.2);
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, -18, 2);
+    cairo_line_to(cr, -18, 12);
+    cairo_move_to(cr, 12, 2);
+    cairo_line_to(cr, 12, 12);
+    cairo_move_to(cr, -24, 12);
+    cairo_line_to(cr, 20, 12);
+    cairo_curve_to(cr, 28, 12, 28, 2, 22, 0);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
@@ -131,6 +170,9 @@ void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
     else if (d == "wrench") Wrench(cr);
     else if (d == "hammock") Hammock(cr);
     else if (d == "rail") Rail(cr);
+    else if (d == "nail") Nail(cr);
+    else if (d == "skis") Skis(cr);
+    else if (d == "sledge") Sledge(cr);
 }
 
 }  // namespace artgen

@@ -11,7 +11,7 @@ namespace {
 
 class BridgeRail : public NamedRules {
 public:
-    bool HasKidRule() const override { return true; }
+    KidRule KidRuleAt() const override { return KidRule::Submarine; }
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
         c.item.ShowItemTooltip(c.item.HideString);
         return false;
     }
-    bool HasKidRule() const override { return true; }
+    KidRule KidRuleAt() const override { return KidRule::Crying; }
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class ZornaMat : public NamedRules {
 public:
-    bool HasKidRule() const override { return true; }
+    KidRule KidRuleAt() const override { return KidRule::Remote; }
 };
 
 }  // namespace

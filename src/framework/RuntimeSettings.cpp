@@ -1,0 +1,10 @@
+#include "framework/RuntimeSettings.h"
+
+namespace QV {
+
+RuntimeSettings& RuntimeSettings::Current() {
+    static RuntimeSettings settings;
+    return settings;
+}
+
+}  // namespace QV
