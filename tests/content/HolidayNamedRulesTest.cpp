@@ -20,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "game/animation/ItemAnimationController.h"
+#include "game/characters/Kid.h"
 #include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
@@ -553,6 +554,38 @@ TEST(Beach, ZornaIsNotPlayedAtOnceByTheSandCastlesTrick) {
         item.Use(s.w.grumbold);
         EXPECT_TRUE(item.UseZornaTrickedAnimation);
         EXPECT_EQ(s.w.zorna->AnimController->AnimState() == S::ZornaShipShowerAngry, std::string(name) != "SandCastle");
+    }
+}
+
+TEST(Beach, TheKidPlaysAlongWithGrumboldAtTheSandCastle) {
+    struct Case {
+        const char* what;
+        bool castle, moat, kid;
+        S plays;  // the kid's animation after his use
+    };
+    const Case cases[] = {
+        {"plain", false, false, true, S::KidPlaySand},
+        {"the castle set", true, false, true, S::KidWeep},
+        {"the castle and the moat set", true, true, true, S::KidLaugh},
+        {"only the moat set", false, true, true, S::KidPlaySand},
+        {"no kid", true, true, false, S::Stand_Down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seaside s("Beach");
+        auto& castle = s.Get("SandCastle");
+        auto* kid = s.w.AddCharacter<zdr::Kid>("Kid", {6, 0, 0});
+        for (S a : {S::KidPlaySand, S::KidWeep, S::KidLaugh})
+            kid->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        kid->UseNormalSequence = Seq({S::KidPlaySand});
+        kid->UseTrickedSequence = Seq({S::KidWeep});
+        kid->UseLinkedTrickSequence = Seq({S::KidLaugh});
+        if (c.kid) s.w.grumbold->kid = kid;
+        s.w.Begin();
+        castle.Tricked = c.castle;
+        s.Get("Moat").Tricked = c.moat;
+        castle.Use(s.w.grumbold);
+        EXPECT_EQ(kid->AnimController->AnimState(), c.plays);
     }
 }
 
