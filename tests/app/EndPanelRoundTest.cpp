@@ -81,6 +81,7 @@ TEST_F(WonRound, TheTapThatSkipsTheIntroIsNotPrankosFirstTap) {
         script << YAML::BeginSeq;
         ScreenTap(script, 0.5, 400, 300);
         ScreenTap(script, 1.0, 200, 207);
+        ScreenTap(script, 1.2, 291, 134);
         ScreenTap(script, 1.5, 672, 534);
         script << YAML::Flow << YAML::BeginMap << YAML::Key << "at" << YAML::Value << LevelStart + 1 << YAML::Key
                << "tap" << YAML::Value << skip << YAML::EndMap;

@@ -34,6 +34,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level01") return 0;
     if (scene == "Level02") return 1;
     if (scene == "Level03") return 2;
+    if (scene == "Tutorial01") return 3;
     if (scene == "Level05") return 7;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
@@ -163,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Too slow with the cactus: the radio is mended, not counted.
                       Replay{"Level03", "slow.yaml", 160, "lost", 2, 30, 59, "FAIL2MSG", nullptr},
+                      // The lessons: the last step wins at once with every trick and the full rating.
+                      Replay{"Tutorial01", "best.yaml", 75, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},

@@ -40,6 +40,7 @@ protected:
     void WinFirstLevel(YAML::Emitter& script) {
         ScreenTap(script, 0.5, 400, 300);  // the menu intro
         ScreenTap(script, 1.0, 200, 207);  // Play
+        ScreenTap(script, 1.2, 291, 134);  // the first level's card, after the lessons'
         ScreenTap(script, 1.5, 672, 534);  // Start
         for (YAML::Node e : YAML::LoadFile(std::string(PRANKO_TEST_FIXTURES) + "/tricks/won.yaml")) {
             e["at"] = e["at"].as<double>() + LevelStart - 1e-4;

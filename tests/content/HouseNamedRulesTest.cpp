@@ -115,3 +115,51 @@ TEST(HouseNamedRules, TakingTheCowsCrapLeavesHerAsHerTrickLeavesHer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Alerted, the football can be tapped and used again; another alerted item
+// only gets its collider back.
+TEST(HouseNamedRules, TheAlertedFootballCanBeUsedAgain) {
+    for (const char* name : {"Football", "Ball"}) {
+        SCOPED_TRACE(name);
+        NamedScene living("Living");
+        auto& ball = living.In<zdr::TrickItem>("Football");
+        ball.gameObject().SetName(name);
+        living.Begin("Living");
+        ball.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+        ball.PlayAlertAnimation();
+        EXPECT_TRUE(ColliderOn(ball));
+        EXPECT_EQ(ball.CanUse, std::string(name) == "Football");
+    }
+}
+
+// The chair he assembles stays in view while he uses it untricked, and hides
+// as any item does once it or what it depends on is tricked.
+TEST(HouseNamedRules, TheAssembledChairStaysInViewUnlessATrickIsAtIt) {
+    struct Case {
+        const char* item;
+        bool tricked, dependsTricked;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"ChairAssembly", false, false, false},
+        {"ChairAssembly", true, false, true},
+        {"ChairAssembly", false, true, true},
+        {"Armchair", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.tricked ? ", tricked" : "") + (c.dependsTricked ? ", its dependency tricked" : ""));
+        NamedScene living("Living");
+        auto& seat = living.In<zdr::TrickItem>(c.item);
+        auto& ball = living.In<zdr::TrickItem>("Football");
+        living.Begin("Living");
+        seat.Tricked = c.tricked;
+        seat.DependsOn = &ball;
+        ball.Tricked = c.dependsTricked;
+        seat.Use(living.world->grumbold);
+        EXPECT_EQ(seat.IsHidden, c.hidden);
+    }
+}
+
+}  // namespace

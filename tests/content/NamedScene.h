@@ -61,6 +61,14 @@ public:
         container.OnFinishAnimationCompelted();
     }
 
+    // The pawn's controller knows these states, so the sequences asked of it play.
+    static void CanPlay(zdr::Pawn* pawn, std::initializer_list<zdr::AnimationState> states) {
+        for (zdr::AnimationState s : states)
+            pawn->AnimController->Animations.push_back(testsupport::FourFrameAnimation(s, zdr::AnimationType::Single));
+    }
+    // What the pawn plays now.
+    static zdr::AnimationState Playing(const zdr::Pawn* pawn) { return pawn->AnimController->AnimState(); }
+
     std::unique_ptr<itemtest::ItemWorld> world;
 };
 

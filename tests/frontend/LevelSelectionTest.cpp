@@ -134,30 +134,59 @@ TEST_F(LevelSelection, ALockedCardTakesNoTapAndAMissingSceneIsReported) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Card3")) << "a card without a level yet is locked quietly";
     TapControl("LevelSelection/Cards/Card2");
     EXPECT_EQ(Card(2).TextureIndex, 0);
-    EXPECT_EQ(Card(1).TextureIndex, 2) << "the first card stays selected";
+    EXPECT_EQ(Card(4).TextureIndex, 2) << "the first card, the first lesson's, stays selected";
 }
 
+// A new player's selection opens on the first card, the first lesson's.
 TEST_F(LevelSelection, SelectingACardFillsThePageAndTheStartButton) {
     Open();
     auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
     auto& start = *Find("LevelSelection/StartButton")->GetComponent<zdr::ControlButton>();
-    EXPECT_EQ(page.SelectedLevel, 0);
-    EXPECT_EQ(page.Title, "Grumbold's Bungalow");
-    EXPECT_EQ(page.DurationActual, "8:00");
+    EXPECT_EQ(page.SelectedLevel, 3);
+    EXPECT_EQ(page.Title, "Lesson 1: Grumbold's Cottage");
+    EXPECT_EQ(page.DurationActual, "10:00");
     EXPECT_EQ(page.TricksPlayedActual, "0 / 3");
-    EXPECT_EQ(start.LevelToStart, "Level01");
-    EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 0);
+    EXPECT_EQ(start.LevelToStart, "Tutorial01");
+    EXPECT_EQ(PlayerPrefs::GetInt("LastLoadedLevel", -1), 3);
     Frame();
     EXPECT_EQ(Drew("Textures/Menu/StarEmpty"), 3) << "one empty star per trick";
     EXPECT_EQ(Drew("Textures/Menu/Star"), 0) << "none played yet";
+}
+
+// The last level played is selected again, found by its record, not by
+// its card's place (the lessons' cards come before the first level's).
+TEST_F(LevelSelection, TheLastLevelPlayedIsSelectedByItsRecord) {
+    struct Case {
+        const char* what;
+        int stored;
+        bool level01Won;
+        int card;  // CardN selected: N = record + 1
+    };
+    const std::vector<Case> cases = {
+        // In this order: a won level stays won for the cases after it.
+        {"the second level, not reached", 1, false, 4},
+        {"the first level", 0, false, 1},
+        {"the first lesson", 3, false, 4},
+        {"the second level, reached", 1, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open([&] {
+            PlayerPrefs::SetInt("LastLoadedLevel", c.stored);
+            if (c.level01Won) Won(0, 80, false);
+        });
+        const auto& page = *Find("LevelSelection/Page")->GetComponent<zdr::LevelDataGUIRenderer>();
+        EXPECT_EQ(page.SelectedLevel, c.card - 1);
+        EXPECT_EQ(Card(c.card).TextureIndex, 2);
+    }
 }
 
 // A damaged preference file: the page draws no more stars than a level
 // holds, and the holidays' total adds up without running over.
 TEST_F(LevelSelection, ADamagedRecordDrawsAPageOfSensibleSize) {
     Open([] {
-        PlayerPrefs::SetInt("TricksTotal0", 10000000);
-        PlayerPrefs::SetInt("TricksPlayed0", 10000000);
+        PlayerPrefs::SetInt("TricksTotal3", 10000000);
+        PlayerPrefs::SetInt("TricksPlayed3", 10000000);
         for (int record : {18, 19}) {
             PlayerPrefs::SetInt("TricksTotal" + std::to_string(record), 4);
             PlayerPrefs::SetInt("TricksPlayed" + std::to_string(record), 2147483647);

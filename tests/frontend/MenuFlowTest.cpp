@@ -32,8 +32,8 @@ protected:
     void SkipIntro() { Tap(400, 300); }
 };
 
-// The whole way a player takes: the menu intro, Play, the first card,
-// Start, the episode intro, the pause menu, "Back to the menu", yes, and
+// The whole way a player takes: the menu intro, Play, the first level's
+// card, Start, the episode intro, the pause menu, "Back to the menu", yes, and
 // back in the level selection.
 TEST_F(MenuFlow, FromTheMenuIntoTheFirstLevelAndBack) {
     Start("Entry");
@@ -47,6 +47,8 @@ TEST_F(MenuFlow, FromTheMenuIntoTheFirstLevelAndBack) {
     TapControl("MainMenu/PlayButton");
     EXPECT_TRUE(Shown("LevelSelection"));
     EXPECT_FALSE(Shown("MainMenu"));
+    Frame();
+    TapControl("LevelSelection/Cards/Card1");  // the lessons' cards come first
     Frame();
     TapControl("LevelSelection/StartButton");  // the scene changes at the end of the release frame
     ASSERT_EQ(sceneName(), "Level01") << "from the menu the first level loads directly";

@@ -113,6 +113,7 @@ public:
     void StopHidingInCurrentAction() override;
     void HideInCurrentAction(Item* item) override;
     bool RemoveRoutineActionAndStepBack(int index) override;
+    bool SetToiletTarget(Item* target) override;
     int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) override;
     bool SetFearAnimation(AnimationState anim) override;
     bool PlayKidUse(KidUse use) override;
@@ -202,6 +203,10 @@ private:
     // Step 3 of the anger: the meter and the animations to play.
     std::vector<AnimationState> AngerSequence(Item* item, zdr::TrickItem* trick, bool& freakOut);
     RoutineAction* ActiveRoutineAction() const;
+    // Zorna comes to hit him: the item she was at may show that.
+    void ShowAffectedLook(Pawn* affected);
+    // The end of his anger at a dog: he turns to the dirt it left in his zone.
+    void ChaseDirtAfterAnger(Item* activeItem);
     bool started_ = false;
 };
 

@@ -13,7 +13,10 @@
 #include "game/items/TrickItem.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionUse.h"
+#include "game/routine/RoutineActionSurpriseFar.h"
 #include "game/routine/RoutineActionWaitInFear.h"
+#include "game/nav/Zone.h"
+#include "game/animation/ItemAnimationController.h"
 
 namespace zdr {
 namespace {
@@ -122,9 +125,11 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         item->GotTricked = false;
     }
     CheckFinalPosition(item);
+    NamedRules& named = item->Named();
+    named.OnAngerStarts(*item);
     if (item->HideObjectDuringAnimation) item->HideObjectDuringAnimation->SetActiveObjectHidden(false);
+    named.OnGrumboldAngry(*item);
     item->ShowObjects();
-    item->Named().OnGrumboldAngry(*item);
     item->ChangeAnimationWhenAngry();
 
     bool freakOut = false;
@@ -140,6 +145,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         ShouldRestartAction = true;
     else
         ShouldStopAction = true;
+    named.OnAngerOutcomeChosen(*item);
 
     if (item->AngryWithoutAnimations) {
         CheckRushToToilet();
@@ -158,6 +164,7 @@ void Grumbold::PlayAngryAnimation(Item* item) {
         ItemToIgnoreNextTime = item;
         StartWaitInFearAction(affected);
         affected->RunToHitPawn(this);
+        if (affected->Role() == PawnRole::Zorna) ShowAffectedLook(affected);
     } else {
         if (!item->SandCastleBehavior || (item->Tricked && LinkedTricked(item))) {
             if (PawnSequence extra = item->GetGrumboldExtraAngryAnimation(); extra)
@@ -187,6 +194,37 @@ void Grumbold::PlayAngryAnimation(Item* item) {
     if (!item->DontGetAngry) item->OnTrickDone(this);
     if (IGameInfo* game = IGameInfo::Current()) game->OfferScriptAlternateText(ScriptAlternateCause::Trick);
     if (!SecondEdition()) CanDecreaseAngryMeter = false;
+}
+
+void Grumbold::ShowAffectedLook(Pawn* affected) {
+    auto* routine = dynamic_cast<zdr::ActionManager*>(affected->GetActionManager());
+    if (!routine || routine->ActiveActionIndex < 0 ||
+        routine->ActiveActionIndex >= static_cast<int>(routine->Actions.size()))
+        return;
+    const RoutineActionUse* action = routine->Actions[static_cast<std::size_t>(routine->ActiveActionIndex)].get();
+    Item* at = action ? action->Item.get() : nullptr;
+    if (at && at->ChangeItemAnimationWhenAffected && at->AnimController)
+        at->AnimController->PlayAnimationDirectly(at->ItemAnimationWhenAffected);
+}
+
+void Grumbold::ChaseDirtAfterAnger(Item* activeItem) {
+    if (!activeItem || !ActionManager || !activeItem->Named().AngerEndsAtTheDirt()) return;
+    const PawnSequence& surprise = activeItem->SurpriseSequenceLeft;
+    if (!surprise || surprise->empty() || surprise->front() != AnimationState::Angry ||
+        !ActionManager->AngryAnimationStarted)
+        return;
+    ActionManager->AngryAnimationStarted = false;
+    ActionManager->SameZone = false;
+    zdr::Zone* zone = Zone.get();
+    if (!zone || !SurpriseActionFar) return;
+    for (const auto& dirt : zone->NoticeOnEnterItems) {
+        if (!dirt || !dirt->Tricked || !dirt->Named().IsTheDirt()) continue;
+        ContinueMovement();
+        AdvanceToUrgentMove = true;
+        SurpriseActionFar->Item = dirt.get();
+        ActionManager->StartUrgentAction(SurpriseActionFar.get(), nullptr);
+        return;
+    }
 }
 
 void Grumbold::ContinueAngryAnimation() {
@@ -263,6 +301,7 @@ bool Grumbold::OnAnimationSequenceEnded() {
         IsPlayingAngryAnimation = false;
         if (ActionManager) ActionManager->StopCurrentAction(false);
         rush();
+        ChaseDirtAfterAnger(activeItem);
         return true;
     }
     if (ShouldRestartAction) {
@@ -270,12 +309,14 @@ bool Grumbold::OnAnimationSequenceEnded() {
         IsPlayingAngryAnimation = false;
         if (ActionManager) ActionManager->RestartCurrentAction();
         rush();
+        ChaseDirtAfterAnger(activeItem);
         return true;
     }
     if (IsPlayingAngryAnimation) {
         IsPlayingAngryAnimation = false;
         rush();
     }
+    ChaseDirtAfterAnger(activeItem);
     return false;
 }
 

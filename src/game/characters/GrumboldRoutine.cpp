@@ -121,6 +121,12 @@ bool Grumbold::SetFearAnimation(AnimationState anim) {
     return true;
 }
 
+bool Grumbold::SetToiletTarget(Item* target) {
+    if (!target || !ToiletAction) return false;
+    ToiletAction->Item = target;
+    return true;
+}
+
 Pawn* Grumbold::GetKid() const { return kid.get(); }
 
 void Grumbold::OnItemRepaired(Item*, bool restartAction) {

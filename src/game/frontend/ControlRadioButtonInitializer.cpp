@@ -19,9 +19,17 @@ void ControlRadioButtonInitializer::OnEnable() {
     if (!group) return;
     const bool second = BuildSettings::CurrentAppName == AppName::ZDR2;
     const int stored = ProgressStore::Current().GetInt(
-        SettingKeyName(second ? SettingKey::LastLoadedLevel2 : SettingKey::LastLoadedLevel), 0);
+        SettingKeyName(second ? SettingKey::LastLoadedLevel2 : SettingKey::LastLoadedLevel), kNothingStored);
     const int count = static_cast<int>(group->RadioButtons.size());
-    int chosen = ButtonToSelect(stored, second, count);
+    // The cards are not in record order (the lessons come first): the one
+    // showing the last level played is chosen, the first card when none was.
+    int chosen = 0;
+    if (stored != kNothingStored) {
+        const int record = ButtonToSelect(stored, second, ControlRadioButton::numberOfLevelsZDR1) +
+                           (second ? ControlRadioButton::numberOfLevelsZDR1 : 0);
+        for (int i = 0; i < count; ++i)
+            if (group->RadioButtons[i] && group->RadioButtons[i]->LevelIndex == record) chosen = i;
+    }
     // A card that is locked now (the records were reset) gives way to the first.
     if (chosen < count && group->RadioButtons[chosen]) {
         group->RadioButtons[chosen]->LoadTextures();

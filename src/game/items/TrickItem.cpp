@@ -291,6 +291,7 @@ void TrickItem::Reflect(engine::Reflector& r) {
     r.Field("PigKeys", PigKeys);
     r.Field("FixAll", FixAll);
     r.Field("TakeOffIronPrimed", TakeOffIronPrimed);
+    r.Field("PigMilk", PigMilk);
     r.Field("DependsOnWhenShadeTricked", DependsOnWhenShadeTricked);
     r.Field("Kid", Kid);
     r.Field("AnimateAfterUse", AnimateAfterUse);

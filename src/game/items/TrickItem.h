@@ -101,6 +101,8 @@ public:
     engine::Ref<Item> PigKeys;
     bool FixAll = false;
     bool TakeOffIronPrimed = false;
+    // The pig's milk: while it is untricked, primed and tricked keys only surprise him.
+    engine::Ref<Item> PigMilk;
     // The beach: an item whose use follows the sun shade and the deck chair
     // (found by their rules each use), and the kid's sand sculpture.
     bool DependsOnWhenShadeTricked = false;

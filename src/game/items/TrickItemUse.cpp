@@ -304,6 +304,9 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlaySequenceOn(pawn, role == PawnRole::Zorna ? ZornaUseFuckedUp : GrumboldUseFuckedUp);
         PlayItemAnimation(UseFuckedUp);
         result = true;
+    } else if (named.SurprisesInsteadOfUse(*this)) {
+        PlayWithCallback(pawn, GetGrumSurpriseAnimation(pawn));
+        PlayTrickedAnimation(pawn);
     } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {
         // Its own trick; a fired dependency is the next rung.
         named.OnOwnTrickPlays(*this, pawn);

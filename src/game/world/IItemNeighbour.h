@@ -38,6 +38,9 @@ public:
     // Removes his routine action `index` and steps his active index back by
     // one; false (nothing changed) when he has no routine or no such action.
     virtual bool RemoveRoutineActionAndStepBack(int index) = 0;
+    // His toilet visit now goes to `target`; false (unchanged) when he has
+    // no toilet action or there is no target.
+    virtual bool SetToiletTarget(Item* target) = 0;
     // His routine actions whose item `which` picks now use `to`; with
     // `hideFormer` each hides its former item while he uses `to`. The
     // number of actions changed.

@@ -332,11 +332,15 @@ public:
     bool ShowItemWhenAffected = false;
     bool ChangeItemAnimationWhenAngry = false;
     ItemAnimationState ItemAnimationWhenAngry = ItemAnimationState::NONE;
+    // Played when the pawn at it (Zorna) is sent to hit Grumbold over a trick.
+    bool ChangeItemAnimationWhenAffected = false;
+    ItemAnimationState ItemAnimationWhenAffected = ItemAnimationState::NONE;
     bool ExtraCoin206 = false, ExtraCoin210 = false, CompoundExtraCoin = false, PlantCarnivoreExtraAnger = false;
     bool ExtraCoinLinkedTrick = false, ExtraCoinLinkedTrickToiletBehavior211 = false;
     int ExtraCoinAngerAmount = 0;
     bool PlayAngryAnimationAfterGoingToiletZDR2 = false;
     engine::Ref<Item> LinkedTrickRushToilet;
+    engine::Ref<Item> LinkedTrickRushToiletTarget;
     bool UseFinalPositionsInBeginning = false;
     bool NextActionAfterGramaphoneTricked = false;
     bool ChangeIronRoutine = false;

@@ -90,6 +90,8 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("ShowItemWhenAffected", ShowItemWhenAffected);
     r.Field("ChangeItemAnimationWhenAngry", ChangeItemAnimationWhenAngry);
     r.Field("ItemAnimationWhenAngry", ItemAnimationWhenAngry);
+    r.Field("ChangeItemAnimationWhenAffected", ChangeItemAnimationWhenAffected);
+    r.Field("ItemAnimationWhenAffected", ItemAnimationWhenAffected);
     r.Field("ExtraCoin206", ExtraCoin206);
     r.Field("ExtraCoin210", ExtraCoin210);
     r.Field("CompoundExtraCoin", CompoundExtraCoin);
@@ -99,6 +101,7 @@ void Item::ReflectRepairFields(engine::Reflector& r) {
     r.Field("ExtraCoinAngerAmount", ExtraCoinAngerAmount);
     r.Field("PlayAngryAnimationAfterGoingToiletZDR2", PlayAngryAnimationAfterGoingToiletZDR2);
     r.Field("LinkedTrickRushToilet", LinkedTrickRushToilet);
+    r.Field("LinkedTrickRushToiletTarget", LinkedTrickRushToiletTarget);
     r.Field("UseFinalPositionsInBeginning", UseFinalPositionsInBeginning);
     r.Field("NextActionAfterGramaphoneTricked", NextActionAfterGramaphoneTricked);
     r.Field("ChangeIronRoutine", ChangeIronRoutine);

@@ -103,6 +103,9 @@ public:
     // ---- use-sequence choice.
     // His plain use sequence; none: the item's own.
     virtual std::optional<PawnSequence> GrumboldUseSequence(Item&) { return std::nullopt; }
+    // True: the user is surprised instead (the item's surprise sequence with
+    // its tricked look), a rule that comes after the compound and spoiled ones.
+    virtual bool SurprisesInsteadOfUse(Item&) { return false; }
     virtual bool MotherHasSecondUse() const { return false; }
     virtual bool ZornaFallsForTrick() const { return false; }
     // The pawn a trick affects plays the item at once.
@@ -135,8 +138,16 @@ public:
     virtual bool AlertsWhileUsed() const { return true; }
     virtual bool NoticedOnEnter() const { return true; }
     virtual bool UrgentAlarm() const { return false; }
-    // His anger reaction starts, before the item's angry look plays.
+    // His anger reaction starts: before the object hidden during his use
+    // shows again, then once it shows (before the item's angry look plays).
+    virtual void OnAngerStarts(Item&) {}
     virtual void OnGrumboldAngry(Item&) {}
+    // Whether his current action stops or restarts after the anger is chosen.
+    virtual void OnAngerOutcomeChosen(Item&) {}
+    // After his anger at it he turns to the dirt it left (`IsTheDirt`,
+    // tricked, in his zone).
+    virtual bool AngerEndsAtTheDirt() const { return false; }
+    virtual bool IsTheDirt() const { return false; }
     // After his anger, whether his routine moves on from its last action.
     virtual bool TakesNextActionAfterAnger(Item&) { return false; }
     // A linked item's anger that `trick` passes on at the end of his use.

@@ -11,6 +11,7 @@ namespace {
 class Chili : public NamedRules {
 public:
     bool UrgentRunWaitsAtDoor() const override { return true; }
+    bool AngerEndsAtTheDirt() const override { return true; }
 };
 
 }  // namespace

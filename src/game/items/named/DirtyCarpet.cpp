@@ -11,6 +11,7 @@ namespace {
 class DirtyCarpet : public NamedRules {
 public:
     bool NoticedOnEnter() const override { return false; }
+    bool IsTheDirt() const override { return true; }
 };
 
 }  // namespace

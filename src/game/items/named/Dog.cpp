@@ -11,6 +11,7 @@ namespace {
 class Dog : public NamedRules {
 public:
     bool UrgentRunWaitsAtDoor() const override { return true; }
+    bool AngerEndsAtTheDirt() const override { return true; }
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The live bull: repaired without Grumbold's repair animations, it stands primed
-// again, and he only looks at it on his way.
+// again, and he only looks at it on his way; his anger at it shows its trick.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
 
+#include "common/GUIDepth.h"
 #include "engine/core/Log.h"
+#include "game/animation/ItemAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/items/TrickItem.h"
 #include "game/world/IItemNeighbour.h"
@@ -29,6 +31,20 @@ public:
         IGameInfo* game = IGameInfo::Current();
         if (IItemNeighbour* grumbold = IItemNeighbour::Of(game ? game->GetGrumbold() : nullptr))
             grumbold->StopHidingInCurrentAction();
+    }
+
+    // His anger: the bull's trick shows in front of the items, and its linked one comes.
+    void OnGrumboldAngry(Item& self) override {
+        if (Item* linked = self.LinkedItemTrick.get()) linked->gameObject().SetActive(true);
+        auto* shown = dynamic_cast<TrickItem*>(self.FixItemTrick.get());
+        if (!shown) {
+            engine::Log::Warning(self.gameObject().path(), ": LiveBull: its FixItemTrick is not a trick item; nothing shows its trick");
+            return;
+        }
+        shown->IdleNormal = ItemAnimationState::N2TrickItemUseTricked;
+        shown->PlayItemAnimation(shown->IdleNormal);
+        if (ItemAnimationController* looks = shown->AnimController.get())
+            looks->AnimationGUIDepth = static_cast<int>(GUIDepth::ItemsFront);
     }
 };
 

@@ -14,9 +14,11 @@ void RegisterNamedRooms() {
     named::RegisterBouquet();
     named::RegisterBridgeRail();
     named::RegisterCabinPhone();
+    named::RegisterChef();
     named::RegisterCaptainControls();
     named::RegisterCaptainDoor();
     named::RegisterChairAssembly();
+    named::RegisterChairAssemblyBook();
     named::RegisterChili();
     named::RegisterClosedMine1();
     named::RegisterCoal();
@@ -45,6 +47,7 @@ void RegisterNamedRooms() {
     named::RegisterMechanicalBull();
     named::RegisterMechanicalBullControls();
     named::RegisterMechanicalBullWait();
+    named::RegisterMumStatueFootStool();
     named::RegisterPig();
     named::RegisterPigKeys();
     named::RegisterPipe();
@@ -62,6 +65,7 @@ void RegisterNamedRooms() {
     named::RegisterShell();
     named::RegisterShezlong();
     named::RegisterSnake();
+    named::RegisterSweets();
     named::RegisterSunShade();
     named::RegisterToolBox();
     named::RegisterTortilla();

@@ -1,4 +1,5 @@
-// The pig: its repair also takes the trick off the keys it depends on.
+// The pig: its repair also takes the trick off the keys it depends on, and
+// while the keys are set but the milk is not, Grumbold is only surprised.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
@@ -19,6 +20,12 @@ public:
             keys->Tricked = false;
             keys->Primed = false;
         }
+    }
+    bool SurprisesInsteadOfUse(Item& self) override {
+        auto& pig = static_cast<TrickItem&>(self);
+        const Item* keys = pig.PigKeys.get();
+        const Item* milk = pig.PigMilk.get();
+        return pig.DependsPigKeys && keys && keys->Primed && keys->Tricked && !(milk && milk->Tricked);
     }
 };
 

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "PngPixels.h"
+#include "ProgramRun.h"
+
+using apptest::PngPixels;
+using apptest::PrankoProgram;
+
+namespace {
+
+constexpr long kPointerRed = 0xe8443a;
+constexpr long kMessagePaper = 0xfff6d8;
+
+// A shipped lesson played by its replay up to a moment, as the player sees it.
+class TutorialRun : public PrankoProgram {
+protected:
+    PngPixels Shot(const std::string& scene, double seconds, const std::string& name) {
+        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + scene + "/best.yaml";
+        EXPECT_EQ(Run({"--headless", "--scene", scene, "--seconds", std::to_string(seconds), "--seed", "1", "--script",
+                       script, "--prefs", Path("prefs.json"), "--screenshot", Path(name), "--dump",
+                       Path("dump.json")}),
+                  0);
+        dump = nlohmann::json::parse(Read(Path("dump.json")));
+        return PngPixels(Path(name));
+    }
+    int Step() { return Fields(dump, "Script", "LevelScript")["ActionIndex"].get<int>(); }
+
+    nlohmann::json dump;
+};
+
+// The first lesson's box stays at the top of the screen, over the house;
+// its arrow stands over the dresser in the loft while Pranko is to search
+// it, and beside Mother's portrait while he is to smear it.
+TEST_F(TutorialRun, TheFirstLessonPointsAtWhatEachStepNeeds) {
+    const PngPixels dresser = Shot("Tutorial01", 15, "dresser.png");
+    ASSERT_FALSE(dresser.empty());
+    EXPECT_EQ(Step(), 2);
+    EXPECT_GT(dresser.CountNear(170, 15, 630, 95, kMessagePaper), 15000) << "the message box";
+    EXPECT_GT(dresser.CountNear(125, 165, 170, 215, kPointerRed), 300) << "the arrow over the dresser";
+    EXPECT_LT(dresser.CountNear(455, 325, 510, 375, kPointerRed), 20) << "nothing at the portrait yet";
+
+    const PngPixels portrait = Shot("Tutorial01", 27, "portrait.png");
+    ASSERT_FALSE(portrait.empty());
+    EXPECT_EQ(Step(), 4);
+    EXPECT_GT(portrait.CountNear(170, 15, 630, 95, kMessagePaper), 15000);
+    EXPECT_LT(portrait.CountNear(125, 165, 170, 215, kPointerRed), 20) << "the dresser is done";
+    EXPECT_GT(portrait.CountNear(455, 325, 510, 375, kPointerRed), 300) << "the right arrow at the portrait";
+}
+
+}  // namespace
