@@ -18,7 +18,10 @@
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
+#include "framework/ExpansionFileManager.h"
+#include "framework/MoregamesManager.h"
 #include "framework/NativeMessageHandler.h"
+#include "framework/PermissionManager.h"
 #include "game/Registration.h"
 #include "game/animation/AnimationInstance.h"
 #include "game/core/LocalizationManager.h"
@@ -214,6 +217,64 @@ public:
     }
 };
 
+// The rest of the bytes as a message's arguments: NUL ends each one; nothing at all is "no arguments".
+std::optional<std::vector<std::string>> Arguments(const uint8_t* data, std::size_t size) {
+    if (size == 0) return std::nullopt;
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) args.emplace_back();
+        else args.back().push_back(static_cast<char>(data[i]));
+    }
+    return args;
+}
+
+// A permission answer for the request of id 0: whatever its shape, the
+// callback hears it at most once, and a map only when the pairs add up.
+void PermissionAnswer(const uint8_t* data, std::size_t size) {
+    auto m = std::make_shared<QV::PermissionManager>();
+    m->Init();
+    int calls = 0;
+    m->RequestPermissions({"A"}, [&calls](const std::optional<std::map<std::string, bool>>&) { ++calls; });
+    calls = 0;  // without the library the request is answered at once; the fuzzed answer comes on top
+    const auto args = Arguments(data, size);
+    m->OnNativeMessageReceived(0, "PermissionManager", args, std::nullopt);
+    if (calls > 1) Found("a permission answer heard twice", Text(data, size));
+    QV::NativeMessageHandler::UnregisterMessageReceiver(m->GetReceiverId());
+}
+
+// The content check's answer: every waiting handler hears it once, and none is left waiting.
+void ExpansionAnswer(const uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    auto m = std::make_shared<QV::ExpansionFileManager>();
+    const int32_t method = data[0] % 3;
+    int heard = 0;
+    m->Init(21, -1, true, "");
+    m->CheckExpansionFiles([&heard](const QV::ExpansionFileManager::Result&) { ++heard; });
+    const int before = heard;  // without the library the first check has already failed
+    m->CheckExpansionFiles([&heard](const QV::ExpansionFileManager::Result&) { ++heard; });
+    m->OnNativeMessageReceived(method, "ExpansionFileManager", Arguments(data + 1, size - 1), std::nullopt);
+    if (method == 0 && m->IsChecking()) Found("a check still waiting after its answer", Text(data, size));
+    if (heard - before > 2) Found("a check heard more than once", Text(data, size));
+    QV::NativeMessageHandler::UnregisterMessageReceiver(m->GetReceiverId());
+}
+
+// The more-games messages, the icon's payload first among them: a picture
+// that does not decode leaves things as they were.
+void MoregamesMessage(const uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    auto m = std::make_shared<QV::MoregamesManager>();
+    int played = 0;
+    m->SetPagePresenter([](QV::MoregamesManager::Handler closed) { closed(); });
+    m->Init("desktop", "", [] {});
+    m->DisplayMoregames([&played] { ++played; });
+    std::optional<std::vector<uint8_t>> payload;
+    if (size > 1) payload.emplace(data + 1, data + size);
+    m->OnNativeMessageReceived(data[0] % 5, "MoregamesManager", Arguments(data + 1, size - 1), payload);
+    if (played > 1) Found("the play button heard twice", Text(data, size));
+    (void)m->GetMoregamesIcon();
+    QV::NativeMessageHandler::UnregisterMessageReceiver(m->GetReceiverId());
+}
+
 // Byte 0: the announced count; bytes 1-3: how the rest splits into name, argument block and payload.
 void NativeMessage(const uint8_t* data, std::size_t size) {
     if (size < 4) return;
@@ -243,6 +304,8 @@ const std::vector<FuzzTarget>& Targets() {
         {"build_scenes", BuildScenes}, {"art_description", ArtDescription}, {"credits", Credits},
         {"loc_xml", LocXml},           {"loc_table", LocTable},             {"pattern", Pattern},
         {"image_header", ImageHeader}, {"wav_header", WavHeader},           {"native_message", NativeMessage},
+        {"permission_answer", PermissionAnswer}, {"expansion_answer", ExpansionAnswer},
+        {"moregames_message", MoregamesMessage},
     };
     return targets;
 }

@@ -35,6 +35,7 @@ struct Library {
     int32_t permissionReceiver = 0;
     int32_t storeReceiver = 0;
     std::set<std::string> signedIn;
+    std::vector<std::string> remoteAchievements;  // as the user module was started with
 
     // Declared last, so it is stopped first at unload.
     MessageThread thread;

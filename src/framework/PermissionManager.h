@@ -25,6 +25,7 @@ public:
 
     void Init();
     bool IsInitialized() const { return initialized; }
+    int32_t GetReceiverId() const { return receiverIdentifier; }
     bool CheckPermission(const std::string& permission);
     // The request's id; the callback hears the answer once.
     int32_t RequestPermissions(const std::vector<std::string>& permissions, Callback callback);

@@ -72,3 +72,26 @@ TEST_F(ItemDataCheck, FlagsSkillGamesWiredWrongOrWithoutPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The named rules' needs: the fields they read and the routine places they
+// move to, each named with its object, file and line.
+TEST_F(ItemDataCheck, FlagsNamedObjectsWhoseRulesLackWhatTheyRead) {
+    std::string out;
+    EXPECT_NE(Run({"--check-data", "--content", std::string(PRANKO_TEST_FIXTURES) + "/namedcheck"}, out), 0);
+    EXPECT_NE(out.find(": 6 problems"), std::string::npos) << out;
+    const std::string at = "Scenes/BrokenNames.yaml:";
+    for (const std::string& line :
+         {at + "37: Dove: Item.Drawing: not set",
+          at + "41: CowCrap: SearchItem.CrapBehaviorCow: Pan is not a trick item",
+          at + "50: Sweets: TrickItem.LinkedTrickRushToiletTarget: not set",
+          at + "55: LiveBull: TrickItem.FixItemTrick: Pan is not a trick item",
+          at + "60: MechanicalBullControls: Item.name: the rules named \"MechanicalBullControls\" move the routine 2 "
+               "actions on from its action 1, but Routine has 2 actions",
+          at + "64: Hatch: TrickItem.name: the rules named \"Hatch\" drop Grumbold's routine action 4, but Routine has 2 actions"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find(": Pan: "), std::string::npos) << "the pan has no rules of its own:\n" << out;
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level03") return 2;
     if (scene == "Tutorial01") return 3;
     if (scene == "Level05") return 7;
+    if (scene == "Level06") return 8;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     return 18;  // the beach house, the holidays' first
@@ -171,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "timeout.yaml", 552, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // The lamp is mended with the hammer fetched from the workshop before he washes.
+                      Replay{"Level06", "best.yaml", 153, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level06", "fewest.yaml", 118, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level06", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level06", "timeout.yaml", 552, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Every trick, never a freak-out: 4 x 90 / 4, and no bonus.
                       Replay{"Beach01", "best.yaml", 137, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},

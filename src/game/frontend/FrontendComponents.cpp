@@ -23,6 +23,7 @@
 #include "game/frontend/LevelDataGUIRenderer.h"
 #include "game/frontend/Menu.h"
 #include "game/frontend/MenuLangInitializer.h"
+#include "game/frontend/AchievementsPanel.h"
 #include "game/frontend/MoregamesPage.h"
 #include "game/frontend/SocialButtons.h"
 #include "game/frontend/SplashScreen.h"
@@ -62,6 +63,7 @@ void RegisterFrontendComponents() {
     TypeRegistry::Register<MenuLangInitializer>("MenuLangInitializer");
     TypeRegistry::Register<SocialButtons>("SocialButtons");
     TypeRegistry::Register<MoregamesPage>("MoregamesPage");
+    TypeRegistry::Register<AchievementsPanel>("AchievementsPanel");
     TypeRegistry::Register<SplashScreen>("SplashScreen");
 }
 

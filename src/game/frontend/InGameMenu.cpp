@@ -32,6 +32,7 @@ void InGameMenu::Enable() {
     SetEnabled(true);
     if (LevelDataRenderer) LevelDataRenderer->SetEnabled(true);
     Control::SetObjectActive(MenuObject.get(), true);
+    GameMenuEvents::MenuOpen = true;
     OnGameMenuEnter.Raise();
 }
 
@@ -40,10 +41,14 @@ void InGameMenu::Disable() {
     SetEnabled(false);
     if (LevelDataRenderer) LevelDataRenderer->SetEnabled(false);
     Control::SetObjectActive(MenuObject.get(), false);
+    GameMenuEvents::MenuOpen = false;
     OnGameMenuExit.Raise();
 }
 
-void InGameMenu::OnDisable() { OnGameMenuExit.Raise(); }
+void InGameMenu::OnDisable() {
+    GameMenuEvents::MenuOpen = false;
+    OnGameMenuExit.Raise();
+}
 
 void InGameMenu::OnDestroy() {
     if (IPrankoMenus::Current() == this) IPrankoMenus::SetCurrent(nullptr);
@@ -96,6 +101,7 @@ void InGameMenu::ResetClassState() {
     LevelDataRenderer.reset();
     OnGameMenuEnter.Clear();
     OnGameMenuExit.Clear();
+    GameMenuEvents::MenuOpen = false;
     Instance.reset();
 }
 

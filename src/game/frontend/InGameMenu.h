@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/core/GameMenuEvents.h"
 #include "game/characters/IPrankoMenus.h"
 
 namespace zdr {
@@ -13,8 +14,8 @@ public:
     engine::Ref<engine::GameObject> MenuObject;
 
     static inline engine::Ref<LevelDataGUIRenderer> LevelDataRenderer;
-    static inline engine::Event<> OnGameMenuEnter;
-    static inline engine::Event<> OnGameMenuExit;
+    static inline engine::Event<>& OnGameMenuEnter = GameMenuEvents::OnGameMenuEnter;
+    static inline engine::Event<>& OnGameMenuExit = GameMenuEvents::OnGameMenuExit;
     // The menu of the running level.
     static inline engine::Ref<InGameMenu> Instance;
 

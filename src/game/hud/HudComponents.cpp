@@ -5,9 +5,12 @@
 #include "game/hud/AudioController.h"
 #include "game/hud/CameraMover.h"
 #include "game/hud/HUD.h"
+#include "game/hud/HUDProgressBar.h"
 #include "game/hud/Mobile_EventListeners.h"
 #include "game/hud/MouseCursor.h"
 #include "game/hud/MusicPlayer.h"
+#include "game/hud/ProgressBar.h"
+#include "game/hud/ProgressBarTrick.h"
 
 namespace zdr {
 
@@ -23,6 +26,9 @@ void RegisterHudComponents() {
     engine::TypeRegistry::Register<MusicPlayer>("MusicPlayer");
     engine::TypeRegistry::Register<AudioController>("AudioController");
     engine::TypeRegistry::Register<Mobile_EventListeners>("Mobile_EventListeners");
+    engine::TypeRegistry::Register<ProgressBar>("ProgressBar");
+    engine::TypeRegistry::Register<ProgressBarTrick>("ProgressBarTrick");
+    engine::TypeRegistry::Register<HUDProgressBar>("HUDProgressBar");
 }
 
 }  // namespace zdr

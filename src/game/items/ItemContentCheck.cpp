@@ -82,9 +82,13 @@ void ItemContentCheck::NamedObjects(const engine::Scene& scene, std::vector<std:
                                                                : "an Item";
         const bool carries = needs == NamedCarrier::Item || (needs == NamedCarrier::TrickItem && item->IsTrickItem()) ||
                              (needs == NamedCarrier::SearchItem && item->IsSearchItem());
-        if (carries) return;
-        problems.push_back(Where(scene, *item, "name") + "the rules named \"" + object.name() + "\" need " + kind +
-                           ", but its item is of type " + item->typeName());
+        if (!carries) {
+            problems.push_back(Where(scene, *item, "name") + "the rules named \"" + object.name() + "\" need " + kind +
+                               ", but its item is of type " + item->typeName());
+            return;
+        }
+        for (const NamedRules::FieldProblem& p : rules->ContentProblems(*item))
+            problems.push_back(Where(scene, *item, p.field) + p.text);
     });
 }
 

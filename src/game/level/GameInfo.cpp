@@ -18,6 +18,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/world/Item.h"
 #include "game/level/BuildSettings.h"
+#include "game/level/GameAchievements.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCamera.h"
 #include "game/level/LevelLimits.h"
@@ -104,6 +105,7 @@ void GameInfo::Start() {
     // Grumbold's freak-out is the referee's to tell.
     if (zdr::Grumbold* grumbold = Grumbold.As<zdr::Grumbold>().get())
         grumbold->FreakedOut.Subscribe(*this, [this] { events_.FreakOut.Raise(); });
+    GameAchievements::Watch(*this);
     if (TotalTricksCount <= 0 && GameMode == GameMode::Classic)
         engine::Log::Warning(gameObject().path(), ": GameInfo.TotalTricksCount is ", TotalTricksCount,
                              "; the level cannot be won by its tricks");

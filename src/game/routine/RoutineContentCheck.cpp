@@ -50,6 +50,13 @@ std::vector<RoutineActionUse*> ActionsOf(const ActionManager& manager) {
     return actions;
 }
 
+// "Scenes/L.yaml:12: Deck/Hatch: TrickItem.name"
+std::string ItemPlace(const engine::Scene& scene, const Item& item) {
+    std::string file = item.sourceFile().empty() ? FileOf(scene) : item.sourceFile();
+    if (item.sourceLine() > 0) file += ":" + std::to_string(item.sourceLine());
+    return file + ": " + item.gameObject().path() + ": " + item.typeName() + ".name";
+}
+
 const char* OwnerName(PawnRole role) {
     switch (role) {
         case PawnRole::Grumbold: return "Grumbold";
@@ -64,19 +71,30 @@ const char* OwnerName(PawnRole role) {
 void RoutineContentCheck::NamedPlaces(const engine::Scene& scene, std::vector<std::string>& problems) {
     const auto managers = scene.FindObjectsOfType<ActionManager>(true);
     for (const Item* item : scene.FindObjectsOfType<Item>(true)) {
+        if (const int steps = item->Named().StepsPastItsAction(); steps > 0) {
+            for (const ActionManager* manager : managers) {
+                const std::vector<RoutineActionUse*> actions = ActionsOf(*manager);
+                const int n = static_cast<int>(actions.size());
+                for (int i = 0; i < n; ++i) {
+                    // One past the last action is where a routine stands before it wraps.
+                    if (actions[static_cast<std::size_t>(i)]->Item.get() != item || i + steps <= n) continue;
+                    problems.push_back(ItemPlace(scene, *item) + ": the rules named \"" + item->gameObject().name() +
+                                       "\" move the routine " + std::to_string(steps) + " actions on from its action " +
+                                       std::to_string(i) + ", but " + manager->gameObject().path() + " has " +
+                                       std::to_string(n) + (n == 1 ? " action" : " actions"));
+                }
+            }
+        }
         for (const NamedRules::RoutinePlace& place : item->Named().FixedRoutinePlaces()) {
             for (const ActionManager* manager : managers) {
                 const Pawn* owner = manager->Owner.get();
                 if (!owner || owner->Role() != place.owner) continue;
                 const int n = static_cast<int>(ActionsOf(*manager).size());
                 if (place.index + place.count <= n) continue;
-                std::string file = item->sourceFile().empty() ? FileOf(scene) : item->sourceFile();
-                if (item->sourceLine() > 0) file += ":" + std::to_string(item->sourceLine());
                 const std::string which = place.count == 1 ? "action " + std::to_string(place.index)
                                                            : std::to_string(place.count) + " actions from " +
                                                                  std::to_string(place.index) + " on";
-                problems.push_back(file + ": " + item->gameObject().path() + ": " + item->typeName() +
-                                   ".name: the rules named \"" + item->gameObject().name() + "\" drop " +
+                problems.push_back(ItemPlace(scene, *item) + ": the rules named \"" + item->gameObject().name() + "\" drop " +
                                    OwnerName(place.owner) + "'s routine " + which + ", but " +
                                    manager->gameObject().path() + " has " + std::to_string(n) +
                                    (n == 1 ? " action" : " actions"));

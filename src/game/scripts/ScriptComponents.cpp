@@ -17,6 +17,7 @@
 #include "game/scripts/RollerSkaterBehavior.h"
 #include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
+#include "game/scripts/TrickProgressBarBehavior.h"
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
 #include "game/scripts/LevelScript.h"
@@ -56,6 +57,7 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
     engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
     engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
+    engine::TypeRegistry::Register<TrickProgressBarBehavior>("TrickProgressBarBehavior");
     engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
     engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");
 }

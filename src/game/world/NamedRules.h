@@ -202,6 +202,17 @@ public:
         int count;
     };
     virtual std::vector<RoutinePlace> FixedRoutinePlaces() const { return {}; }
+    // How far past its own routine action the rules move the routine on (0:
+    // they do not); the content check asks that each of its actions has that
+    // many after it.
+    virtual int StepsPastItsAction() const { return 0; }
+    // What the rules need of the item's fields, for the content check: the
+    // field and why it will not do.
+    struct FieldProblem {
+        const char* field;
+        std::string text;
+    };
+    virtual std::vector<FieldProblem> ContentProblems(const Item&) const { return {}; }
 
     // The rules of an item without a name of its own: nothing changes.
     static NamedRules& None();

@@ -354,6 +354,43 @@ void object(cairo_t* cr, const std::string& d) {
             Ink::Circle(k, 10, 14, 8);
             Ink::Circle(k, 10, 14, 4);
         }, hex("#e04848"), 1.2, kInk, 2);
+    } else if (d == "spring") {
+        // A boxing glove on a coiled spring.
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 4.4);
+        cairo_move_to(cr, -22, 18);
+        for (int i = 1; i <= 8; ++i) cairo_line_to(cr, -22 + i * 3.5, 18 - i * 3.2 + (i % 2 ? -5 : 5));
+        cairo_stroke_preserve(cr);
+        Ink::Color(cr, hex("#b8bcc4"));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 12, -8, 13, 11); }, hex("#e04848"), 1.6, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 7, -18, 6, 5); }, hex("#e04848"), 1, kInk, 1.8);
+    } else if (d == "firecracker") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -8, -14, 16, 36, 3); }, hex("#d8342c"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#f3c338"));
+        cairo_rectangle(cr, -7, -2, 14, 6);
+        cairo_fill(cr);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, 0, -14);
+        cairo_curve_to(cr, 2, -20, 8, -20, 10, -24);
+        cairo_stroke(cr);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Star(k, 12, -25, 6, 3, 6, 0.1); }, hex("#ffd23a"), kInk, 1.2);
+    } else if (d == "fireplace") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -20, 52, 42, 3); }, hex("#b0624a"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#2a1c16"));
+        Ink::RoundRect(cr, -16, -6, 32, 28, 8);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, -10, 20);
+            cairo_curve_to(k, -12, 6, -2, 4, 0, -4);
+            cairo_curve_to(k, 2, 4, 12, 6, 10, 20);
+            cairo_close_path(k);
+        }, hex("#ff8a2a"), kInk, 1.2);
+        Ink::Color(cr, hex("#6b4a2a"));
+        cairo_rectangle(cr, -30, -24, 60, 6);
+        cairo_fill(cr);
     } else if (d == "piano") {
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -22, 52, 38, 4); }, hex("#3b2a22"), 2, kInk, 2.2);
         Ink::Color(cr, hex("#fbfbf5"));
@@ -484,11 +521,12 @@ void cloud(cairo_t* cr) {
 bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
                                                   "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
-                                                  "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors"};
+                                                  "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors",
+                                                  "spring",  "firecracker"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
-                                                 "sunbed",  "deckchair", "piano", "phone",     "football"};
+                                                 "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;

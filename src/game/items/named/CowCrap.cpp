@@ -3,6 +3,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
@@ -25,6 +26,14 @@ public:
         }
         self.SetColliderEnabled(false);
         if (ItemAnimationController* looks = self.AnimController.get()) looks->SetEnabled(false);
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        const Item* cow = self.CrapBehaviorCow.get();
+        if (!cow) return {{"CrapBehaviorCow", "not set; taking the crap changes no cow"}};
+        if (!cow->IsTrickItem())
+            return {{"CrapBehaviorCow", cow->gameObject().path() + " is not a trick item; it has no looks to stand in"}};
+        return {};
     }
 };
 

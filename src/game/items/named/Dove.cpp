@@ -3,6 +3,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/world/Item.h"
@@ -28,6 +29,14 @@ public:
         }
         // His drawing step is the second one when he cleans the wall first.
         (*use)[use->size() > 1 ? 1 : 0] = AnimationState::BalconyDrawingWithoutBird;
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        const Item* drawing = self.Drawing.get();
+        if (!drawing) return {{"Drawing", "not set; the dove set loose leaves no picture without its bird"}};
+        if (!drawing->GrumboldUseAnimation || drawing->GrumboldUseAnimation->empty())
+            return {{"Drawing", drawing->gameObject().path() + " has no GrumboldUseAnimation to draw without the bird"}};
+        return {};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "common/GUIDepth.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,14 @@ public:
         shown->PlayItemAnimation(shown->IdleNormal);
         if (ItemAnimationController* looks = shown->AnimController.get())
             looks->AnimationGUIDepth = static_cast<int>(GUIDepth::ItemsFront);
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        const Item* shown = self.FixItemTrick.get();
+        if (!shown) return {{"FixItemTrick", "not set; his anger at the bull shows no trick"}};
+        if (!shown->IsTrickItem())
+            return {{"FixItemTrick", shown->gameObject().path() + " is not a trick item; it cannot show the bull's trick"}};
+        return {};
     }
 };
 

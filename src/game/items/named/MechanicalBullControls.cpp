@@ -13,14 +13,17 @@
 namespace zdr::named {
 namespace {
 
+constexpr int kActionsTheRideTakes = 2;
+
 class MechanicalBullControls : public NamedRules {
 public:
+    int StepsPastItsAction() const override { return kActionsTheRideTakes; }
     void OnRepair(Item& self) override {
         if (!self.Tricked) return;
         IGameInfo* game = IGameInfo::Current();
         IItemNeighbour* grumbold = IItemNeighbour::Of(game ? game->GetGrumbold() : nullptr);
         if (!grumbold) return;
-        if (!grumbold->ShiftRoutine(2))
+        if (!grumbold->ShiftRoutine(kActionsTheRideTakes))
             engine::Log::Error(self.gameObject().path(),
                                ": MechanicalBullControls: Grumbold's routine has no action two ahead; it stays as it is");
     }

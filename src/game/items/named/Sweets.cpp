@@ -4,6 +4,7 @@
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/core/IGameInfo.h"
@@ -33,6 +34,12 @@ public:
         self.PlayAngryAnimationAfterGoingToiletZDR2 = true;
         self.ExtraCoinLinkedTrickToiletBehavior211 = true;
         if (game) game->TrickDone(self.GetTrickScore());
+    }
+
+    std::vector<FieldProblem> ContentProblems(const Item& self) const override {
+        if (self.LinkedTrickRushToilet && !self.LinkedTrickRushToiletTarget)
+            return {{"LinkedTrickRushToiletTarget", "not set; with its toilet set too he would run to the usual one"}};
+        return {};
     }
 };
 
