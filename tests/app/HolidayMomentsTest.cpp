@@ -53,4 +53,26 @@ TEST_F(HolidayMoments, TheNailedSkiRunCrossesTheSlopeAndEndsAtTheSkis) {
     EXPECT_NEAR(x, start, 1e-4) << "back at his skis";
 }
 
+// The oiled skates: he rolls out of his window and is out of sight, comes
+// back in by the lobby, gets his breath there, and the skates stand by his
+// bed again, put right, once he has shouted.
+TEST_F(HolidayMoments, TheSkaterGoesOutOfTheWindowAndComesBackByTheLobby) {
+    struct Moment {
+        double at;
+        const char* state;
+        bool grumboldHidden, skatesHidden;
+    };
+    for (const Moment& m : {Moment{65.5, "ESS_Fall", true, true}, Moment{67.8, "ESS_ComeBack", false, true},
+                            Moment{69, "ESS_Breath", false, true}, Moment{72, "ESS_Final", false, false}}) {
+        SCOPED_TRACE(m.at);
+        const nlohmann::json d = DumpAt("Holiday05", m.at);
+        EXPECT_EQ(Fields(d, "Grumbold/Skater", "RollerSkaterBehavior")["State"], m.state);
+        EXPECT_EQ(Fields(d, "Grumbold", "PawnAnimationController")["Hidden"], m.grumboldHidden);
+        EXPECT_EQ(Fields(d, "Zone06/RollerSkates", "TrickItem")["IsHidden"], m.skatesHidden);
+        if (std::string(m.state) == "ESS_ComeBack" || std::string(m.state) == "ESS_Breath") {
+            EXPECT_EQ(Fields(d, "Grumbold", "Grumbold")["Zone"], "@Zone02") << "in by the lobby";
+        }
+    }
+}
+
 }  // namespace

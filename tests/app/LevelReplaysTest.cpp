@@ -39,6 +39,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level06") return 8;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
+    if (scene == "Holiday05") return 23;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -188,7 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every trick, the nailed ski run last but one: 5 x 90 / 5.
                       Replay{"Holiday03", "best.yaml", 106, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday03", "fewest.yaml", 106, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday03", "caught.yaml", 42, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday03", "caught.yaml", 42, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the skates first: out of the window and back by the lobby.
+                      Replay{"Holiday05", "best.yaml", 112, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Four of five, crossing the lobby behind him while he hurries back from his fall.
+                      Replay{"Holiday05", "fewest.yaml", 123, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));

@@ -14,12 +14,12 @@ const Rgb kInk{0.165, 0.11, 0.086};
 Rgb hex(const char* s) { return *Rgb::Parse(s); }
 
 const std::set<std::string>& Objects() {
-    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail"};
+    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail", "oilcan"};
     return names;
 }
 
 const std::set<std::string>& Things() {
-    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge"};
+    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates"};
     return names;
 }
 
@@ -158,6 +158,29 @@ void Sledge(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void Oilcan(cairo_t* cr) {
+    // A pump oil can with its long spout, a drop at the tip.
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, -4, 10, 15, 12); }, hex("#4f9b4f"), 1.8, kInk, 2.2);
+    Ink::Limb(cr, {{6, 2}, {16, -10}, {26, -20}}, 4, hex("#9aa3ad"), kInk, 1.4);
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -10, -6, 12, 6, 2); }, hex("#9aa3ad"), 1.2, kInk, 1.8);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 27, -14, 2.4, 3.4); }, hex("#e0b040"), kInk, 1);
+}
+
+void Skates(cairo_t* cr) {
+    // A pink roller boot on four wheels.
+    Ink::Shaded(cr, [](cairo_t* k) {
+        cairo_move_to(k, -14, -22);
+        cairo_line_to(k, 4, -22);
+        cairo_line_to(k, 4, -2);
+        cairo_line_to(k, 20, 2);
+        cairo_line_to(k, 20, 12);
+        cairo_line_to(k, -14, 12);
+        cairo_close_path(k);
+    }, hex("#ec5b86"), 1.8, kInk, 2.2);
+    for (double x : {-10.0, -1.0, 8.0, 16.0})
+        Ink::Outlined(cr, [x](cairo_t* k) { Ink::Circle(k, x, 18, 4.5); }, hex("#3a3a40"), kInk, 1.4);
+}
+
 }  // namespace
 
 bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
@@ -173,6 +196,8 @@ void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
     else if (d == "nail") Nail(cr);
     else if (d == "skis") Skis(cr);
     else if (d == "sledge") Sledge(cr);
+    else if (d == "oilcan") Oilcan(cr);
+    else if (d == "skates") Skates(cr);
 }
 
 }  // namespace artgen
