@@ -35,6 +35,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level02") return 1;
     if (scene == "Level03") return 2;
     if (scene == "Tutorial01") return 3;
+    if (scene == "Tutorial02") return 4;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Holiday02") return 20;
@@ -170,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The lessons: the last step wins at once with every trick and the full rating.
                       Replay{"Tutorial01", "best.yaml", 75, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Tutorial02", "best.yaml", 60, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial02", "caught.yaml", 25, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},

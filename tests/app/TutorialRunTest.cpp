@@ -51,4 +51,19 @@ TEST_F(TutorialRun, TheFirstLessonPointsAtWhatEachStepNeeds) {
     EXPECT_GT(portrait.CountNear(455, 325, 510, 375, kPointerRed), 300) << "the right arrow at the portrait";
 }
 
+// The second lesson's step waits in the wardrobe with one text and, once
+// Grumbold has watered his flowers, tells the player to go with another.
+TEST_F(TutorialRun, TheSecondLessonsStepChangesItsTextWhenHisUseEnds) {
+    auto alternate = [&] {
+        return Fields(dump, "Script", "LevelScript")["Actions"][3]["UseAlternateDescription"].get<bool>();
+    };
+    Shot("Tutorial02", 22, "walking.png");
+    ASSERT_EQ(Step(), 3);
+    EXPECT_FALSE(alternate()) << "he is still on his way to the flowers";
+    const PngPixels watering = Shot("Tutorial02", 26.5, "watering.png");
+    ASSERT_EQ(Step(), 3);
+    EXPECT_TRUE(alternate()) << "his watering has ended";
+    EXPECT_GT(watering.CountNear(170, 15, 630, 95, kMessagePaper), 15000);
+}
+
 }  // namespace

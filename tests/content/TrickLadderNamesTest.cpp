@@ -31,6 +31,7 @@ TEST(TrickLadderNames, TheSweetsSendHimToTheFarToiletAndCountOnceMore) {
         bool toiletSet, zorna, target;
         bool byGrumbold;
         bool rule;
+        bool counted = false;
     };
     const Case cases[] = {
         {"both set, Zorna aboard", true, true, true, true, true},
@@ -38,6 +39,7 @@ TEST(TrickLadderNames, TheSweetsSendHimToTheFarToiletAndCountOnceMore) {
         {"no Zorna in the level", true, false, true, true, true},
         {"no far toilet named", true, true, false, true, true},
         {"Zorna eats them", true, true, true, false, false},
+        {"set again after a repair", true, true, true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +55,7 @@ TEST(TrickLadderNames, TheSweetsSendHimToTheFarToiletAndCountOnceMore) {
         NamedScene::CanPlay(grumbold, {S::SweetsEat});
         sweets.Tricked = true;
         nearToilet.Tricked = c.toiletSet;
+        sweets.AlreadyTricked = c.counted;
         if (!c.target) sweets.LinkedTrickRushToiletTarget.reset();
 
         engine::LogCapture logged;
@@ -68,15 +71,23 @@ TEST(TrickLadderNames, TheSweetsSendHimToTheFarToiletAndCountOnceMore) {
         EXPECT_EQ(sweets.PawnToAffectWhenTricked.get(), c.rule && c.zorna ? deck.world->zorna : nullptr);
         EXPECT_EQ(sweets.PlayAngryAnimationAfterGoingToiletZDR2, c.rule);
         EXPECT_EQ(sweets.ExtraCoinLinkedTrickToiletBehavior211, c.rule);
-        EXPECT_EQ(game.CompletedTricksCount, c.rule ? 1 : 0) << "the extra trick, before his anger counts his own";
+        EXPECT_EQ(game.CompletedTricksCount, c.rule && !c.counted ? 1 : 0) << "the extra trick, before his anger counts his own";
     }
 }
 
 // Tricked, the plant takes a piranha too; its compound trick counts once more
 // while it may anger him more.
 TEST(TrickLadderNames, ThePlantTakesAPiranhaOnceTrickedAndItsBiteCountsOnceMore) {
-    for (const bool extra : {true, false}) {
-        SCOPED_TRACE(extra ? "with the extra anger" : "without");
+    const struct {
+        const char* what;
+        bool extra, counted;
+        int tricks;
+    } cases[] = {{"with the extra anger", true, false, 1},
+                 {"without", false, false, 0},
+                 {"set again after a repair", true, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool extra = c.extra;
         NamedScene deck("ExtraTricks");
         auto& plant = deck.In<TrickItem>("PlantCarnivore");
         zdr::GameInfo& game = Referee(deck, true);
@@ -84,6 +95,7 @@ TEST(TrickLadderNames, ThePlantTakesAPiranhaOnceTrickedAndItsBiteCountsOnceMore)
         auto& world = *deck.world;
         NamedScene::CanPlay(world.grumbold, {S::PlantBite, S::PlantBiteHard});
         plant.PlantCarnivoreExtraAnger = extra;
+        plant.AlreadyTricked = c.counted;
         EXPECT_EQ(plant.CompoundRequiredInventory, InventoryType::IT_NONE);
         world.Hold(itemtest::ItemWorld::Object(InventoryType::IT2_Fish));
         ASSERT_TRUE(plant.Use(world.pranko));
@@ -96,7 +108,7 @@ TEST(TrickLadderNames, ThePlantTakesAPiranhaOnceTrickedAndItsBiteCountsOnceMore)
         ASSERT_TRUE(plant.CompoundTricked);
         EXPECT_FALSE(plant.PlayAnimation(world.grumbold));
         EXPECT_EQ(NamedScene::Playing(world.grumbold), S::PlantBiteHard);
-        EXPECT_EQ(game.CompletedTricksCount, extra ? 1 : 0);
+        EXPECT_EQ(game.CompletedTricksCount, c.tricks);
     }
 }
 
@@ -133,6 +145,14 @@ TEST(TrickLadderNames, ThePigsKeysSetWithoutItsMilkOnlySurpriseHim) {
         pig.Tricked = c.pigTricked;
         EXPECT_EQ(pig.PlayAnimation(grumbold), c.plain);
         EXPECT_EQ(NamedScene::Playing(grumbold), c.plays);
+        if (c.plays == S::SurpriseNotFound && !c.pigTricked) {
+            // Only he is surprised: Zorna feeds it as ever.
+            auto* zorna = yard.world->zorna;
+            NamedScene::CanPlay(zorna, {S::FeedPig});
+            pig.ZornaUseAnimation = std::make_shared<std::vector<S>>(std::vector<S>{S::FeedPig});
+            EXPECT_TRUE(pig.PlayAnimation(zorna));
+            EXPECT_EQ(NamedScene::Playing(zorna), S::FeedPig);
+        }
     }
 }
 

@@ -304,7 +304,7 @@ bool TrickItem::PlayAnimation(Pawn* pawn) {
         PlaySequenceOn(pawn, role == PawnRole::Zorna ? ZornaUseFuckedUp : GrumboldUseFuckedUp);
         PlayItemAnimation(UseFuckedUp);
         result = true;
-    } else if (named.SurprisesInsteadOfUse(*this)) {
+    } else if (role == PawnRole::Grumbold && named.SurprisesInsteadOfUse(*this)) {
         PlayWithCallback(pawn, GetGrumSurpriseAnimation(pawn));
         PlayTrickedAnimation(pawn);
     } else if (Tricked && !UseAtOtherPlace && !Neutral && !WasPriming && !FuckedUp) {

@@ -103,7 +103,7 @@ public:
     // ---- use-sequence choice.
     // His plain use sequence; none: the item's own.
     virtual std::optional<PawnSequence> GrumboldUseSequence(Item&) { return std::nullopt; }
-    // True: the user is surprised instead (the item's surprise sequence with
+    // True: Grumbold is surprised instead (the item's surprise sequence with
     // its tricked look), a rule that comes after the compound and spoiled ones.
     virtual bool SurprisesInsteadOfUse(Item&) { return false; }
     virtual bool MotherHasSecondUse() const { return false; }

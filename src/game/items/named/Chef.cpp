@@ -1,5 +1,5 @@
-// The chef: when his trick brings another one along, the thing he repairs
-// with is put away as Grumbold's anger starts.
+// The chef: when his trick brings another one along, the trick repaired with
+// his goes out of view as Grumbold's anger starts.
 #include "game/items/named/NamedRooms.h"
 
 #include <memory>

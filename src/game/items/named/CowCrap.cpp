@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedHelpers.h"
 #include "game/world/Item.h"
 #include "game/world/NamedRulesRegistry.h"
 
@@ -29,11 +30,8 @@ public:
     }
 
     std::vector<FieldProblem> ContentProblems(const Item& self) const override {
-        const Item* cow = self.CrapBehaviorCow.get();
-        if (!cow) return {{"CrapBehaviorCow", "not set; taking the crap changes no cow"}};
-        if (!cow->IsTrickItem())
-            return {{"CrapBehaviorCow", cow->gameObject().path() + " is not a trick item; it has no looks to stand in"}};
-        return {};
+        return NeedsTrickItem("CrapBehaviorCow", self.CrapBehaviorCow.get(), "taking the crap changes no cow",
+                              "it has no looks to stand in");
     }
 };
 

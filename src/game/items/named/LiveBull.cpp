@@ -10,6 +10,7 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/core/IGameInfo.h"
 #include "game/items/TrickItem.h"
+#include "game/items/named/NamedHelpers.h"
 #include "game/world/IItemNeighbour.h"
 #include "game/world/Item.h"
 #include "game/world/NamedRulesRegistry.h"
@@ -49,11 +50,8 @@ public:
     }
 
     std::vector<FieldProblem> ContentProblems(const Item& self) const override {
-        const Item* shown = self.FixItemTrick.get();
-        if (!shown) return {{"FixItemTrick", "not set; his anger at the bull shows no trick"}};
-        if (!shown->IsTrickItem())
-            return {{"FixItemTrick", shown->gameObject().path() + " is not a trick item; it cannot show the bull's trick"}};
-        return {};
+        return NeedsTrickItem("FixItemTrick", self.FixItemTrick.get(), "his anger at the bull shows no trick",
+                              "it cannot show the bull's trick");
     }
 };
 

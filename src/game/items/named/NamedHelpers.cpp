@@ -62,4 +62,11 @@ engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::strin
     return found;
 }
 
+std::vector<NamedRules::FieldProblem> NeedsTrickItem(const char* field, const Item* named, const char* unset,
+                                                     const char* what) {
+    if (!named) return {{field, std::string("not set; ") + unset}};
+    if (!named->IsTrickItem()) return {{field, named->gameObject().path() + " is not a trick item; " + what}};
+    return {};
+}
+
 }  // namespace zdr::named

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/world/NamedRules.h"
 
@@ -31,6 +32,10 @@ void RefillWithRat(Item* container);
 void ThroneTricked(Item& throne, bool linkedShows);
 void ThroneRepaired(Item& throne);
 engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name);
+// A field the rules read as a trick item: nothing when it names one, else the
+// content problem (`unset` when empty, `what` after the object it names).
+std::vector<NamedRules::FieldProblem> NeedsTrickItem(const char* field, const Item* named, const char* unset,
+                                                     const char* what);
 
 }  // namespace named
 }  // namespace zdr

@@ -33,7 +33,8 @@ public:
         if (Pawn* zorna = game ? game->GetZorna() : nullptr) self.PawnToAffectWhenTricked = zorna;
         self.PlayAngryAnimationAfterGoingToiletZDR2 = true;
         self.ExtraCoinLinkedTrickToiletBehavior211 = true;
-        if (game) game->TrickDone(self.GetTrickScore());
+        // Sweets set again after a repair were counted: their extra is not counted again either.
+        if (game && !self.AlreadyTricked) game->TrickDone(self.GetTrickScore());
     }
 
     std::vector<FieldProblem> ContentProblems(const Item& self) const override {
