@@ -34,6 +34,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level01") return 0;
     if (scene == "Level02") return 1;
     if (scene == "Level03") return 2;
+    if (scene == "Level04") return 6;
     if (scene == "Tutorial01") return 3;
     if (scene == "Tutorial02") return 4;
     if (scene == "Level05") return 7;
@@ -95,6 +96,19 @@ int StarsFor(const std::string& message) {
     return message == "PASSMSG" ? 1 : 0;
 }
 
+// The replays that play the skill game at a guarded chest: the chest, and
+// whether the player's mouse won it (its bar full) or lost it (run out).
+struct SkillGame {
+    const char* chest;
+    bool won;
+};
+std::optional<SkillGame> SkillGameOf(const Replay& r) {
+    if (std::string(r.scene) != "Level04") return std::nullopt;
+    if (std::string(r.script) == "best.yaml") return SkillGame{"Zone03/Drawers", true};
+    if (std::string(r.script) == "lost.yaml") return SkillGame{"Zone03/Drawers", false};
+    return std::nullopt;
+}
+
 // The one warning a shipped replay may give: a script step that finds nothing
 // to do is told and skipped, and the recorded timing keeps it.
 bool ExpectedWarning(const Replay& r, const std::string& text) {
@@ -140,6 +154,15 @@ TEST_P(LevelReplays, ReportsItsOutcome) {
     EXPECT_EQ(hud["EndPanelShown"], true) << "no end panel " << EndShownWithin << " s after the last step";
     EXPECT_EQ(hud["EndPanelStars"], StarsFor(r.message));
     EXPECT_EQ(Fields(dump, "GameInfo", "GameInfo")["GameEnded"], true);
+    if (const std::optional<SkillGame> game = SkillGameOf(r)) {
+        // The game is over and its bar stands where it ended: full or run out.
+        const nlohmann::json bar = Fields(dump, game->chest, "DexterityComponent");
+        const double done = bar["PercentageDone"].get<double>();
+        if (game->won)
+            EXPECT_GE(done, 85) << "the bar did not fill";
+        else
+            EXPECT_LE(done, 10) << "the bar did not run out";
+    }
     if (r.caughtBy) {
         // The catcher has played his hit, Pranko inside it (his own figure
         // out of sight), standing where he was caught.
@@ -168,6 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Too slow with the cactus: the radio is mended, not counted.
                       Replay{"Level03", "slow.yaml", 160, "lost", 2, 30, 59, "FAIL2MSG", nullptr},
+                      Replay{"Level04", "best.yaml", 125, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level04", "fewest.yaml", 135, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      // Running past the dog: it barks, and Grumbold comes.
+                      Replay{"Level04", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      // The skill game lost by the mouse: the chest rattles, and Grumbold comes.
+                      Replay{"Level04", "lost.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // The lessons: the last step wins at once with every trick and the full rating.
                       Replay{"Tutorial01", "best.yaml", 75, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},

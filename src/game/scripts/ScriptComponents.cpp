@@ -11,7 +11,12 @@
 #include "game/scripts/Level110Behavior.h"
 #include "game/scripts/Level113Behavior.h"
 #include "game/scripts/Level114Behavior.h"
+#include "game/scripts/GrumboldMotherBehaviour.h"
 #include "game/scripts/Level202Behavior.h"
+#include "game/scripts/Level206MotherBehavior.h"
+#include "game/scripts/Level207MotherBehavior.h"
+#include "game/scripts/MotherSleepBehaviour.h"
+#include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
 #include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
@@ -34,6 +39,8 @@ namespace zdr {
 void RegisterScriptComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&LevelScript::ResetClassState);
+        engine::ClassState::Register(&GrumboldMotherBehaviour::ResetClassState);
+        engine::ClassState::Register(&MotherSleepBehaviour::ResetClassState);
         engine::ReferenceCheck::AddRule("delayed starts", &CastContentCheck::DelayedStarts);
         return true;
     }();
@@ -60,6 +67,11 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
     engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
     engine::TypeRegistry::Register<TrickProgressBarBehavior>("TrickProgressBarBehavior");
+    engine::TypeRegistry::Register<GrumboldMotherBehaviour>("GrumboldMotherBehaviour");
+    engine::TypeRegistry::Register<MotherSleepBehaviour>("MotherSleepBehaviour");
+    engine::TypeRegistry::Register<MotherWakeSleepBehavior>("MotherWakeSleepBehavior");
+    engine::TypeRegistry::Register<Level206MotherBehavior>("Level206MotherBehavior");
+    engine::TypeRegistry::Register<Level207MotherBehavior>("Level207MotherBehavior");
     engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
     engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");
 }
