@@ -37,6 +37,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level04") return 6;
     if (scene == "Tutorial01") return 3;
     if (scene == "Tutorial02") return 4;
+    if (scene == "Tutorial03") return 5;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Level08") return 10;
@@ -203,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Tutorial02", "best.yaml", 60, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial02", "caught.yaml", 25, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      // Running past the sleeping dog: it barks, Grumbold comes.
+                      Replay{"Tutorial03", "best.yaml", 55, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial03", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
