@@ -42,5 +42,7 @@ Pose Piano(const MotionContext& c);
 Pose Phone(const MotionContext& c);
 Pose Kick(const MotionContext& c);
 Pose Sniff(const MotionContext& c);
+Pose Sunbathe(const MotionContext& c);
+Pose Lotion(const MotionContext& c);
 
 }  // namespace artgen::motions
