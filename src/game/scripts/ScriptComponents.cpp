@@ -18,6 +18,7 @@
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
+#include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
 #include "game/scripts/SkiBehavior.h"
@@ -60,6 +61,7 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
     engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
     engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
+    engine::TypeRegistry::Register<PoolJumpBehavior>("PoolJumpBehavior");
     engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
     engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
     engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
