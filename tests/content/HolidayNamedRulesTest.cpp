@@ -3,6 +3,7 @@
 // bouquet, the beach, the pier's counted tricks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -246,13 +247,15 @@ TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWor
     }
 }
 
-// The picnic deck in play, headless at fifty frames a second, with the run
-// of each character's actions as they change ("walk Wheel", "Wheel").
-class PicnicDeck : public testsupport::ContentFixture {
+// A holiday scene in play, headless at fifty frames a second, with the run
+// of each character's actions as they change ("walk Wheel", "Wheel") and
+// the animations each one shows.
+class InPlay : public testsupport::ContentFixture {
 protected:
     engine::HeadlessBackend backend{800, 600, 1.0 / 50};
     std::unique_ptr<engine::Runtime> runtime;
     std::map<std::string, Day> days;
+    std::map<std::string, std::vector<S>> shown;
 
     void SetUp() override {
         ContentFixture::SetUp();
@@ -262,8 +265,10 @@ protected:
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
         ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
         runtime = std::make_unique<engine::Runtime>(backend);
+    }
+    void Load(const std::string& name) {
         engine::SceneLoadReport report;
-        auto scene = engine::SceneLoader().LoadByName("PicnicDeck", report);
+        auto scene = engine::SceneLoader().LoadByName(name, report);
         ASSERT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
         runtime->SetScene(std::move(scene));
     }
@@ -292,12 +297,19 @@ protected:
                 Day& day = days[who];
                 const std::string now = Now(who);
                 if (day.empty() || day.back() != now) day.push_back(now);
+                auto* pawn = Find<zdr::Pawn>(who);
+                std::vector<S>& looks = shown[who];
+                if (pawn && pawn->AnimController && (looks.empty() || looks.back() != pawn->AnimController->AnimState()))
+                    looks.push_back(pawn->AnimController->AnimState());
             }
         }
     }
 };
 
-TEST_F(PicnicDeck, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+bool Showed(const std::vector<S>& looks, S look) { return std::find(looks.begin(), looks.end(), look) != looks.end(); }
+
+TEST_F(InPlay, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+    Load("PicnicDeck");
     auto* picnic = Find<TrickItem>("Zone01/BoatPicnic");
     ASSERT_TRUE(picnic);
     Run(4000);
@@ -554,6 +566,28 @@ TEST(Beach, ZornaIsNotPlayedAtOnceByTheSandCastlesTrick) {
         item.Use(s.w.grumbold);
         EXPECT_TRUE(item.UseZornaTrickedAnimation);
         EXPECT_EQ(s.w.zorna->AnimController->AnimState() == S::ZornaShipShowerAngry, std::string(name) != "SandCastle");
+    }
+}
+
+// He falls for the set shell; Zorna comes to hit him while he waits in fear.
+// The shell makes her hit start with the hit itself and his fear the plain
+// wait; a pebble in its place leaves both as the level gave them.
+TEST_F(InPlay, AtTheShellZornaHitsAtOnceWhileHeWaitsInFear) {
+    for (const char* name : {"Shell", "Pebble"}) {
+        SCOPED_TRACE(name);
+        days.clear();
+        shown.clear();
+        Load("ShellBeach");
+        Find<Item>("Zone01/Shell")->gameObject().SetName(name);
+        Run(3000);
+        const bool shell = std::string(name) == "Shell";
+        EXPECT_EQ(Find<zdr::GameInfo>("GameInfo")->CompletedTricksCount, 1);
+        EXPECT_TRUE(Showed(shown["Grumbold"], S::SitFall)) << "he fell for it";
+        EXPECT_EQ(Showed(shown["Grumbold"], S::WaitInFear), shell);
+        EXPECT_EQ(Showed(shown["Grumbold"], S::Stand_Up), !shell);
+        EXPECT_EQ(Showed(shown["Zorna"], S::HitPawn), shell);
+        EXPECT_EQ(Showed(shown["Zorna"], S::Angry), !shell);
+        EXPECT_TRUE(Showed(shown["Zorna"], S::Laugh)) << "her hit played to its end";
     }
 }
 
