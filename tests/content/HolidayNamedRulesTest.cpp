@@ -113,140 +113,6 @@ zdr::ItemAnimationController& Looks(Item& item, std::initializer_list<I> states)
 
 using Day = std::vector<std::string>;
 
-// ---- the captain's cabin -------------------------------------------------
-
-TEST(CaptainsCabin, TheDoorsTrickOpensTheDoorsBehindItAndSendsGrumboldToItsStandIn) {
-    struct Case {
-        const char* what;
-        bool undone;     // already set: this use undoes it
-        bool standIn;    // the door names where Grumbold goes instead
-        bool opened;
-        Day day;
-        bool warned;
-    };
-    const Case cases[] = {
-        {"tricked", false, true, true, {"Hatchway", "CaptainControls", "ChartTable", "CaptainControls"}, false},
-        {"undone", true, true, false, {"CaptainDoor", "CaptainControls", "ChartTable", "CaptainControls"}, false},
-        {"tricked, no stand-in", false, false, true,
-         {"CaptainDoor", "CaptainControls", "ChartTable", "CaptainControls"}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Seaside s("CaptainsCabin");
-        auto& door = s.Get("CaptainDoor");
-        s.w.Begin();
-        if (!c.standIn) door.ExtraItem = nullptr;
-        door.CanUndoTrick = door.Tricked = c.undone;
-        engine::LogCapture logged;
-        s.PrankoTricks(door);
-        EXPECT_EQ(door.GetCollider()->enabled(), !c.opened);
-        EXPECT_EQ(s.Get<Item>("InnerDoor").gameObject().activeSelf(), c.opened);
-        EXPECT_EQ(s.Get<Item>("OuterDoor").gameObject().activeSelf(), c.opened);
-        EXPECT_EQ(Seaside::Day(s.grumbolds), c.day);
-        EXPECT_EQ(logged.Contains(engine::LogLevel::Warning, "CaptainDoor"), c.warned);
-    }
-}
-
-TEST(CaptainsCabin, TheControlsTrickBringsTheSpareWheelAfterItsDelayAndGrumboldSteersWithIt) {
-    struct Case {
-        const char* what;
-        float delay;
-        bool linked;
-    };
-    const Case cases[] = {{"after its delay", 1.5f, true}, {"at once", 0, true}, {"after its delay, nothing linked", 1.5f, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Seaside s("CaptainsCabin");
-        auto& controls = s.Get("CaptainControls");
-        auto& wheel = s.Get<Item>("SpareWheel");
-        auto& bell = s.Get("Bell");
-        s.w.Begin();
-        controls.DelayActivateItemAfterUsingObject = c.delay;
-        if (!c.linked) controls.LinkedItemTrick = nullptr;
-        s.PrankoTricks(controls);
-        EXPECT_TRUE(controls.Tricked);
-        EXPECT_EQ(Seaside::Day(s.grumbolds), (Day{"CaptainDoor", "SpareWheel", "ChartTable", "SpareWheel"}));
-        for (int i : {1, 3}) {
-            zdr::RoutineActionUse* use = s.grumbolds->ActionAt(i);
-            EXPECT_TRUE(use->HideObjectDuringUse);
-            EXPECT_EQ(use->ObjectToHideDuringUse.get(), &controls) << "the controls hide while he uses the wheel";
-        }
-        EXPECT_EQ(wheel.gameObject().activeSelf(), c.delay <= 0);
-        EXPECT_TRUE(bell.gameObject().activeSelf()) << "the bell stays until the wheel comes";
-        s.w.Frame(100);  // two seconds
-        EXPECT_TRUE(wheel.gameObject().activeSelf());
-        EXPECT_EQ(bell.gameObject().activeSelf(), c.delay <= 0 || !c.linked);
-    }
-}
-
-TEST(CaptainsCabin, TheSpareWheelNeverComesOnceTheControlsAreGone) {
-    Seaside s("CaptainsCabin");
-    auto& controls = s.Get("CaptainControls");
-    auto& wheel = s.Get<Item>("SpareWheel");
-    s.w.Begin();
-    s.PrankoTricks(controls);
-    s.w.scene().Destroy(controls.gameObject());
-    s.w.Frame(100);
-    EXPECT_FALSE(wheel.gameObject().activeSelf()) << "the delayed call went with its item";
-    EXPECT_TRUE(s.Get<Item>("Bell").gameObject().activeSelf());
-}
-
-// ---- the boat picnic and the bouquet -------------------------------------
-
-TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWorkingOut) {
-    struct Case {
-        const char* what;
-        bool withoutAnimations;
-        int grumboldsActions;  // his day cut to this many
-        int zornasActions;
-        Day grumbold;
-        Day zorna;
-        int grumboldAt, zornaAt;  // active indices after, from 4 and 2
-        const char* error;        // whose routine is left as it is
-    };
-    const Case cases[] = {
-        {"without animations", true, 5, 4, {"Wheel", "Bouquet", "Bench", "Wheel"}, {"Bench", "Shower", "Mirror"}, 3, 1,
-         nullptr},
-        {"with his animations: nothing changes", false, 5, 4, {"Wheel", "Bouquet", "Bench", "BoatPicnic", "Wheel"},
-         {"Bench", "BoatPicnic", "Shower", "Mirror"}, 4, 2, nullptr},
-        {"his day too short", true, 3, 4, {"Wheel", "Bouquet", "Bench"}, {"Bench", "Shower", "Mirror"}, 4, 1,
-         "Grumbold's routine has no action 3"},
-        {"her day too short", true, 5, 1, {"Wheel", "Bouquet", "Bench", "Wheel"}, {"Bench"}, 3, 2,
-         "Zorna's routine has no action 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Seaside s("BoatPicnic");
-        auto& picnic = s.Get("BoatPicnic");
-        s.w.zorna->AnimController->Animations.push_back(testsupport::FourFrameAnimation(S::Workout, zdr::AnimationType::Looping));
-        s.w.Begin();
-        s.grumbolds->Actions.resize(static_cast<std::size_t>(c.grumboldsActions));
-        s.zornas->Actions.resize(static_cast<std::size_t>(c.zornasActions));
-        s.grumbolds->ActiveActionIndex = 4;
-        s.zornas->ActiveActionIndex = 2;
-        picnic.FixWithoutAnimations = c.withoutAnimations;
-        zdr::PawnAnimationInstance* workout = s.w.zorna->AnimController->GetAnimation(S::Workout);
-        workout->InfiniteLoop = false;
-        s.w.zorna->animationWorkoutZorna2 = workout;
-        picnic.Tricked = picnic.GotTricked = true;
-        engine::LogCapture logged;
-        picnic.TryFix();
-        EXPECT_EQ(picnic.gameObject().activeSelf(), !c.withoutAnimations);
-        EXPECT_EQ(Seaside::Day(s.grumbolds), c.grumbold);
-        EXPECT_EQ(Seaside::Day(s.zornas), c.zorna);
-        EXPECT_EQ(s.grumbolds->ActiveActionIndex, c.grumboldAt);
-        EXPECT_EQ(s.zornas->ActiveActionIndex, c.zornaAt);
-        EXPECT_EQ(workout->InfiniteLoop, c.withoutAnimations) << "her kept workout loops for ever";
-        EXPECT_EQ(s.w.zorna->animationWorkoutZorna == workout, c.withoutAnimations);
-        if (c.error) {
-            EXPECT_TRUE(logged.Contains(engine::LogLevel::Error, c.error));
-            EXPECT_TRUE(logged.Contains(engine::LogLevel::Error, "BoatPicnic"));
-        } else {
-            EXPECT_FALSE(logged.Contains(engine::LogLevel::Error, "BoatPicnic"));
-        }
-    }
-}
-
 // A holiday scene in play, headless at fifty frames a second, with the run
 // of each character's actions as they change ("walk Wheel", "Wheel") and
 // the animations each one shows.
@@ -307,6 +173,160 @@ protected:
 };
 
 bool Showed(const std::vector<S>& looks, S look) { return std::find(looks.begin(), looks.end(), look) != looks.end(); }
+
+// ---- the captain's cabin -------------------------------------------------
+
+TEST(CaptainsCabin, TheDoorsTrickOpensTheDoorsBehindItAndSendsGrumboldToItsStandIn) {
+    struct Case {
+        const char* what;
+        bool undone;     // already set: this use undoes it
+        bool standIn;    // the door names where Grumbold goes instead
+        bool opened;
+        Day day;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"tricked", false, true, true, {"Hatchway", "CaptainControls", "ChartTable", "CaptainControls"}, false},
+        {"undone", true, true, false, {"CaptainDoor", "CaptainControls", "ChartTable", "CaptainControls"}, false},
+        {"tricked, no stand-in", false, false, true,
+         {"CaptainDoor", "CaptainControls", "ChartTable", "CaptainControls"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seaside s("CaptainsCabin");
+        auto& door = s.Get("CaptainDoor");
+        s.w.Begin();
+        if (!c.standIn) door.ExtraItem = nullptr;
+        door.CanUndoTrick = door.Tricked = c.undone;
+        engine::LogCapture logged;
+        s.PrankoTricks(door);
+        EXPECT_EQ(door.GetCollider()->enabled(), !c.opened);
+        EXPECT_EQ(s.Get<Item>("InnerDoor").gameObject().activeSelf(), c.opened);
+        EXPECT_EQ(s.Get<Item>("OuterDoor").gameObject().activeSelf(), c.opened);
+        EXPECT_EQ(Seaside::Day(s.grumbolds), c.day);
+        EXPECT_EQ(logged.Contains(engine::LogLevel::Warning, "CaptainDoor"), c.warned);
+    }
+}
+
+TEST(CaptainsCabin, TheControlsTrickBringsTheSpareWheelAfterItsDelayAndGrumboldSteersWithIt) {
+    struct Case {
+        const char* what;
+        float delay;
+        bool linked;
+    };
+    const Case cases[] = {{"after its delay", 1.5f, true}, {"at once", 0, true}, {"after its delay, nothing linked", 1.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seaside s("CaptainsCabin");
+        auto& controls = s.Get("CaptainControls");
+        auto& wheel = s.Get<Item>("SpareWheel");
+        auto& bell = s.Get("Bell");
+        s.w.Begin();
+        controls.DelayActivateItemAfterUsingObject = c.delay;
+        if (!c.linked) controls.LinkedItemTrick = nullptr;
+        s.PrankoTricks(controls);
+        EXPECT_TRUE(controls.Tricked);
+        EXPECT_EQ(Seaside::Day(s.grumbolds), (Day{"CaptainDoor", "SpareWheel", "ChartTable", "SpareWheel"}));
+        for (int i : {1, 3}) EXPECT_TRUE(s.grumbolds->ActionAt(i)->HideObjectDuringUse) << "his steering shows the wheel";
+        EXPECT_FALSE(s.grumbolds->ActionAt(0)->HideObjectDuringUse);
+        EXPECT_EQ(wheel.gameObject().activeSelf(), c.delay <= 0);
+        EXPECT_TRUE(bell.gameObject().activeSelf()) << "the bell stays until the wheel comes";
+        s.w.Frame(100);  // two seconds
+        EXPECT_TRUE(wheel.gameObject().activeSelf());
+        EXPECT_EQ(bell.gameObject().activeSelf(), c.delay <= 0 || !c.linked);
+    }
+}
+
+TEST(CaptainsCabin, TheSpareWheelNeverComesOnceTheControlsAreGone) {
+    Seaside s("CaptainsCabin");
+    auto& controls = s.Get("CaptainControls");
+    auto& wheel = s.Get<Item>("SpareWheel");
+    s.w.Begin();
+    s.PrankoTricks(controls);
+    s.w.scene().Destroy(controls.gameObject());
+    s.w.Frame(100);
+    EXPECT_FALSE(wheel.gameObject().activeSelf()) << "the delayed call went with its item";
+    EXPECT_TRUE(s.Get<Item>("Bell").gameObject().activeSelf());
+}
+
+// In play: he walks to the spare wheel the controls' trick brings, and the
+// wheel is drawn in his steering, not on its own.
+TEST_F(InPlay, GrumboldSteersWithTheSpareWheelTheControlsTrickBrings) {
+    Load("CaptainsBridge");
+    auto* controls = Find<TrickItem>("Zone01/CaptainControls");
+    auto* wheel = Find<Item>("Zone01/SpareWheel");
+    ASSERT_TRUE(controls && wheel);
+    controls->OnUseAnimationCompleted();  // Pranko's trick on them ends
+    bool steering = false;
+    for (int frame = 0; frame < 3000; ++frame) {
+        Run(1);
+        steering = steering || (Now("Grumbold") == "SpareWheel" && wheel->IsHidden &&
+                                Find<zdr::Pawn>("Grumbold")->AnimController->AnimState() == S::FixMid);
+    }
+    EXPECT_TRUE(steering);
+    EXPECT_TRUE(wheel->gameObject().activeSelf());
+    const Day his = {"none", "walk ChartTable", "ChartTable", "walk SpareWheel", "SpareWheel", "walk ChartTable",
+                     "ChartTable", "walk SpareWheel"};
+    ASSERT_GE(days["Grumbold"].size(), his.size());
+    EXPECT_EQ(Day(days["Grumbold"].begin(), days["Grumbold"].begin() + static_cast<long>(his.size())), his);
+    EXPECT_FALSE(wheel->IsHidden) << "shown again between his turns at it";
+}
+
+// ---- the boat picnic and the bouquet -------------------------------------
+
+TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWorkingOut) {
+    struct Case {
+        const char* what;
+        bool withoutAnimations;
+        int grumboldsActions;  // his day cut to this many
+        int zornasActions;
+        Day grumbold;
+        Day zorna;
+        int grumboldAt, zornaAt;  // active indices after, from 4 and 2
+        const char* error;        // whose routine is left as it is
+    };
+    const Case cases[] = {
+        {"without animations", true, 5, 4, {"Wheel", "Bouquet", "Bench", "Wheel"}, {"Bench", "Shower", "Mirror"}, 3, 1,
+         nullptr},
+        {"with his animations: nothing changes", false, 5, 4, {"Wheel", "Bouquet", "Bench", "BoatPicnic", "Wheel"},
+         {"Bench", "BoatPicnic", "Shower", "Mirror"}, 4, 2, nullptr},
+        {"his day too short", true, 3, 4, {"Wheel", "Bouquet", "Bench"}, {"Bench", "Shower", "Mirror"}, 4, 1,
+         "Grumbold's routine has no action 3"},
+        {"her day too short", true, 5, 1, {"Wheel", "Bouquet", "Bench", "Wheel"}, {"Bench"}, 3, 2,
+         "Zorna's routine has no action 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seaside s("BoatPicnic");
+        auto& picnic = s.Get("BoatPicnic");
+        s.w.zorna->AnimController->Animations.push_back(testsupport::FourFrameAnimation(S::Workout, zdr::AnimationType::Looping));
+        s.w.Begin();
+        s.grumbolds->Actions.resize(static_cast<std::size_t>(c.grumboldsActions));
+        s.zornas->Actions.resize(static_cast<std::size_t>(c.zornasActions));
+        s.grumbolds->ActiveActionIndex = 4;
+        s.zornas->ActiveActionIndex = 2;
+        picnic.FixWithoutAnimations = c.withoutAnimations;
+        zdr::PawnAnimationInstance* workout = s.w.zorna->AnimController->GetAnimation(S::Workout);
+        workout->InfiniteLoop = false;
+        s.w.zorna->animationWorkoutZorna2 = workout;
+        picnic.Tricked = picnic.GotTricked = true;
+        engine::LogCapture logged;
+        picnic.TryFix();
+        EXPECT_EQ(picnic.gameObject().activeSelf(), !c.withoutAnimations);
+        EXPECT_EQ(Seaside::Day(s.grumbolds), c.grumbold);
+        EXPECT_EQ(Seaside::Day(s.zornas), c.zorna);
+        EXPECT_EQ(s.grumbolds->ActiveActionIndex, c.grumboldAt);
+        EXPECT_EQ(s.zornas->ActiveActionIndex, c.zornaAt);
+        EXPECT_EQ(workout->InfiniteLoop, c.withoutAnimations) << "her kept workout loops for ever";
+        EXPECT_EQ(s.w.zorna->animationWorkoutZorna == workout, c.withoutAnimations);
+        if (c.error) {
+            EXPECT_TRUE(logged.Contains(engine::LogLevel::Error, c.error));
+            EXPECT_TRUE(logged.Contains(engine::LogLevel::Error, "BoatPicnic"));
+        } else {
+            EXPECT_FALSE(logged.Contains(engine::LogLevel::Error, "BoatPicnic"));
+        }
+    }
+}
 
 TEST_F(InPlay, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
     Load("PicnicDeck");
