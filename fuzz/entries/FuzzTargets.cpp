@@ -19,6 +19,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/CloudSaveManager.h"
+#include "framework/ContentManagement/BundleContent.h"
 #include "framework/ExpansionFileManager.h"
 #include "framework/Gzip.h"
 #include "framework/Language.h"
@@ -278,6 +279,21 @@ void MoregamesMessage(const uint8_t* data, std::size_t size) {
     QV::NativeMessageHandler::UnregisterMessageReceiver(m->GetReceiverId());
 }
 
+// The content list: accepted only whole, and then every asset has its bundle and GUID.
+void ContentList(const uint8_t* data, std::size_t size) {
+    using QV::ContentManagement::AssetBundles::BundleContent;
+    std::string error;
+    const auto c = BundleContent::Parse(Text(data, size), error);
+    if (!c) return;
+    for (const std::string& b : c->GetAllBundles()) {
+        const auto* m = c->GetManifest(b);
+        if (!m) Found("a listed bundle without its manifest", b);
+        for (std::size_t i = 0; i < m->Assets.size(); ++i)
+            if (c->GetBundleForAsset(m->Assets[i]) != b || c->GuidToAssetPath(m->Guids.at(i)) != m->Assets[i])
+                Found("an asset that does not map back", m->Assets[i]);
+    }
+}
+
 // A slot's metadata as the library hands it over: raw bytes, and the same
 // bytes gzipped. What decodes encodes again to a table that decodes the same.
 void CloudMetadata(const uint8_t* data, std::size_t size) {
@@ -334,7 +350,7 @@ const std::vector<FuzzTarget>& Targets() {
         {"image_header", ImageHeader}, {"wav_header", WavHeader},           {"native_message", NativeMessage},
         {"permission_answer", PermissionAnswer}, {"expansion_answer", ExpansionAnswer},
         {"moregames_message", MoregamesMessage}, {"cloud_metadata", CloudMetadata},
-        {"framework_language", FrameworkLanguage},
+        {"framework_language", FrameworkLanguage}, {"content_list", ContentList},
     };
     return targets;
 }

@@ -2,7 +2,6 @@
 // file per slot holding its metadata and its data together, so one rename
 // commits both and a crash leaves the old pair or the new one. Times are kept
 // as 100-ns ticks since 1601.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -88,8 +87,6 @@ bool ReadSlot(uint32_t slot, Slot& out) {
 
 bool WriteSlot(uint32_t slot, const Slot& s) {
     const fs::path file = SlotFile(slot);
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
     std::string text(kMagic, sizeof kMagic);
     PutU64(text, s.created);
     PutU64(text, s.modified);
@@ -97,26 +94,7 @@ bool WriteSlot(uint32_t slot, const Slot& s) {
     PutU64(text, s.data.size());
     text.append(s.meta.begin(), s.meta.end());
     text.append(s.data.begin(), s.data.end());
-    const std::string temp = file.string() + ".new";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    if (const int dir = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    return cfn::WriteSafely(file.string(), text);
 }
 
 // The folder is the account: none set is no account, one we cannot write is restricted.

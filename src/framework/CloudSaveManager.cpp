@@ -254,6 +254,51 @@ engine::Routine CloudSaveManager::InitAsync(int32_t numSlots, ResultHandler hand
     if (handler) handler(*got);
 }
 
+engine::Routine CloudSaveManager::RefreshAsync(ResultHandler handler, double timeout) {
+    auto done = std::make_shared<bool>(false);
+    auto got = std::make_shared<Result>(CreateManagedResult(ResultCode::UNKNOWN_ERROR));
+    const auto id = RefreshFinished.Subscribe([done, got](Result r) {
+        *got = r;
+        *done = true;
+    });
+    Refresh();
+    engine::Routine wait = Until(done, timeout);
+    co_await wait;
+    RefreshFinished.Unsubscribe(id);
+    if (handler) handler(*got);
+}
+
+engine::Routine CloudSaveManager::GetAccountStatusAsync(std::function<void(const Result&, AccountStatus)> handler,
+                                                        double timeout) {
+    auto done = std::make_shared<bool>(false);
+    auto got = std::make_shared<std::pair<Result, AccountStatus>>(CreateManagedResult(ResultCode::UNKNOWN_ERROR),
+                                                                 AccountStatus::COULD_NOT_DETERMINE);
+    const auto id = AccountStatusReceived.Subscribe([done, got](Result r, AccountStatus a) {
+        *got = {r, a};
+        *done = true;
+    });
+    GetAccountStatus();
+    engine::Routine wait = Until(done, timeout);
+    co_await wait;
+    AccountStatusReceived.Unsubscribe(id);
+    if (handler) handler(got->first, got->second);
+}
+
+engine::Routine CloudSaveManager::DeleteSlotAsync(int32_t slot, ResultHandler handler, double timeout) {
+    auto done = std::make_shared<bool>(false);
+    auto got = std::make_shared<Result>(CreateManagedResult(ResultCode::UNKNOWN_ERROR));
+    const auto id = SlotDeleted.Subscribe([done, got, slot](Result r, int32_t s) {
+        if (s != slot || *done) return;
+        *got = r;
+        *done = true;
+    });
+    DeleteSlot(slot);
+    engine::Routine wait = Until(done, timeout);
+    co_await wait;
+    SlotDeleted.Unsubscribe(id);
+    if (handler) handler(*got);
+}
+
 engine::Routine CloudSaveManager::SaveSlotAsync(int32_t slot, ResultHandler handler, double timeout) {
     auto done = std::make_shared<bool>(false);
     auto got = std::make_shared<Result>(CreateManagedResult(ResultCode::UNKNOWN_ERROR));

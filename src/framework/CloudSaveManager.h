@@ -98,6 +98,10 @@ public:
     using ResultHandler = std::function<void(const Result&)>;
     engine::Routine SaveSlotAsync(int32_t slot, ResultHandler handler, double timeout = kTimeout);
     engine::Routine InitAsync(int32_t numSlots, ResultHandler handler, double timeout = kTimeout);
+    engine::Routine RefreshAsync(ResultHandler handler, double timeout = kTimeout);
+    engine::Routine GetAccountStatusAsync(std::function<void(const Result&, AccountStatus)> handler,
+                                          double timeout = kTimeout);
+    engine::Routine DeleteSlotAsync(int32_t slot, ResultHandler handler, double timeout = kTimeout);
     engine::Routine GetSlotMetaDataAsync(int32_t slot, std::function<void(const Result&, const std::optional<MetaData>&)> handler,
                                          double timeout = kTimeout);
     engine::Routine GetSlotDataAsync(int32_t slot, std::function<void(const Result&, const std::optional<Bytes>&)> handler,

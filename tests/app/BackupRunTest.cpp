@@ -1,8 +1,6 @@
+#include "PlatformRestart.h"
 #include "ProgramRun.h"
 
-#include "framework/CloudSaveManager.h"
-#include "framework/Framework.h"
-#include "framework/NativeLibrary.h"
 #include "framework/UserManager.h"
 #include "game/level/GameAchievements.h"
 
@@ -22,13 +20,7 @@ protected:
         Restart();
         PrankoProgram::TearDown();
     }
-    static void Restart() {
-        QV::Framework::Reset();
-        QV::UserManager::Instance()->Reset();
-        QV::CloudSaveManager::Instance()->Reset();
-        zdr::GameAchievements::Reset();
-        QV::NativeLibrary::Reopen();
-    }
+    static void Restart() { apptest::PlatformRestart(); }
     // The menu, its settings, one of the two buttons, yes.
     int Settings(const std::string& user, int buttonX) {
         Restart();

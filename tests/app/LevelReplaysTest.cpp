@@ -37,6 +37,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level04") return 6;
     if (scene == "Tutorial01") return 3;
     if (scene == "Tutorial02") return 4;
+    if (scene == "Tutorial03") return 5;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Level08") return 10;
@@ -44,6 +45,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
+    if (scene == "Holiday07") return 25;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -203,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Tutorial02", "best.yaml", 60, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial02", "caught.yaml", 25, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      // Running past the sleeping dog: it barks, Grumbold comes.
+                      Replay{"Tutorial03", "best.yaml", 55, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial03", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
@@ -236,7 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Holiday05", "best.yaml", 112, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Four of five, crossing the lobby behind him while he hurries back from his fall.
                       Replay{"Holiday05", "fewest.yaml", 123, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the sprung board throwing him into the awning.
+                      Replay{"Holiday07", "best.yaml", 106, "won", 6, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Five of six, ended by the finish button.
+                      Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));

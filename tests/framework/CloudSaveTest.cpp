@@ -134,6 +134,27 @@ TEST_F(CloudLibrary, ASlotRoundTripsWithItsTimesAndASecondSaveKeepsTheFirstTime)
     EXPECT_EQ(data, B("more records"));
 }
 
+TEST_F(CloudLibrary, TheAccountIsTheFolderAndADeletedSlotIsGone) {
+    Cloud& m = *Cloud::Instance();
+    std::optional<Cloud::AccountStatus> status;
+    Run(m.GetAccountStatusAsync([&](const Cloud::Result&, Cloud::AccountStatus a) { status = a; }),
+        [&] { return status.has_value(); });
+    EXPECT_EQ(status, Cloud::AccountStatus::AVAILABLE);
+    ASSERT_TRUE(Save(1, {{"a", "1"}}, "x").ok());
+    std::optional<bool> deleted;
+    Run(m.DeleteSlotAsync(1, [&](const Cloud::Result& r) { deleted = r.ok(); }), [&] { return deleted.has_value(); });
+    EXPECT_EQ(deleted, true);
+    EXPECT_FALSE(m.SlotExists(1));
+    // A folder that cannot be made is no place to keep slots.
+    std::ofstream(world.scratch / "file") << "x";
+    QV::NativeLibrary::Entry<void (*)(const char*, const char*)>("UserManager_setBackendData")(
+        "cloudFolder", (world.scratch / "file/cloud").c_str());
+    status.reset();
+    Run(m.GetAccountStatusAsync([&](const Cloud::Result&, Cloud::AccountStatus a) { status = a; }),
+        [&] { return status.has_value(); });
+    EXPECT_EQ(status, Cloud::AccountStatus::RESTRICTED);
+}
+
 TEST_F(CloudLibrary, TheLibraryRefusesASlotPastTheCountAndACommitWithNothingStaged) {
     Cloud& m = *Cloud::Instance();
     EXPECT_FALSE(m.SetSlotData(2, B("x")));

@@ -124,7 +124,8 @@ void ProgressBackup::StartRestore() {
     StartCoroutine(Restore());
 }
 
-engine::Routine ProgressBackup::Backup() {
+engine::Routine ProgressBackup::Begin(std::shared_ptr<bool> ok) {
+    *ok = false;
     if (!Ready()) {
         status_ = kFailedKey;
         co_return;
@@ -132,13 +133,19 @@ engine::Routine ProgressBackup::Backup() {
     busy_ = true;
     status_ = kWorkingKey;
     Cloud& cloud = *Cloud::Instance();
-    auto ok = std::make_shared<bool>(false);
+    *ok = true;
     if (cloud.Slots().empty()) {
         engine::Routine init = cloud.InitAsync(1, [ok](const Cloud::Result& r) { *ok = r.ok(); });
         co_await init;
-    } else {
-        *ok = true;
     }
+}
+
+engine::Routine ProgressBackup::Backup() {
+    auto ok = std::make_shared<bool>(false);
+    engine::Routine begin = Begin(ok);
+    co_await begin;
+    if (!busy_) co_return;
+    Cloud& cloud = *Cloud::Instance();
     ProgressStore::Current().Save();
     const std::string text = Serialize();
     const std::time_t now = std::time(nullptr);
@@ -158,18 +165,11 @@ engine::Routine ProgressBackup::Backup() {
 }
 
 engine::Routine ProgressBackup::Restore() {
-    if (!Ready()) {
-        status_ = kFailedKey;
-        co_return;
-    }
-    busy_ = true;
-    status_ = kWorkingKey;
+    auto ok = std::make_shared<bool>(false);
+    engine::Routine begin = Begin(ok);
+    co_await begin;
+    if (!busy_) co_return;
     Cloud& cloud = *Cloud::Instance();
-    auto ok = std::make_shared<bool>(true);
-    if (cloud.Slots().empty()) {
-        engine::Routine init = cloud.InitAsync(1, [ok](const Cloud::Result& r) { *ok = r.ok(); });
-        co_await init;
-    }
     if (*ok && !cloud.SlotExists(kSlot)) {
         status_ = kNoneKey;
         busy_ = false;

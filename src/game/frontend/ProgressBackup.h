@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     static std::vector<std::string> Keys();
 
 private:
+    // The platform ready and the slots known; `ok` says whether they are, `busy_` whether to go on.
+    engine::Routine Begin(std::shared_ptr<bool> ok);
     engine::Routine Backup();
     engine::Routine Restore();
     bool Ready();

@@ -13,11 +13,17 @@
 #include "game/scripts/Level114Behavior.h"
 #include "game/scripts/GrumboldMotherBehaviour.h"
 #include "game/scripts/Level202Behavior.h"
+#include "game/scripts/Level204Behavior.h"
+#include "game/scripts/Level204ZornaBehavior.h"
 #include "game/scripts/Level206MotherBehavior.h"
 #include "game/scripts/Level207MotherBehavior.h"
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
+#include "game/scripts/ParrotLedgeBehavior.h"
+#include "game/scripts/ParrotLedgeFallBehavior.h"
+#include "game/scripts/ParrotLedgeJumpBehavior.h"
+#include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
 #include "game/scripts/SkiBehavior.h"
@@ -45,6 +51,11 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeFallBehavior>("ParrotLedgeFallBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeBehavior>("ParrotLedgeBehavior");
+    engine::TypeRegistry::Register<Level204ZornaBehavior>("Level204ZornaBehavior");
+    engine::TypeRegistry::Register<Level204Behavior>("Level204Behavior");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
     engine::TypeRegistry::Register<TutorialScriptCameraIntro3>("TutorialScriptCameraIntro3");
@@ -60,6 +71,7 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
     engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
     engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
+    engine::TypeRegistry::Register<PoolJumpBehavior>("PoolJumpBehavior");
     engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
     engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
     engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
