@@ -18,6 +18,7 @@
 #include "game/scripts/Level204ZornaBehavior.h"
 #include "game/scripts/Level206MotherBehavior.h"
 #include "game/scripts/Level207MotherBehavior.h"
+#include "game/scripts/Level208Behaviors.h"
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
@@ -53,6 +54,7 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<Level208Behaviors>("Level208Behaviors");
     engine::TypeRegistry::Register<BirdMovementBehavior>("BirdMovementBehavior");
     engine::TypeRegistry::Register<SandCastleBehavior>("SandCastleBehavior");
     engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
