@@ -18,7 +18,11 @@
 #include "engine/scene/ReferenceCheck.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneLoader.h"
+#include "framework/CloudSaveManager.h"
+#include "framework/ContentManagement/BundleContent.h"
 #include "framework/ExpansionFileManager.h"
+#include "framework/Gzip.h"
+#include "framework/Language.h"
 #include "framework/MoregamesManager.h"
 #include "framework/NativeMessageHandler.h"
 #include "framework/PermissionManager.h"
@@ -275,6 +279,46 @@ void MoregamesMessage(const uint8_t* data, std::size_t size) {
     QV::NativeMessageHandler::UnregisterMessageReceiver(m->GetReceiverId());
 }
 
+// The content list: accepted only whole, and then every asset has its bundle and GUID.
+void ContentList(const uint8_t* data, std::size_t size) {
+    using QV::ContentManagement::AssetBundles::BundleContent;
+    std::string error;
+    const auto c = BundleContent::Parse(Text(data, size), error);
+    if (!c) return;
+    for (const std::string& b : c->GetAllBundles()) {
+        const auto* m = c->GetManifest(b);
+        if (!m) Found("a listed bundle without its manifest", b);
+        for (std::size_t i = 0; i < m->Assets.size(); ++i)
+            if (c->GetBundleForAsset(m->Assets[i]) != b || c->GuidToAssetPath(m->Guids.at(i)) != m->Assets[i])
+                Found("an asset that does not map back", m->Assets[i]);
+    }
+}
+
+// A slot's metadata as the library hands it over: raw bytes, and the same
+// bytes gzipped. What decodes encodes again to a table that decodes the same.
+void CloudMetadata(const uint8_t* data, std::size_t size) {
+    const std::vector<uint8_t> raw(data, data + size);
+    for (const std::vector<uint8_t>& payload : {raw, QV::Gzip::Compress(raw)}) {
+        const auto table = QV::CloudSaveManager::DecodeMetaData(payload);
+        if (!table) continue;
+        const auto again = QV::CloudSaveManager::EncodeMetaData(*table);
+        if (!again) continue;  // a value may hold what only a damaged writer puts there
+        if (QV::CloudSaveManager::DecodeMetaData(*again) != table) Found("metadata changes on a round trip", Text(data, size));
+    }
+}
+
+// The framework's own language file: whatever it holds, every key read back is a key it had.
+void FrameworkLanguage(const uint8_t* data, std::size_t size) {
+    const std::string text = Text(data, size);
+    QV::Language::Load("Fuzz", QV::Locale("en", "US"),
+                       [&text](const std::string& path) -> std::optional<std::string> {
+                           if (path == "Fuzz/en_US") return text;
+                           return std::nullopt;
+                       });
+    (void)QV::Language::Get("greeting");
+    (void)QV::Language::GetStringWithParams(std::vector<std::string>{"greeting", "name", "Bob"});
+}
+
 // Byte 0: the announced count; bytes 1-3: how the rest splits into name, argument block and payload.
 void NativeMessage(const uint8_t* data, std::size_t size) {
     if (size < 4) return;
@@ -305,7 +349,8 @@ const std::vector<FuzzTarget>& Targets() {
         {"loc_xml", LocXml},           {"loc_table", LocTable},             {"pattern", Pattern},
         {"image_header", ImageHeader}, {"wav_header", WavHeader},           {"native_message", NativeMessage},
         {"permission_answer", PermissionAnswer}, {"expansion_answer", ExpansionAnswer},
-        {"moregames_message", MoregamesMessage},
+        {"moregames_message", MoregamesMessage}, {"cloud_metadata", CloudMetadata},
+        {"framework_language", FrameworkLanguage}, {"content_list", ContentList},
     };
     return targets;
 }

@@ -1,8 +1,16 @@
-// Cloud save slots kept as files in the cloud folder: slot<N>.meta and slot<N>.data.
+// Cloud save slots as a folder (any folder a sync tool mirrors will do): one
+// file per slot holding its metadata and its data together, so one rename
+// commits both and a crash leaves the old pair or the new one. Times are kept
+// as 100-ns ticks since 1601.
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 #include "Library.h"
 
@@ -12,12 +20,26 @@ namespace fs = std::filesystem;
 namespace {
 
 enum Method { kInit = 0, kAccountStatus, kRefresh, kSaved, kDeleted, kMeta, kData };
-constexpr const char* kSuccess = "0";
-constexpr const char* kUnknownError = "1";
+enum Code { kSuccess = 0, kUnknownError = 1, kNotAuthenticated = 100, kPermissionFailure = 102 };
+enum Account { kCouldNotDetermine = 0, kAvailable = 1, kRestricted = 2, kNoAccount = 3 };
+constexpr const char* kModule = "CloudSaveManager";
+constexpr char kMagic[8] = {'P', 'R', 'K', 'S', 'L', 'O', 'T', '1'};
+constexpr uint64_t kMaxPart = uint64_t{64} << 20;
+constexpr int64_t k1601To1970 = 116444736000000000LL;  // in 100-ns ticks
 
-fs::path SlotFile(uint32_t slot, const char* kind) {
-    return fs::path(Library::Get().CloudFolder()) / ("slot" + std::to_string(slot) + kind);
+// Now, counted in 100-ns ticks in 64 bits (a nanosecond count would not reach back to 1601).
+uint64_t NowTicks() {
+    const auto since1970 = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10000000>>>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return static_cast<uint64_t>(since1970.count() + k1601To1970);
 }
+
+struct Slot {
+    uint64_t created = 0, modified = 0;
+    std::vector<uint8_t> meta, data;
+};
+
+fs::path SlotFile(uint32_t slot) { return fs::path(Library::Get().CloudFolder()) / ("slot" + std::to_string(slot) + ".save"); }
 
 int32_t Receiver() {
     Library& lib = Library::Get();
@@ -31,50 +53,79 @@ bool SlotValid(uint32_t slot) {
     return slot < lib.cloudSlots;
 }
 
-cfn::Answer Result(int32_t method, bool ok, std::vector<std::string> extra = {}) {
-    cfn::Answer a{Receiver(), method, "CloudSaveManager", {ok ? kSuccess : kUnknownError, ok ? "0" : "-1", "local"}, {}};
+cfn::Answer Result(int32_t method, int code, std::vector<std::string> extra = {}) {
+    cfn::Answer a{Receiver(), method, kModule, {std::to_string(code), code == kSuccess ? "0" : "-1", "local"}, {}};
     for (std::string& e : extra) a.args.push_back(std::move(e));
     return a;
 }
 
-bool WriteWhole(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    fs::rename(temp, path, ec);
-    return !ec;
+void PutU64(std::string& out, uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-bool ReadWhole(const fs::path& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
+uint64_t GetU64(const std::vector<uint8_t>& in, std::size_t at) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= uint64_t{in[at + static_cast<std::size_t>(i)]} << (8 * i);
+    return v;
+}
+
+// magic, created, modified, metadata size, data size, metadata, data.
+bool ReadSlot(uint32_t slot, Slot& out) {
+    std::ifstream in(SlotFile(slot), std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    constexpr std::size_t kHead = sizeof kMagic + 32;
+    if (bytes.size() < kHead || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
+    out.created = GetU64(bytes, 8);
+    out.modified = GetU64(bytes, 16);
+    const uint64_t metaSize = GetU64(bytes, 24), dataSize = GetU64(bytes, 32);
+    if (metaSize > kMaxPart || dataSize > kMaxPart || kHead + metaSize + dataSize != bytes.size()) return false;
+    out.meta.assign(bytes.begin() + kHead, bytes.begin() + static_cast<std::ptrdiff_t>(kHead + metaSize));
+    out.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(kHead + metaSize), bytes.end());
     return true;
 }
 
-// 100-ns ticks since 1601, as the framework keeps file times.
-uint64_t Ticks(const fs::path& path) {
+bool WriteSlot(uint32_t slot, const Slot& s) {
+    const fs::path file = SlotFile(slot);
+    std::string text(kMagic, sizeof kMagic);
+    PutU64(text, s.created);
+    PutU64(text, s.modified);
+    PutU64(text, s.meta.size());
+    PutU64(text, s.data.size());
+    text.append(s.meta.begin(), s.meta.end());
+    text.append(s.data.begin(), s.data.end());
+    return cfn::WriteSafely(file.string(), text);
+}
+
+// The folder is the account: none set is no account, one we cannot write is restricted.
+int AccountState() {
+    const std::string folder = Library::Get().CloudFolder();
+    if (folder.empty()) return kNoAccount;
     std::error_code ec;
-    const auto t = fs::last_write_time(path, ec);
-    if (ec) return 0;
-    const auto since1970 = std::chrono::file_clock::to_sys(t).time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since1970).count() / 100;
-    constexpr int64_t k1601To1970 = 116444736000000000LL;
-    return ticks + k1601To1970 > 0 ? static_cast<uint64_t>(ticks + k1601To1970) : 0;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return kRestricted;
+    return access(folder.c_str(), R_OK | W_OK | X_OK) == 0 ? kAvailable : kRestricted;
+}
+
+int AccountCode() {
+    switch (AccountState()) {
+    case kAvailable: return kSuccess;
+    case kNoAccount: return kNotAuthenticated;
+    default: return kPermissionFailure;
+    }
 }
 
 int32_t Stage(std::map<uint32_t, std::vector<uint8_t>> Library::*staged, uint32_t slot, uint32_t size,
               const uint8_t* buffer) {
-    if (!SlotValid(slot) || (size > 0 && !buffer)) return 0;
+    if (!SlotValid(slot) || (size > 0 && !buffer) || size > kMaxPart) return 0;
     Library& lib = Library::Get();
     std::lock_guard lock(lib.mutex);
     (lib.*staged)[slot].assign(buffer, buffer + size);
     return 1;
+}
+
+void Post(std::function<cfn::Answer()> make) {
+    Library::Get().thread.Post([make = std::move(make)] { return std::vector<cfn::Answer>{make()}; });
 }
 
 }  // namespace
@@ -88,75 +139,83 @@ void CloudSaveManager_init(int32_t rid, uint32_t numSlots) {
         lib.cloudReceiver = rid;
         lib.cloudSlots = numSlots;
     }
-    lib.thread.Post([] { return std::vector<cfn::Answer>{Result(kInit, true)}; });
+    Post([] { return Result(kInit, AccountCode()); });
 }
 
 void CloudSaveManager_getAccountStatus(void) {
-    Library::Get().thread.Post([] { return std::vector<cfn::Answer>{Result(kAccountStatus, true, {"1"})}; });
+    Post([] { return Result(kAccountStatus, kSuccess, {std::to_string(AccountState())}); });
 }
 
 void CloudSaveManager_refresh(void) {
-    Library::Get().thread.Post([] { return std::vector<cfn::Answer>{Result(kRefresh, true)}; });
+    Post([] { return Result(kRefresh, AccountCode()); });
 }
 
 void CloudSaveManager_saveSlot(uint32_t slot) {
+    // What was staged goes with this commit and no later one, whatever its end.
     Library& lib = Library::Get();
-    lib.thread.Post([slot] {
-        Library& l = Library::Get();
-        std::vector<uint8_t> meta, data;
-        {
-            std::lock_guard lock(l.mutex);
-            meta = l.stagedMeta[slot];
-            data = l.stagedData[slot];
-        }
-        const bool ok = SlotValid(slot) && WriteWhole(SlotFile(slot, ".data"), data) &&
-                        WriteWhole(SlotFile(slot, ".meta"), meta);
-        return std::vector<cfn::Answer>{Result(kSaved, ok, {std::to_string(slot)})};
+    std::optional<std::vector<uint8_t>> meta, data;
+    {
+        std::lock_guard lock(lib.mutex);
+        if (auto m = lib.stagedMeta.find(slot); m != lib.stagedMeta.end()) meta = std::move(m->second);
+        if (auto d = lib.stagedData.find(slot); d != lib.stagedData.end()) data = std::move(d->second);
+        lib.stagedMeta.erase(slot);
+        lib.stagedData.erase(slot);
+    }
+    Post([slot, meta = std::move(meta), data = std::move(data)]() mutable {
+        if (!SlotValid(slot) || !meta || !data || AccountState() != kAvailable)
+            return Result(kSaved, kUnknownError, {std::to_string(slot)});
+        Slot s;
+        Slot old;
+        s.modified = NowTicks();
+        s.created = ReadSlot(slot, old) ? old.created : s.modified;
+        s.meta = std::move(*meta);
+        s.data = std::move(*data);
+        return Result(kSaved, WriteSlot(slot, s) ? kSuccess : kUnknownError, {std::to_string(slot)});
     });
 }
 
 void CloudSaveManager_deleteSlot(uint32_t slot) {
-    Library::Get().thread.Post([slot] {
+    Post([slot] {
         std::error_code ec;
-        bool ok = SlotValid(slot);
-        if (ok) {
-            fs::remove(SlotFile(slot, ".data"), ec);
-            ok = !ec;
-            fs::remove(SlotFile(slot, ".meta"), ec);
-            ok = ok && !ec;
-        }
-        return std::vector<cfn::Answer>{Result(kDeleted, ok, {std::to_string(slot)})};
+        const bool ok = SlotValid(slot) && (fs::remove(SlotFile(slot), ec), !ec);
+        return Result(kDeleted, ok ? kSuccess : kUnknownError, {std::to_string(slot)});
     });
 }
 
 void CloudSaveManager_getMetaData(uint32_t slot) {
-    Library::Get().thread.Post([slot] {
-        std::vector<uint8_t> bytes;
-        const bool ok = SlotValid(slot) && ReadWhole(SlotFile(slot, ".meta"), bytes);
-        cfn::Answer a = Result(kMeta, ok, {std::to_string(slot)});
-        a.data = std::move(bytes);
-        return std::vector<cfn::Answer>{a};
+    Post([slot] {
+        Slot s;
+        const bool ok = SlotValid(slot) && ReadSlot(slot, s);
+        cfn::Answer a = Result(kMeta, ok ? kSuccess : kUnknownError, {std::to_string(slot)});
+        a.data = std::move(s.meta);
+        return a;
     });
 }
 
 void CloudSaveManager_getSaveData(uint32_t slot) {
-    Library::Get().thread.Post([slot] {
-        std::vector<uint8_t> bytes;
-        const bool ok = SlotValid(slot) && ReadWhole(SlotFile(slot, ".data"), bytes);
-        cfn::Answer a = Result(kData, ok, {std::to_string(slot)});
-        a.data = std::move(bytes);
-        return std::vector<cfn::Answer>{a};
+    Post([slot] {
+        Slot s;
+        const bool ok = SlotValid(slot) && ReadSlot(slot, s);
+        cfn::Answer a = Result(kData, ok ? kSuccess : kUnknownError, {std::to_string(slot)});
+        a.data = std::move(s.data);
+        return a;
     });
 }
 
 int32_t CloudSaveManager_slotExists(uint32_t slot) {
-    std::error_code ec;
-    return SlotValid(slot) && fs::is_regular_file(SlotFile(slot, ".data"), ec) ? 1 : 0;
+    Slot s;
+    return SlotValid(slot) && ReadSlot(slot, s) ? 1 : 0;
 }
 
-uint64_t CloudSaveManager_getCreatedTime(uint32_t slot) { return SlotValid(slot) ? Ticks(SlotFile(slot, ".meta")) : 0; }
+uint64_t CloudSaveManager_getCreatedTime(uint32_t slot) {
+    Slot s;
+    return SlotValid(slot) && ReadSlot(slot, s) ? s.created : 0;
+}
 
-uint64_t CloudSaveManager_getModifiedTime(uint32_t slot) { return SlotValid(slot) ? Ticks(SlotFile(slot, ".data")) : 0; }
+uint64_t CloudSaveManager_getModifiedTime(uint32_t slot) {
+    Slot s;
+    return SlotValid(slot) && ReadSlot(slot, s) ? s.modified : 0;
+}
 
 int32_t CloudSaveManager_setMetaData(uint32_t slot, uint32_t size, const uint8_t* buffer) {
     return Stage(&Library::stagedMeta, slot, size, buffer);

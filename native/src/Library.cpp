@@ -1,7 +1,12 @@
 #include "Library.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace cfn {
 
@@ -46,6 +51,33 @@ char* CopyString(const std::string& s) {
     char* out = static_cast<char*>(std::malloc(s.size() + 1));
     if (out) std::memcpy(out, s.c_str(), s.size() + 1);
     return out;
+}
+
+bool WriteSafely(const std::string& file, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path path(file);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    const std::string temp = file + ".new";
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    ok = fsync(fd) == 0 && ok;
+    ok = close(fd) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    if (const int dir = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
 }
 
 std::string Text(const char* s) { return s ? std::string(s) : std::string(); }

@@ -49,6 +49,9 @@ struct Library {
 };
 
 char* CopyString(const std::string& s);
+// Written whole beside the old file, flushed to the disk, then moved over it:
+// a crash leaves the old file or the new one, never half of one.
+bool WriteSafely(const std::string& file, const std::string& bytes);
 std::string Text(const char* s);
 std::vector<std::string> Texts(const char* const* list, int64_t count);
 

@@ -2,7 +2,6 @@
 // identifier made of the account's number, its name and, when there is one,
 // its picture. Achievements and stats are kept per user in the data folder,
 // written whole to a new file that then takes the old one's place.
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -79,33 +78,7 @@ fs::path UserFile(const std::string& id, const char* name) {
     return fs::path(Library::Get().DataFolder()) / "users" / id / name;
 }
 
-// Written whole beside the old file, flushed to the disk, then moved over it:
-// a crash leaves the old file or the new one, never half of one.
-bool WriteSafely(const fs::path& file, const std::string& text) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    const std::string temp = file.string() + ".new";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    const int dir = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
-}
+bool WriteSafely(const fs::path& file, const std::string& text) { return cfn::WriteSafely(file.string(), text); }
 
 using Progress = std::map<std::string, std::pair<uint64_t, uint64_t>>;  // remote id -> (steps, total)
 

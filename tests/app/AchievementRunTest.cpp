@@ -1,7 +1,6 @@
+#include "PlatformRestart.h"
 #include "ProgramRun.h"
 
-#include "framework/Framework.h"
-#include "framework/NativeLibrary.h"
 #include "framework/UserManager.h"
 #include "game/level/GameAchievements.h"
 
@@ -20,13 +19,7 @@ protected:
         Restart();
         PrankoProgram::TearDown();
     }
-    // What a new process starts from: no bridge, no user module, no run of wins.
-    static void Restart() {
-        QV::Framework::Reset();
-        QV::UserManager::Instance()->Reset();
-        zdr::GameAchievements::Reset();
-        QV::NativeLibrary::Reopen();
-    }
+    static void Restart() { apptest::PlatformRestart(); }
 };
 
 TEST_F(AchievementRun, WinningALevelEarnsAchievementsThatTheNextStartShowsInTheMenu) {

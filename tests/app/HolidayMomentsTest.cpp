@@ -75,4 +75,24 @@ TEST_F(HolidayMoments, TheSkaterGoesOutOfTheWindowAndComesBackByTheLobby) {
     }
 }
 
+// The sprung board throws him into the awning: the board is gone while he
+// flies, the awning is down while he falls with it, and climbing out he
+// leaves the pole knocked over.
+TEST_F(HolidayMoments, TheSprungBoardBringsDownTheAwningAndItsPole) {
+    struct Moment {
+        double at;
+        const char* animation;
+        bool boardHidden, awningHidden, poleStanding;
+    };
+    for (const Moment& m : {Moment{69, "PoolSpring", true, false, true}, Moment{69.6, "PoolAwningFall", false, true, true},
+                            Moment{70.5, "PoolGetOut", false, false, false}}) {
+        SCOPED_TRACE(m.at);
+        const nlohmann::json d = DumpAt("Holiday07", m.at);
+        EXPECT_EQ(Fields(d, "Grumbold/Pool", "PoolJumpBehavior")["CurrentAnimation"], m.animation);
+        EXPECT_EQ(Fields(d, "Zone01/PoolBoard", "TrickItem")["IsHidden"], m.boardHidden);
+        EXPECT_EQ(Fields(d, "Zone01/PoolAwning", "Item")["IsHidden"], m.awningHidden);
+        EXPECT_EQ(Active(d, "Zone01/Pole"), m.poleStanding);
+    }
+}
+
 }  // namespace

@@ -34,14 +34,18 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level01") return 0;
     if (scene == "Level02") return 1;
     if (scene == "Level03") return 2;
+    if (scene == "Level04") return 6;
     if (scene == "Tutorial01") return 3;
     if (scene == "Tutorial02") return 4;
+    if (scene == "Tutorial03") return 5;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
+    if (scene == "Level08") return 10;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
+    if (scene == "Holiday07") return 25;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -95,6 +99,19 @@ int StarsFor(const std::string& message) {
     return message == "PASSMSG" ? 1 : 0;
 }
 
+// The replays that play the skill game at a guarded chest: the chest, and
+// whether the player's mouse won it (its bar full) or lost it (run out).
+struct SkillGame {
+    const char* chest;
+    bool won;
+};
+std::optional<SkillGame> SkillGameOf(const Replay& r) {
+    if (std::string(r.scene) != "Level04") return std::nullopt;
+    if (std::string(r.script) == "best.yaml") return SkillGame{"Zone03/Drawers", true};
+    if (std::string(r.script) == "lost.yaml") return SkillGame{"Zone03/Drawers", false};
+    return std::nullopt;
+}
+
 // The one warning a shipped replay may give: a script step that finds nothing
 // to do is told and skipped, and the recorded timing keeps it.
 bool ExpectedWarning(const Replay& r, const std::string& text) {
@@ -140,6 +157,15 @@ TEST_P(LevelReplays, ReportsItsOutcome) {
     EXPECT_EQ(hud["EndPanelShown"], true) << "no end panel " << EndShownWithin << " s after the last step";
     EXPECT_EQ(hud["EndPanelStars"], StarsFor(r.message));
     EXPECT_EQ(Fields(dump, "GameInfo", "GameInfo")["GameEnded"], true);
+    if (const std::optional<SkillGame> game = SkillGameOf(r)) {
+        // The game is over and its bar stands where it ended: full or run out.
+        const nlohmann::json bar = Fields(dump, game->chest, "DexterityComponent");
+        const double done = bar["PercentageDone"].get<double>();
+        if (game->won)
+            EXPECT_GE(done, 85) << "the bar did not fill";
+        else
+            EXPECT_LE(done, 10) << "the bar did not run out";
+    }
     if (r.caughtBy) {
         // The catcher has played his hit, Pranko inside it (his own figure
         // out of sight), standing where he was caught.
@@ -168,11 +194,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level03", "timeout.yaml", 372, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Too slow with the cactus: the radio is mended, not counted.
                       Replay{"Level03", "slow.yaml", 160, "lost", 2, 30, 59, "FAIL2MSG", nullptr},
+                      Replay{"Level04", "best.yaml", 125, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level04", "fewest.yaml", 135, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
+                      // Running past the dog: it barks, and Grumbold comes.
+                      Replay{"Level04", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      // The skill game lost by the mouse: the chest rattles, and Grumbold comes.
+                      Replay{"Level04", "lost.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // The lessons: the last step wins at once with every trick and the full rating.
                       Replay{"Tutorial01", "best.yaml", 75, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial01", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Tutorial02", "best.yaml", 60, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Tutorial02", "caught.yaml", 25, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      // Running past the sleeping dog: it barks, Grumbold comes.
+                      Replay{"Tutorial03", "best.yaml", 55, "won", 4, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Tutorial03", "caught.yaml", 30, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level05", "best.yaml", 140, "won", 5, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level05", "fewest.yaml", 147, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level05", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
@@ -182,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level06", "fewest.yaml", 118, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level06", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level06", "timeout.yaml", 552, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level08", "best.yaml", 150, "won", 6, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level08", "fewest.yaml", 158, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level08", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
                       Replay{"Level14", "best.yaml", 196, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
@@ -202,7 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Holiday05", "best.yaml", 112, "won", 5, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Four of five, crossing the lobby behind him while he hurries back from his fall.
                       Replay{"Holiday05", "fewest.yaml", 123, "won", 4, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday05", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the sprung board throwing him into the awning.
+                      Replay{"Holiday07", "best.yaml", 106, "won", 6, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Five of six, ended by the finish button.
+                      Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));

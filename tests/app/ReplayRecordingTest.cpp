@@ -25,6 +25,7 @@ TEST_F(PrankoProgram, ARecordingOfAScriptedSessionReplaysToTheSameEnd) {
     const Case cases[] = {
         {"Level01", "best.yaml", "69", "1"},
         {"Beach01", "best.yaml", "137", "2"},  // one of its picks finds nothing: the recording keeps it too
+        {"Level04", "best.yaml", "125", "1"},  // a skill game won by the mouse's pushes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -41,6 +42,9 @@ TEST_F(PrankoProgram, ARecordingOfAScriptedSessionReplaysToTheSameEnd) {
         ASSERT_EQ(play(Shipped(c.scene, c.script), "played", true), 0);
         const std::string recorded = Read(rec);
         EXPECT_NE(recorded.find("select: "), std::string::npos) << recorded;
+        if (std::string(c.scene) == "Level04") {
+            EXPECT_NE(recorded.find("motion: "), std::string::npos) << recorded;
+        }
         ASSERT_EQ(play(rec, "replayed", false), 0);
         EXPECT_NE(Read(Path("played-report.json")).find("\"won\""), std::string::npos);
         EXPECT_EQ(Read(Path("played-report.json")), Read(Path("replayed-report.json")));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/characters/Pranko.h"
+#include "engine/input/Input.h"
+#include "game/frontend/ControlWindow.h"
 #include "game/frontend/ExitConfirmation.h"
 #include "game/frontend/InGameMenu.h"
 #include "game/level/GameInfo.h"
@@ -199,3 +202,23 @@ TEST_F(PauseAndQuestion, ClosingTheQuestionLetsPrankoGoOn) {
 }
 
 }  // namespace
+
+// A menu panel shown over a running skill game frees the held pointer and
+// takes it back as it closes; outside a game it leaves the pointer alone.
+TEST_F(PauseAndQuestion, APanelOverASkillGameFreesThePointerAndTakesItBack) {
+    engine::GameObject& panel = scene().CreateObject("Panel");
+    panel.SetActive(false);
+    panel.AddComponent<zdr::ControlWindow>();
+    game->SetIsDexterityOn(true);
+    engine::Input::SetPointerLocked(true);
+    panel.SetActive(true);
+    EXPECT_FALSE(engine::Input::pointerLocked());
+    panel.SetActive(false);
+    EXPECT_TRUE(engine::Input::pointerLocked());
+
+    game->SetIsDexterityOn(false);
+    engine::Input::SetPointerLocked(false);
+    panel.SetActive(true);
+    panel.SetActive(false);
+    EXPECT_FALSE(engine::Input::pointerLocked());
+}

@@ -312,6 +312,11 @@ void DexterityComponent::Reflect(engine::Reflector& r) {
     r.Field("arotate", arotate);
     r.Field("HideObjectDuringDexterity", HideObjectDuringDexterity);
     r.Field("timer", timer);
+    // Run-time state, for the dump: where the game stands.
+    r.Field("PercentageDone", PercentageDone);
+    r.Field("ForegroundRect", ForegroundRect);
+    r.Field("BackgroundRect", BackgroundRect);
+    r.Field("UpdateMovementRandomVector", UpdateMovementRandomVector);
 }
 
 }  // namespace zdr

@@ -215,6 +215,8 @@ void Grumbold::ChaseDirtAfterAnger(Item* activeItem) {
         return;
     ActionManager->AngryAnimationStarted = false;
     ActionManager->SameZone = false;
+    // The next bark walks him over afresh; kept, it would leave him standing.
+    ActionManager->MovementToGoalDone = false;
     zdr::Zone* zone = Zone.get();
     if (!zone || !SurpriseActionFar) return;
     for (const auto& dirt : zone->NoticeOnEnterItems) {

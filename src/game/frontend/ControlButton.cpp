@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/ProgressStore.h"
+#include "game/frontend/ProgressBackup.h"
 #include "game/frontend/ControlRadioButtonGroup.h"
 #include "game/frontend/ExitConfirmation.h"
 #include "game/frontend/InGameMenu.h"
@@ -93,6 +94,14 @@ void ControlButton::DoActualWork() {
     }
     if (HideLevelData) InGameMenu::ShowLevelData(false);
     if (ShowLevelData) InGameMenu::ShowLevelData(true);
+    if (BackupProgress || RestoreProgress) {
+        if (ProgressBackup* backup = ProgressBackup::InScene()) {
+            if (BackupProgress) backup->StartBackup();
+            else backup->StartRestore();
+        } else {
+            engine::Log::Warning(gameObject().path(), ": ControlButton: no ProgressBackup in this scene");
+        }
+    }
 }
 
 void ControlButton::ActivateObjects() {
@@ -127,6 +136,8 @@ void ControlButton::Reflect(engine::Reflector& r) {
     r.Field("DisableInGameMenu", DisableInGameMenu);
     r.Field("ReturnToLevelSelection", ReturnToLevelSelection);
     r.Field("QuitApplication", QuitApplication);
+    r.Field("BackupProgress", BackupProgress);
+    r.Field("RestoreProgress", RestoreProgress);
     r.Field("ResetData", ResetData);
     r.Field("LevelButtonsGroup", LevelButtonsGroup);
     r.Field("HideLevelData", HideLevelData);

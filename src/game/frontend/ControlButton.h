@@ -26,6 +26,9 @@ public:
     bool ReturnToLevelSelection = false;
     bool QuitApplication = false;
     bool ResetData = false;
+    // The settings page's ProgressBackup backs the progress up, or brings it back.
+    bool BackupProgress = false;
+    bool RestoreProgress = false;
     engine::Ref<ControlRadioButtonGroup> LevelButtonsGroup;
     bool HideLevelData = false;
     bool ShowLevelData = false;

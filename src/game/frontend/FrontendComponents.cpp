@@ -25,6 +25,7 @@
 #include "game/frontend/MenuLangInitializer.h"
 #include "game/frontend/AchievementsPanel.h"
 #include "game/frontend/MoregamesPage.h"
+#include "game/frontend/ProgressBackup.h"
 #include "game/frontend/SocialButtons.h"
 #include "game/frontend/SplashScreen.h"
 
@@ -64,6 +65,7 @@ void RegisterFrontendComponents() {
     TypeRegistry::Register<SocialButtons>("SocialButtons");
     TypeRegistry::Register<MoregamesPage>("MoregamesPage");
     TypeRegistry::Register<AchievementsPanel>("AchievementsPanel");
+    TypeRegistry::Register<ProgressBackup>("ProgressBackup");
     TypeRegistry::Register<SplashScreen>("SplashScreen");
 }
 

@@ -187,12 +187,11 @@ protected:
     bool CompoundDone() const { return Compound && CompoundTricked; }
 
 private:
-    // The sun shade and deck chair of the scene, by their rules.
     void ActivateAfterUsingObject();
+    // The sun shade and deck chair of the scene, by their rules.
     void FindShade();
     bool ShadeRuleApplies() const;
     bool PlayUnderTheShade(Pawn* pawn);
-
 };
 
 }  // namespace zdr

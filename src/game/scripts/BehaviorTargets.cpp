@@ -21,6 +21,11 @@ Pawn* BehaviorTargets::LevelGrumbold() {
     return game ? game->Grumbold.get() : nullptr;
 }
 
+Pawn* BehaviorTargets::LevelMother() {
+    GameInfo* game = GameInfo::Instance.get();
+    return game ? game->Mother.get() : nullptr;
+}
+
 ActionManager* BehaviorTargets::GrumboldManager() {
     Pawn* grumbold = LevelGrumbold();
     return grumbold ? dynamic_cast<ActionManager*>(grumbold->GetActionManager()) : nullptr;
@@ -28,6 +33,12 @@ ActionManager* BehaviorTargets::GrumboldManager() {
 
 Item* BehaviorTargets::GrumboldActionItem() {
     ActionManager* manager = GrumboldManager();
+    RoutineAction* action = manager ? manager->CurrentAction() : nullptr;
+    return action ? action->Item.get() : nullptr;
+}
+
+Item* BehaviorTargets::ActionItemOf(Pawn* pawn) {
+    auto* manager = pawn ? dynamic_cast<ActionManager*>(pawn->GetActionManager()) : nullptr;
     RoutineAction* action = manager ? manager->CurrentAction() : nullptr;
     return action ? action->Item.get() : nullptr;
 }

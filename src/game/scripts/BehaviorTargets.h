@@ -19,9 +19,12 @@ class BehaviorTargets {
 public:
     static Pawn* LevelPranko();
     static Pawn* LevelGrumbold();
+    static Pawn* LevelMother();
     static ActionManager* GrumboldManager();
     // The item of Grumbold's active routine action, or none.
     static Item* GrumboldActionItem();
+    // The item of `pawn`'s active routine action, or none.
+    static Item* ActionItemOf(Pawn* pawn);
     // Shown or hidden with its pick box.
     static void ShowWithCollider(Item* item, bool shown);
     static void SetActive(engine::GameObject* object, bool active);

@@ -11,8 +11,19 @@
 #include "game/scripts/Level110Behavior.h"
 #include "game/scripts/Level113Behavior.h"
 #include "game/scripts/Level114Behavior.h"
+#include "game/scripts/GrumboldMotherBehaviour.h"
 #include "game/scripts/Level202Behavior.h"
+#include "game/scripts/Level204Behavior.h"
+#include "game/scripts/Level204ZornaBehavior.h"
+#include "game/scripts/Level206MotherBehavior.h"
+#include "game/scripts/Level207MotherBehavior.h"
+#include "game/scripts/MotherSleepBehaviour.h"
+#include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
+#include "game/scripts/ParrotLedgeBehavior.h"
+#include "game/scripts/ParrotLedgeFallBehavior.h"
+#include "game/scripts/ParrotLedgeJumpBehavior.h"
+#include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
 #include "game/scripts/SkiBehavior.h"
@@ -33,11 +44,18 @@ namespace zdr {
 void RegisterScriptComponents() {
     static const bool once = [] {
         engine::ClassState::Register(&LevelScript::ResetClassState);
+        engine::ClassState::Register(&GrumboldMotherBehaviour::ResetClassState);
+        engine::ClassState::Register(&MotherSleepBehaviour::ResetClassState);
         engine::ReferenceCheck::AddRule("delayed starts", &CastContentCheck::DelayedStarts);
         return true;
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeFallBehavior>("ParrotLedgeFallBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeBehavior>("ParrotLedgeBehavior");
+    engine::TypeRegistry::Register<Level204ZornaBehavior>("Level204ZornaBehavior");
+    engine::TypeRegistry::Register<Level204Behavior>("Level204Behavior");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
     engine::TypeRegistry::Register<TutorialScriptCameraIntro3>("TutorialScriptCameraIntro3");
@@ -53,11 +71,17 @@ void RegisterScriptComponents() {
     engine::TypeRegistry::Register<Level114Behavior>("Level114Behavior");
     engine::TypeRegistry::Register<Level202Behavior>("Level202Behavior");
     engine::TypeRegistry::Register<MugBehavior>("MugBehavior");
+    engine::TypeRegistry::Register<PoolJumpBehavior>("PoolJumpBehavior");
     engine::TypeRegistry::Register<Pranko114Behavior>("Pranko114Behavior");
     engine::TypeRegistry::Register<RollerSkaterBehavior>("RollerSkaterBehavior");
     engine::TypeRegistry::Register<SkiBehavior>("SkiBehavior");
     engine::TypeRegistry::Register<ToiletBehavior>("ToiletBehavior");
     engine::TypeRegistry::Register<TrickProgressBarBehavior>("TrickProgressBarBehavior");
+    engine::TypeRegistry::Register<GrumboldMotherBehaviour>("GrumboldMotherBehaviour");
+    engine::TypeRegistry::Register<MotherSleepBehaviour>("MotherSleepBehaviour");
+    engine::TypeRegistry::Register<MotherWakeSleepBehavior>("MotherWakeSleepBehavior");
+    engine::TypeRegistry::Register<Level206MotherBehavior>("Level206MotherBehavior");
+    engine::TypeRegistry::Register<Level207MotherBehavior>("Level207MotherBehavior");
     engine::TypeRegistry::Register<VacuumBehavior>("VacuumBehavior");
     engine::TypeRegistry::Register<WashbucketBehavior>("WashbucketBehavior");
 }

@@ -1,5 +1,5 @@
 // The house's small chores: playing the piano, talking on the telephone,
-// kicking a ball, smelling the flowers.
+// kicking a ball, smelling the flowers, lying in the sun.
 #include <cmath>
 
 #include "tools/artgen/Motions.h"
@@ -77,6 +77,43 @@ Pose Sniff(const MotionContext& c) {
     p.eyes = in > 0.5 ? Pose::Eyes::Closed : Pose::Eyes::Open;
     p.mouth = Pose::Mouth::Smile;
     if (in > 0.6) p.effects |= Pose::Sparkles;
+    return p;
+}
+
+// Hands behind the head, eyes shut, chest to the sun.
+Pose Sunbathe(const MotionContext& c) {
+    Pose p = Base(c);
+    const double breath = std::sin(kTau * c.phase());
+    for (Pose::Limb* a : {&p.armA, &p.armB}) {
+        a->raise = 150;
+        a->bend = 140;
+        a->bendRaise = 20;
+    }
+    p.lean = -10;
+    p.headPitch = -14;
+    p.shoulderLift = 1 + breath;
+    p.eyes = Pose::Eyes::Closed;
+    p.mouth = Pose::Mouth::Smile;
+    return p;
+}
+
+// Rubbing lotion into one arm, then the other.
+Pose Lotion(const MotionContext& c) {
+    Pose p = Base(c);
+    const double t = c.phase();
+    const double th = kTau * 4 * t;
+    const bool second = t > 0.5;
+    Pose::Limb& rub = second ? p.armB : p.armA;
+    Pose::Limb& held = second ? p.armA : p.armB;
+    held.swing = 40;
+    held.raise = 30;
+    held.bend = 30;
+    rub.swing = 55 + 10 * std::sin(th);
+    rub.raise = 20;
+    rub.bend = 110 + 15 * std::sin(th);
+    p.headPitch = 12;
+    p.eyes = Pose::Eyes::Squint;
+    p.mouth = Pose::Mouth::Smile;
     return p;
 }
 

@@ -14,12 +14,12 @@ const Rgb kInk{0.165, 0.11, 0.086};
 Rgb hex(const char* s) { return *Rgb::Parse(s); }
 
 const std::set<std::string>& Objects() {
-    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail", "oilcan"};
+    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail", "oilcan", "coil"};
     return names;
 }
 
 const std::set<std::string>& Things() {
-    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates"};
+    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates", "pool"};
     return names;
 }
 
@@ -181,6 +181,32 @@ void Skates(cairo_t* cr) {
         Ink::Outlined(cr, [x](cairo_t* k) { Ink::Circle(k, x, 18, 4.5); }, hex("#3a3a40"), kInk, 1.4);
 }
 
+void Spring(cairo_t* cr) {
+    // A stout coil spring.
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, -14, 22);
+    for (int i = 0; i < 6; ++i) cairo_line_to(cr, i % 2 == 0 ? 14 : -14, 18 - i * 7);
+    cairo_stroke(cr);
+    Ink::Color(cr, hex("#b8c0c8"));
+    cairo_set_line_width(cr, 3.4);
+    cairo_move_to(cr, -14, 22);
+    for (int i = 0; i < 6; ++i) cairo_line_to(cr, i % 2 == 0 ? 14 : -14, 18 - i * 7);
+    cairo_stroke(cr);
+}
+
+void Pool(cairo_t* cr) {
+    // A diving board over blue water.
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, 6, 52, 18, 4); }, hex("#4aa8e0"), 1.6, kInk, 2);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -24, -10, 34, 5, 2); }, hex("#f2f2ee"), kInk, 1.6);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -24, -6, 5, 14, 1); }, hex("#9aa3ad"), kInk, 1.4);
+    Ink::Color(cr, Rgb{1, 1, 1}, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, -14, 14);
+    cairo_curve_to(cr, -8, 11, -2, 17, 4, 14);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
@@ -198,6 +224,8 @@ void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
     else if (d == "sledge") Sledge(cr);
     else if (d == "oilcan") Oilcan(cr);
     else if (d == "skates") Skates(cr);
+    else if (d == "coil") Spring(cr);
+    else if (d == "pool") Pool(cr);
 }
 
 }  // namespace artgen

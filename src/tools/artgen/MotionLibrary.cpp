@@ -19,7 +19,8 @@ const std::map<std::string, Fn>& table() {
         {"lose", motions::Lose},         {"angry_easy", motions::AngryEasy}, {"angry_hard", motions::AngryHard},
         {"hit", motions::Hit},           {"hide_in", motions::HideIn},      {"hide_out", motions::HideOut},
         {"piano", motions::Piano},       {"phone", motions::Phone},         {"kick", motions::Kick},
-        {"sniff", motions::Sniff},
+        {"sniff", motions::Sniff},       {"sunbathe", motions::Sunbathe},   {"lotion", motions::Lotion},
+        {"doze", motions::Doze},
     };
     return t;
 }

@@ -391,6 +391,15 @@ void object(cairo_t* cr, const std::string& d) {
         Ink::Color(cr, hex("#6b4a2a"));
         cairo_rectangle(cr, -30, -24, 60, 6);
         cairo_fill(cr);
+    } else if (d == "honey") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -15, -12, 30, 34, 8); }, hex("#f2a91e"), 2.5, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -13, -20, 26, 9, 2); }, hex("#d9c7a0"), 1.2, kInk, 2);
+        Ink::Color(cr, hex("#fbfbf5"));
+        Ink::RoundRect(cr, -10, -2, 20, 12, 3);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 4, 5, 3.5); }, hex("#f7d23a"), kInk, 1);
+        // A drip running down the side.
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, 9, -12, 5, 16, 2.5); }, hex("#f2a91e"), kInk, 1.2);
     } else if (d == "piano") {
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -22, 52, 38, 4); }, hex("#3b2a22"), 2, kInk, 2.2);
         Ink::Color(cr, hex("#fbfbf5"));
@@ -553,7 +562,7 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
                                                   "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
                                                   "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors",
-                                                  "spring",  "firecracker"};
+                                                  "spring",  "firecracker", "honey"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",

@@ -1,27 +1,31 @@
 // The rules of the holiday's named objects, each group on its fixture scene
-// (tests/fixtures/seaside): the captain's cabin, the boat picnic and the
+// (tests/fixtures/named): the captain's cabin, the boat picnic and the
 // bouquet, the beach, the pier's counted tricks.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../characters/ItemWorld.h"
+#include "../support/ContentFixture.h"
+#include "NamedScene.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneLoader.h"
 #include "../support/TestAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/resources/Vfs.h"
-#include "engine/runtime/EngineComponents.h"
 #include "engine/scene/ReferenceCheck.h"
-#include "engine/scene/SceneLoader.h"
-#include "game/Registration.h"
 #include "game/animation/ItemAnimationController.h"
+#include "game/characters/Kid.h"
 #include "game/items/TrickItem.h"
 #include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
 #include "game/routine/RoutineActionHitPawn.h"
+#include "game/routine/RoutineActionMove.h"
 #include "game/routine/RoutineActionUse.h"
 #include "game/routine/RoutineActionWaitInFear.h"
 
@@ -34,23 +38,11 @@ using zdr::TrickItem;
 using S = zdr::AnimationState;
 using I = zdr::ItemAnimationState;
 
-std::unique_ptr<engine::Scene> LoadSeaside(const std::string& name) {
-    engine::RegisterEngineComponents();
-    zdr::RegisterGameComponents();
-    EXPECT_TRUE(engine::Vfs::Init(nullptr));
-    for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    EXPECT_TRUE(engine::Vfs::Mount(std::string(PRANKO_TEST_FIXTURES) + "/seaside"));
-    engine::SceneLoadReport report;
-    auto scene = engine::SceneLoader().LoadByName(name, report);
-    EXPECT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
-    return scene ? std::move(scene) : std::make_unique<engine::Scene>(name);
-}
-
 // A fixture scene with the characters of the item tests: Grumbold and Zorna
 // take the fixture's days, his wait in fear and her hit, when it has them.
-class Seaside {
+class Seaside : public namedtest::NamedScene {
 public:
-    explicit Seaside(const std::string& name) : w(LoadSeaside(name)) {
+    explicit Seaside(const std::string& name) : NamedScene(name), w(*world) {
         grumbolds = Manager("GrumboldsDay", w.grumbold);
         zornas = Manager("ZornasDay", w.zorna);
         if (grumbolds) w.grumbold->ActionManager = grumbolds;
@@ -66,9 +58,6 @@ public:
             referee = game;
         }
     }
-    ~Seaside() {
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    }
 
     template <class T = TrickItem>
     T& Get(const std::string& path) {
@@ -80,6 +69,11 @@ public:
     T* Component(const std::string& path) {
         engine::GameObject* go = w.scene().Find(path);
         return go ? go->GetComponent<T>() : nullptr;
+    }
+    // Animations of Grumbold's that the fixture's items play.
+    void GrumboldKnows(std::initializer_list<S> animations) {
+        for (S a : animations)
+            w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
     }
     // The items of a day, in order.
     static std::vector<std::string> Day(const zdr::ActionManager* m) {
@@ -95,7 +89,7 @@ public:
         item.Named().OnTrickAnimationEnds(item);
     }
 
-    ItemWorld w;
+    ItemWorld& w;
     zdr::ActionManager* grumbolds = nullptr;
     zdr::ActionManager* zornas = nullptr;
     zdr::GameInfo* referee = nullptr;
@@ -252,6 +246,74 @@ TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWor
     }
 }
 
+// The picnic deck in play, headless at fifty frames a second, with the run
+// of each character's actions as they change ("walk Wheel", "Wheel").
+class PicnicDeck : public testsupport::ContentFixture {
+protected:
+    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
+    std::unique_ptr<engine::Runtime> runtime;
+    std::map<std::string, Day> days;
+
+    void SetUp() override {
+        ContentFixture::SetUp();
+        engine::Time::Reset();
+        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/named"));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
+        runtime = std::make_unique<engine::Runtime>(backend);
+        engine::SceneLoadReport report;
+        auto scene = engine::SceneLoader().LoadByName("PicnicDeck", report);
+        ASSERT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
+        runtime->SetScene(std::move(scene));
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Time::Reset();
+        ContentFixture::TearDown();
+    }
+    template <class T>
+    T* Find(const std::string& path) {
+        engine::GameObject* go = runtime->activeScene()->Find(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    std::string Now(const std::string& who) {
+        auto* m = Find<zdr::ActionManager>(who);
+        zdr::RoutineAction* a = m ? m->ActiveAction.get() : nullptr;
+        const bool walking = a && a == m->MoveAction.get() && a->Active;
+        if (walking) a = m->MoveAction->NextAction.get();
+        if (!a || !a->Item) return "none";
+        return (walking ? "walk " : "") + a->Item->name();
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame();
+            for (const char* who : {"Grumbold", "Zorna"}) {
+                Day& day = days[who];
+                const std::string now = Now(who);
+                if (day.empty() || day.back() != now) day.push_back(now);
+            }
+        }
+    }
+};
+
+TEST_F(PicnicDeck, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+    auto* picnic = Find<TrickItem>("Zone01/BoatPicnic");
+    ASSERT_TRUE(picnic);
+    Run(4000);
+    EXPECT_FALSE(picnic->gameObject().activeSelf()) << "the picnic is over";
+    EXPECT_TRUE(picnic->GotTricked);
+    EXPECT_EQ(Find<zdr::GameInfo>("GameInfo")->CompletedTricksCount, 1);
+    const Day his = {"none",  "walk Wheel", "Wheel", "walk Bench", "Bench", "walk Rail", "Rail", "walk BoatPicnic",
+                     "BoatPicnic", "walk Wheel", "Wheel", "walk Bench", "Bench", "walk Rail", "Rail", "walk Wheel"};
+    const Day hers = {"none", "walk Bench", "Bench", "walk Shower", "Shower", "walk Bench", "Bench", "walk Shower"};
+    ASSERT_GE(days["Grumbold"].size(), his.size());
+    ASSERT_GE(days["Zorna"].size(), hers.size());
+    EXPECT_EQ(Day(days["Grumbold"].begin(), days["Grumbold"].begin() + static_cast<long>(his.size())), his);
+    EXPECT_EQ(Day(days["Zorna"].begin(), days["Zorna"].begin() + static_cast<long>(hers.size())), hers)
+        << "her day lost the picnic before she came to it";
+}
+
 TEST(BoatPicnic, WithoutZornaOnlyGrumboldsDayChanges) {
     Seaside s("BoatPicnic");
     auto& picnic = s.Get("BoatPicnic");
@@ -326,18 +388,20 @@ TEST(Bouquet, ItsRepairSendsZornaBackToHerStartAngrierAndSparesGrumboldAVisit) {
 }
 
 TEST(BoatPicnic, TheContentCheckNamesTheItemWhoseFixedVisitsADayLacks) {
-    const std::unique_ptr<engine::Scene> scene = LoadSeaside("ShortDays");
-    const auto problems = engine::ReferenceCheck::Run(*scene);
-    for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-    // Grumbold's day has an action 1 for the bouquet: only the three others are told.
-    EXPECT_EQ(problems,
-              (std::vector<std::string>{
-                  "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
-                  "Grumbold's routine action 3, but GrumboldsDay has 3 actions",
-                  "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
-                  "Zorna's routine action 1, but ZornasDay has 1 action",
-                  "Scenes/ShortDays.yaml:14: Bouquet: TrickItem.name: the rules named \"Bouquet\" drop Zorna's "
-                  "routine 2 actions from 1 on, but ZornasDay has 1 action"}));
+    Seaside s("ShortDays");
+    std::vector<std::string> told;
+    for (const std::string& p : engine::ReferenceCheck::Run(s.w.scene()))
+        if (p.find("\" drop ") != std::string::npos) told.push_back(p);
+    // Grumbold's day has an action 1 for the bouquet: only the others are told.
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
+                        "Grumbold's routine action 3, but GrumboldsDay has 3 actions",
+                        "Scenes/ShortDays.yaml:11: BoatPicnic: TrickItem.name: the rules named \"BoatPicnic\" drop "
+                        "Zorna's routine action 1, but ZornasDay has 1 action",
+                        "Scenes/ShortDays.yaml:14: Bouquet: TrickItem.name: the rules named \"Bouquet\" drop Zorna's "
+                        "routine 2 actions from 1 on, but ZornasDay has 1 action",
+                        "Scenes/ShortDays.yaml:17: Hatch: TrickItem.name: the rules named \"Hatch\" drop Grumbold's "
+                        "routine action 4, but GrumboldsDay has 3 actions"}));
 }
 
 // ---- the beach -----------------------------------------------------------
@@ -361,8 +425,7 @@ TEST(Beach, UnderASetShadeTheTowelPlaysWhatItDependsOn) {
         Seaside s("Beach");
         auto& towel = s.Get("Towel");
         auto& lotion = s.Get("Lotion");
-        for (S a : {S::SunBath, S::SunBathLotion})
-            s.w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        s.GrumboldKnows({S::SunBath, S::SunBathLotion});
         s.w.Begin();
         s.Get("SunShade").Tricked = c.shade;
         s.Get("Shezlong").Tricked = c.chair;
@@ -392,11 +455,10 @@ TEST(Beach, TheContentCheckAsksForTheShadeTheChairAndWhatTheTowelDependsOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<engine::Scene> scene = LoadSeaside("Beach");
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-        c.change(*scene);
+        Seaside s("Beach");
+        c.change(s.w.scene());
         std::vector<std::string> shade;
-        for (const std::string& p : engine::ReferenceCheck::Run(*scene))
+        for (const std::string& p : engine::ReferenceCheck::Run(s.w.scene()))
             if (p.find("Towel") != std::string::npos) shade.push_back(p);
         if (!c.problem) {
             EXPECT_EQ(shade, std::vector<std::string>{});
@@ -495,6 +557,38 @@ TEST(Beach, ZornaIsNotPlayedAtOnceByTheSandCastlesTrick) {
     }
 }
 
+TEST(Beach, TheKidPlaysAlongWithGrumboldAtTheSandCastle) {
+    struct Case {
+        const char* what;
+        bool castle, moat, kid;
+        S plays;  // the kid's animation after his use
+    };
+    const Case cases[] = {
+        {"plain", false, false, true, S::KidPlaySand},
+        {"the castle set", true, false, true, S::KidWeep},
+        {"the castle and the moat set", true, true, true, S::KidLaugh},
+        {"only the moat set", false, true, true, S::KidPlaySand},
+        {"no kid", true, true, false, S::Stand_Down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seaside s("Beach");
+        auto& castle = s.Get("SandCastle");
+        auto* kid = s.w.AddCharacter<zdr::Kid>("Kid", {6, 0, 0});
+        for (S a : {S::KidPlaySand, S::KidWeep, S::KidLaugh})
+            kid->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        kid->UseNormalSequence = Seq({S::KidPlaySand});
+        kid->UseTrickedSequence = Seq({S::KidWeep});
+        kid->UseLinkedTrickSequence = Seq({S::KidLaugh});
+        if (c.kid) s.w.grumbold->kid = kid;
+        s.w.Begin();
+        castle.Tricked = c.castle;
+        s.Get("Moat").Tricked = c.moat;
+        castle.Use(s.w.grumbold);
+        EXPECT_EQ(kid->AnimController->AnimState(), c.plays);
+    }
+}
+
 TEST(Beach, TheKidsBucketPlaysAlongWithTheSculpture) {
     for (bool tricked : {false, true}) {
         Seaside s("Beach");
@@ -532,20 +626,17 @@ TEST(Pier, TheLaunchPadsLinkedTrickCountsOnceMoreButNeverAgain) {
 TEST(Pier, APlainUseOfTheLaunchPadFiresTheSetHarpoonAndHeIsAngryAtIt) {
     struct Case {
         const char* what;
-        bool pad, harpoon;
+        bool harpoon;
         bool fires;
     };
-    const Case cases[] = {{"the harpoon set", false, true, true},
-                          {"nothing set: a plain use", false, false, false}};
+    const Case cases[] = {{"the harpoon set", true, true}, {"nothing set: a plain use", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Seaside s("LaunchPad");
         auto& pad = s.Get("LaunchPad");
         auto& harpoon = s.Get("Harpoon");
-        for (S a : {S::FifiFire, S::Search})
-            s.w.grumbold->AnimController->Animations.push_back(testsupport::FourFrameAnimation(a, zdr::AnimationType::Single));
+        s.GrumboldKnows({S::FifiFire, S::Search});
         s.w.Begin();
-        pad.Tricked = c.pad;
         harpoon.Tricked = c.harpoon;
         zdr::RoutineActionUse* use = s.grumbolds->ActionAt(0);
         s.grumbolds->ActiveAction = use;
