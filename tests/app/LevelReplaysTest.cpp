@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level08", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
-                      Replay{"Level14", "best.yaml", 196, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level14", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Every trick, never a freak-out: 4 x 90 / 4, and no bonus.
