@@ -41,6 +41,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Level08") return 10;
+    if (scene == "Level09") return 11;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
@@ -221,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level08", "fewest.yaml", 158, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level08", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level09", "best.yaml", 90, "won", 6, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level09", "fewest.yaml", 92, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level09", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level09", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
                       Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
