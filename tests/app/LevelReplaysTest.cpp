@@ -43,6 +43,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
     if (scene == "Level14") return 16;
+    if (scene == "HolidayTutorial") return 19;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
@@ -234,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Beach01", "best.yaml", 137, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "caught.yaml", 27, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // The holiday lesson: the director's last shot wins it; his one
+                      // freak-out over the rail brings the rating to 100.
+                      Replay{"HolidayTutorial", "best.yaml", 140, "won", 8, 100, 100, "EXCELLENTMSG", nullptr, 2},
+                      Replay{"HolidayTutorial", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, never a freak-out: 4 x 90 / 4.
                       Replay{"Holiday02", "best.yaml", 130, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday02", "fewest.yaml", 118, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},
