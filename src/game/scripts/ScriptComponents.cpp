@@ -3,6 +3,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
+#include "game/scripts/BirdMovementBehavior.h"
 #include "game/scripts/CastContentCheck.h"
 #include "game/scripts/Level105Behavior.h"
 #include "game/scripts/Level105RoutineBehavior.h"
@@ -26,6 +27,7 @@
 #include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
+#include "game/scripts/SandCastleBehavior.h"
 #include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
 #include "game/scripts/TrickProgressBarBehavior.h"
@@ -51,6 +53,8 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<BirdMovementBehavior>("BirdMovementBehavior");
+    engine::TypeRegistry::Register<SandCastleBehavior>("SandCastleBehavior");
     engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
     engine::TypeRegistry::Register<ParrotLedgeFallBehavior>("ParrotLedgeFallBehavior");
     engine::TypeRegistry::Register<ParrotLedgeBehavior>("ParrotLedgeBehavior");

@@ -400,6 +400,47 @@ void object(cairo_t* cr, const std::string& d) {
         Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 4, 5, 3.5); }, hex("#f7d23a"), kInk, 1);
         // A drip running down the side.
         Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, 9, -12, 5, 16, 2.5); }, hex("#f2a91e"), kInk, 1.2);
+    } else if (d == "tabasco") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -9, 22);
+            cairo_line_to(k, 9, 22);
+            cairo_line_to(k, 9, -2);
+            cairo_line_to(k, 3, -12);
+            cairo_line_to(k, -3, -12);
+            cairo_line_to(k, -9, -2);
+            cairo_close_path(k);
+        }, hex("#c8281e"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -4, -22, 8, 11, 2); }, hex("#2f7a3a"), 1, kInk, 1.8);
+        Ink::Color(cr, hex("#f6e7c8"));
+        Ink::RoundRect(cr, -7, 2, 14, 12, 2);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, -3, 11);
+            cairo_curve_to(k, -4, 6, 0, 3, 3, 4);
+            cairo_curve_to(k, 1, 7, 1, 10, -3, 11);
+            cairo_close_path(k);
+        }, hex("#e0472f"), kInk, 1);
+    } else if (d == "pig") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 4, 22, 14); }, hex("#f4a6b8"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 20, 2, 7, 6); }, hex("#ef8fa6"), 1, kInk, 1.8);
+        Ink::Color(cr, kInk);
+        Ink::Circle(cr, 19, 1, 1.2);
+        cairo_fill(cr);
+        Ink::Circle(cr, 22, 1, 1.2);
+        cairo_fill(cr);
+        Ink::Circle(cr, 12, -4, 1.8);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, 6, -9);
+            cairo_line_to(k, 10, -18);
+            cairo_line_to(k, 13, -8);
+            cairo_close_path(k);
+        }, hex("#ef8fa6"), kInk, 1.4);
+        for (double x : {-12.0, -4.0, 6.0, 12.0}) {
+            Ink::Color(cr, kInk);
+            cairo_rectangle(cr, x - 2, 16, 4, 6);
+            cairo_fill(cr);
+        }
     } else if (d == "piano") {
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -22, 52, 38, 4); }, hex("#3b2a22"), 2, kInk, 2.2);
         Ink::Color(cr, hex("#fbfbf5"));
@@ -531,11 +572,11 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
                                                   "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
                                                   "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors",
-                                                  "spring",  "firecracker", "honey"};
+                                                  "spring",  "firecracker", "honey", "tabasco"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
-                                                 "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace"};
+                                                 "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace", "pig"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
