@@ -5,22 +5,11 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/routine/RoutineAction.h"
+#include "game/scripts/BehaviorTargets.h"
 #include "game/world/Item.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
-
-namespace {
-
-void SetDepth(Item* item, GUIDepth depth) {
-    if (item && item->AnimController) item->AnimController->AnimationGUIDepth = static_cast<int>(depth);
-}
-
-void SetDepth(Pawn* pawn, GUIDepth depth) {
-    if (pawn && pawn->AnimController) pawn->AnimController->AnimationGUIDepth = static_cast<int>(depth);
-}
-
-}  // namespace
 
 void ParrotLedgeBehavior::OnStartRoutineAction(RoutineAction* action) {
     IsJumpingFromLedge = action && ParrotLedge && action->Item.get() == ParrotLedge.get();
@@ -34,15 +23,15 @@ void ParrotLedgeBehavior::OnMoveToRoutineAction(RoutineAction* action) {
         g->SetPosition(LedgeStartLocation);
         OriginalHeightDelta = g->PlayerHeightDelta;
         g->PlayerHeightDelta = LedgeHeightDelta;
-        SetDepth(g, GUIDepth::Pranko);
-        SetDepth(Fence.get(), GUIDepth::Grumbold);
+        BehaviorTargets::SetDepth(g, GUIDepth::Pranko);
+        BehaviorTargets::SetDepth(Fence.get(), GUIDepth::Grumbold);
         item->SetPrimed(true);
         if (item->Tricked && ParrotCrap) ParrotCrap->gameObject().SetActive(true);
     } else if (item == AztecThrone.get() && IsJumpingFromLedge) {
         g->SetPosition(LedgeEndLocation);
         g->PlayerHeightDelta = OriginalHeightDelta;
-        SetDepth(g, GUIDepth::Grumbold);
-        SetDepth(Fence.get(), GUIDepth::LevelFence);
+        BehaviorTargets::SetDepth(g, GUIDepth::Grumbold);
+        BehaviorTargets::SetDepth(Fence.get(), GUIDepth::LevelFence);
         if (ParrotLedge) ParrotLedge->SetPrimed(false);
     }
 }

@@ -6,43 +6,30 @@
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/animation/StateName.h"
-#include "game/core/IGameInfo.h"
 #include "game/nav/Zone.h"
 #include "game/routine/ActionManager.h"
+#include "game/scripts/BehaviorTargets.h"
 #include "game/world/IItemKid.h"
 #include "game/world/Item.h"
 #include "game/world/Pawn.h"
 
 namespace zdr {
 
-namespace {
-
-void SetDepth(Pawn* pawn, GUIDepth depth) {
-    if (pawn && pawn->AnimController) pawn->AnimController->AnimationGUIDepth = static_cast<int>(depth);
-}
-
-Pawn* LevelZorna() {
-    IGameInfo* game = IGameInfo::Current();
-    return game ? game->GetZorna() : nullptr;
-}
-
-}  // namespace
-
 void SandCastleBehavior::Update() {
     Pawn* g = Grumbold.get();
-    Pawn* zorna = LevelZorna();
+    Pawn* zorna = BehaviorTargets::LevelZorna();
     if (g && zorna && SameZone && g->Zone.get() == SameZone.get() && zorna->Zone.get() == g->Zone.get()) {
-        SetDepth(zorna, GUIDepth::LevelFence);
+        BehaviorTargets::SetDepth(zorna, GUIDepth::LevelFence);
         ZornaUpdateAux = true;
     } else if (ZornaUpdateAux) {
-        SetDepth(zorna, GUIDepth::Alerters);
+        BehaviorTargets::SetDepth(zorna, GUIDepth::Alerters);
         ZornaUpdateAux = false;
     }
     if (zorna && zorna->AnimController && zorna->AnimController->IsPlaying(AnimationState::SandCastleLiftZorna)) {
-        SetDepth(Kid.get(), GUIDepth::BackHUD);
+        BehaviorTargets::SetDepth(Kid.get(), GUIDepth::BackHUD);
         KidUpdateAux = true;
     } else if (KidUpdateAux) {
-        SetDepth(Kid.get(), GUIDepth::FrontDoors);
+        BehaviorTargets::SetDepth(Kid.get(), GUIDepth::FrontDoors);
         KidUpdateAux = false;
     }
 }
@@ -73,7 +60,7 @@ void SandCastleBehavior::PlayAnimation(std::string_view name) {
         }
         IsBeachLogoAnim = true;
     }
-    if (name == "SandCastleFall") SetDepth(Kid.get(), GUIDepth::Grumbold);
+    if (name == "SandCastleFall") BehaviorTargets::SetDepth(Kid.get(), GUIDepth::Grumbold);
 }
 
 void SandCastleBehavior::OnAdvanceFrame(int frameIndex) {

@@ -16,8 +16,11 @@
 #include "game/scripts/Level202Behavior.h"
 #include "game/scripts/Level204Behavior.h"
 #include "game/scripts/Level204ZornaBehavior.h"
+#include "game/scripts/Level206Behavior.h"
 #include "game/scripts/Level206MotherBehavior.h"
+#include "game/scripts/Level206RoutineBehavior.h"
 #include "game/scripts/Level207MotherBehavior.h"
+#include "game/scripts/Level208Behaviors.h"
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
@@ -33,6 +36,10 @@
 #include "game/scripts/TrickProgressBarBehavior.h"
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
+#include "game/scripts/Level211Behavior.h"
+#include "game/scripts/Level211LifeBoatBehavior.h"
+#include "game/scripts/Level213Behavior.h"
+#include "game/scripts/Level213ZornaBehavior.h"
 #include "game/scripts/LevelScript.h"
 #include "game/scripts/LevelZDR2TutorialBehavior.h"
 #include "game/scripts/ScriptMarker.h"
@@ -53,6 +60,13 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<Level213ZornaBehavior>("Level213ZornaBehavior");
+    engine::TypeRegistry::Register<Level213Behavior>("Level213Behavior");
+    engine::TypeRegistry::Register<Level211LifeBoatBehavior>("Level211LifeBoatBehavior");
+    engine::TypeRegistry::Register<Level211Behavior>("Level211Behavior");
+    engine::TypeRegistry::Register<Level206RoutineBehavior>("Level206RoutineBehavior");
+    engine::TypeRegistry::Register<Level206Behavior>("Level206Behavior");
+    engine::TypeRegistry::Register<Level208Behaviors>("Level208Behaviors");
     engine::TypeRegistry::Register<BirdMovementBehavior>("BirdMovementBehavior");
     engine::TypeRegistry::Register<SandCastleBehavior>("SandCastleBehavior");
     engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
