@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/items/TrickItem.h"
+#include "game/scripts/BehaviorTargets.h"
 
 namespace zdr {
 
@@ -31,16 +32,13 @@ void FifiBehavior::Update() {
         fifi->UseOnce = true;
         Loop(run, ItemAnimationState::N2TrickItemExtra1);
     }
-    const engine::Vector3 at = run->position();
-    const engine::Vector3 d = EndPosition - at;
-    const float distance = d.Magnitude();
-    if (distance * distance < 1e-10f) {
+    const engine::Vector3 d = EndPosition - run->position();
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) {
         FifiTricked = true;
         Loop(run, ItemAnimationState::N2TrickItemExtra2);
         return;
     }
-    const float step = FifiSpeed * engine::Time::deltaTime;
-    run->SetPosition(distance <= step ? EndPosition : at + d * (step / distance));
+    run->SetPosition(BehaviorTargets::MoveToward(run->position(), EndPosition, FifiSpeed * engine::Time::deltaTime));
 }
 
 void FifiBehavior::PlayAnimation(std::string_view name) {
