@@ -6,6 +6,7 @@
 #include "tools/artgen/HolidayObjects.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/TempleObjects.h"
 
 namespace artgen {
 
@@ -19,6 +20,8 @@ Rgb hex(const char* s) { return *Rgb::Parse(s); }
 void object(cairo_t* cr, const std::string& d) {
     if (HolidayObjects::HasObject(d) || HolidayObjects::HasThing(d)) {
         HolidayObjects::Paint(cr, d);
+    } else if (TempleObjects::HasObject(d) || TempleObjects::HasThing(d)) {
+        TempleObjects::Paint(cr, d);
     } else if (d == "key") {
         Rgb gold = hex("#e8b93c");
         Ink::Shaded(cr, [](cairo_t* k) {
@@ -537,11 +540,12 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
                                                  "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace"};
     switch (kind) {
-        case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
+        case PictureEntry::Kind::Inventory:
+            return objects.count(d) > 0 || HolidayObjects::HasObject(d) || TempleObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
         case PictureEntry::Kind::Bubble:
             return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0 || HolidayObjects::HasObject(d) ||
-                   HolidayObjects::HasThing(d);
+                   HolidayObjects::HasThing(d) || TempleObjects::HasObject(d) || TempleObjects::HasThing(d);
         case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;
