@@ -166,6 +166,8 @@ int Play(const AppOptions& o, engine::Backend& backend, ReplayPlayer& script, Re
     long frames = Loop(o, runtime);
     // A recording cut short replays another session: the run has failed.
     const bool recorded = !recorder.isOpen() || recorder.Close(engine::Time::unscaledTime);
+    // Where the window was left, so the next start (the other edition's, say) opens there.
+    if (!o.headless) WindowMemory::Keep(runtime.backend().graphics());
     // The player's records not reaching the disk is a failed run, whatever else went well.
     const bool saved = engine::PlayerPrefs::Save();
     if (!saved) Log::Error("preferences were not saved to ", engine::PlayerPrefs::path());

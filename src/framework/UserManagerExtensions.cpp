@@ -45,7 +45,9 @@ engine::Routine UserManagerExtensions::InitAsync(UserManager& manager, Achieveme
         *done = true;
     });
     std::map<std::string, std::string> backendData;
-    backendData["android.playservices.enable"] = RuntimeSettings::Current().UseGooglePlayServices ? "1" : "0";
+    const RuntimeSettings& settings = RuntimeSettings::Current();
+    backendData["android.playservices.enable"] = settings.UseGooglePlayServices ? "1" : "0";
+    if (settings.UseCloudSave) backendData["android.playservices.scope.0"] = "Drive.SCOPE_APPFOLDER";
     for (auto& [k, v] : customData) backendData[k] = v;
     manager.Init(backendData, std::move(achievementConfiguration));
     if (!manager.IsInitializing()) {  // refused or already running: nothing more will come

@@ -41,6 +41,8 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
     if (scene == "Level08") return 10;
+    if (scene == "Level09") return 11;
+    if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
@@ -221,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level08", "fewest.yaml", 158, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level08", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level09", "best.yaml", 90, "won", 6, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level09", "fewest.yaml", 92, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level09", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level09", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // Two rounds of his day; the lamp is mended with the hammer from the workshop.
+                      Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level14", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Every trick, never a freak-out: 4 x 90 / 4, and no bonus.
                       Replay{"Beach01", "best.yaml", 137, "won", 4, 90, 90, "GOODJOBMSG", nullptr, 2},
                       Replay{"Beach01", "fewest.yaml", 117, "won", 3, 60, 99, "GOODJOBMSG", nullptr, 2},

@@ -3,6 +3,7 @@
 // bouquet, the beach, the pier's counted tricks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,6 +113,67 @@ zdr::ItemAnimationController& Looks(Item& item, std::initializer_list<I> states)
 
 using Day = std::vector<std::string>;
 
+// A holiday scene in play, headless at fifty frames a second, with the run
+// of each character's actions as they change ("walk Wheel", "Wheel") and
+// the animations each one shows.
+class InPlay : public testsupport::ContentFixture {
+protected:
+    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
+    std::unique_ptr<engine::Runtime> runtime;
+    std::map<std::string, Day> days;
+    std::map<std::string, std::vector<S>> shown;
+
+    void SetUp() override {
+        ContentFixture::SetUp();
+        engine::Time::Reset();
+        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/named"));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
+        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
+        runtime = std::make_unique<engine::Runtime>(backend);
+    }
+    void Load(const std::string& name) {
+        engine::SceneLoadReport report;
+        auto scene = engine::SceneLoader().LoadByName(name, report);
+        ASSERT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
+        runtime->SetScene(std::move(scene));
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Time::Reset();
+        ContentFixture::TearDown();
+    }
+    template <class T>
+    T* Find(const std::string& path) {
+        engine::GameObject* go = runtime->activeScene()->Find(path);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    std::string Now(const std::string& who) {
+        auto* m = Find<zdr::ActionManager>(who);
+        zdr::RoutineAction* a = m ? m->ActiveAction.get() : nullptr;
+        const bool walking = a && a == m->MoveAction.get() && a->Active;
+        if (walking) a = m->MoveAction->NextAction.get();
+        if (!a || !a->Item) return "none";
+        return (walking ? "walk " : "") + a->Item->name();
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Frame();
+            for (const char* who : {"Grumbold", "Zorna"}) {
+                Day& day = days[who];
+                const std::string now = Now(who);
+                if (day.empty() || day.back() != now) day.push_back(now);
+                auto* pawn = Find<zdr::Pawn>(who);
+                std::vector<S>& looks = shown[who];
+                if (pawn && pawn->AnimController && (looks.empty() || looks.back() != pawn->AnimController->AnimState()))
+                    looks.push_back(pawn->AnimController->AnimState());
+            }
+        }
+    }
+};
+
+bool Showed(const std::vector<S>& looks, S look) { return std::find(looks.begin(), looks.end(), look) != looks.end(); }
+
 // ---- the captain's cabin -------------------------------------------------
 
 TEST(CaptainsCabin, TheDoorsTrickOpensTheDoorsBehindItAndSendsGrumboldToItsStandIn) {
@@ -165,11 +227,8 @@ TEST(CaptainsCabin, TheControlsTrickBringsTheSpareWheelAfterItsDelayAndGrumboldS
         s.PrankoTricks(controls);
         EXPECT_TRUE(controls.Tricked);
         EXPECT_EQ(Seaside::Day(s.grumbolds), (Day{"CaptainDoor", "SpareWheel", "ChartTable", "SpareWheel"}));
-        for (int i : {1, 3}) {
-            zdr::RoutineActionUse* use = s.grumbolds->ActionAt(i);
-            EXPECT_TRUE(use->HideObjectDuringUse);
-            EXPECT_EQ(use->ObjectToHideDuringUse.get(), &controls) << "the controls hide while he uses the wheel";
-        }
+        for (int i : {1, 3}) EXPECT_TRUE(s.grumbolds->ActionAt(i)->HideObjectDuringUse) << "his steering shows the wheel";
+        EXPECT_FALSE(s.grumbolds->ActionAt(0)->HideObjectDuringUse);
         EXPECT_EQ(wheel.gameObject().activeSelf(), c.delay <= 0);
         EXPECT_TRUE(bell.gameObject().activeSelf()) << "the bell stays until the wheel comes";
         s.w.Frame(100);  // two seconds
@@ -188,6 +247,29 @@ TEST(CaptainsCabin, TheSpareWheelNeverComesOnceTheControlsAreGone) {
     s.w.Frame(100);
     EXPECT_FALSE(wheel.gameObject().activeSelf()) << "the delayed call went with its item";
     EXPECT_TRUE(s.Get<Item>("Bell").gameObject().activeSelf());
+}
+
+// In play: he walks to the spare wheel the controls' trick brings, and the
+// wheel is drawn in his steering, not on its own.
+TEST_F(InPlay, GrumboldSteersWithTheSpareWheelTheControlsTrickBrings) {
+    Load("CaptainsBridge");
+    auto* controls = Find<TrickItem>("Zone01/CaptainControls");
+    auto* wheel = Find<Item>("Zone01/SpareWheel");
+    ASSERT_TRUE(controls && wheel);
+    controls->OnUseAnimationCompleted();  // Pranko's trick on them ends
+    bool steering = false;
+    for (int frame = 0; frame < 3000; ++frame) {
+        Run(1);
+        steering = steering || (Now("Grumbold") == "SpareWheel" && wheel->IsHidden &&
+                                Find<zdr::Pawn>("Grumbold")->AnimController->AnimState() == S::FixMid);
+    }
+    EXPECT_TRUE(steering);
+    EXPECT_TRUE(wheel->gameObject().activeSelf());
+    const Day his = {"none", "walk ChartTable", "ChartTable", "walk SpareWheel", "SpareWheel", "walk ChartTable",
+                     "ChartTable", "walk SpareWheel"};
+    ASSERT_GE(days["Grumbold"].size(), his.size());
+    EXPECT_EQ(Day(days["Grumbold"].begin(), days["Grumbold"].begin() + static_cast<long>(his.size())), his);
+    EXPECT_FALSE(wheel->IsHidden) << "shown again between his turns at it";
 }
 
 // ---- the boat picnic and the bouquet -------------------------------------
@@ -246,58 +328,8 @@ TEST(BoatPicnic, RepairedWithoutAnimationsThePicnicIsOverForBothAndZornaKeepsWor
     }
 }
 
-// The picnic deck in play, headless at fifty frames a second, with the run
-// of each character's actions as they change ("walk Wheel", "Wheel").
-class PicnicDeck : public testsupport::ContentFixture {
-protected:
-    engine::HeadlessBackend backend{800, 600, 1.0 / 50};
-    std::unique_ptr<engine::Runtime> runtime;
-    std::map<std::string, Day> days;
-
-    void SetUp() override {
-        ContentFixture::SetUp();
-        engine::Time::Reset();
-        for (const auto& p : engine::Vfs::SearchPath()) engine::Vfs::Unmount(p);
-        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_TEST_FIXTURES "/named"));
-        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_CONTENT_DIR));
-        ASSERT_TRUE(engine::Vfs::Mount(PRANKO_GENERATED_DIR));
-        runtime = std::make_unique<engine::Runtime>(backend);
-        engine::SceneLoadReport report;
-        auto scene = engine::SceneLoader().LoadByName("PicnicDeck", report);
-        ASSERT_TRUE(scene && report.ok()) << (report.errors.empty() ? "" : report.errors.front().Text());
-        runtime->SetScene(std::move(scene));
-    }
-    void TearDown() override {
-        runtime.reset();
-        engine::Time::Reset();
-        ContentFixture::TearDown();
-    }
-    template <class T>
-    T* Find(const std::string& path) {
-        engine::GameObject* go = runtime->activeScene()->Find(path);
-        return go ? go->GetComponent<T>() : nullptr;
-    }
-    std::string Now(const std::string& who) {
-        auto* m = Find<zdr::ActionManager>(who);
-        zdr::RoutineAction* a = m ? m->ActiveAction.get() : nullptr;
-        const bool walking = a && a == m->MoveAction.get() && a->Active;
-        if (walking) a = m->MoveAction->NextAction.get();
-        if (!a || !a->Item) return "none";
-        return (walking ? "walk " : "") + a->Item->name();
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Frame();
-            for (const char* who : {"Grumbold", "Zorna"}) {
-                Day& day = days[who];
-                const std::string now = Now(who);
-                if (day.empty() || day.back() != now) day.push_back(now);
-            }
-        }
-    }
-};
-
-TEST_F(PicnicDeck, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+TEST_F(InPlay, OnceHeFellForThePicnicNeitherOfThemVisitsItAgain) {
+    Load("PicnicDeck");
     auto* picnic = Find<TrickItem>("Zone01/BoatPicnic");
     ASSERT_TRUE(picnic);
     Run(4000);
@@ -554,6 +586,28 @@ TEST(Beach, ZornaIsNotPlayedAtOnceByTheSandCastlesTrick) {
         item.Use(s.w.grumbold);
         EXPECT_TRUE(item.UseZornaTrickedAnimation);
         EXPECT_EQ(s.w.zorna->AnimController->AnimState() == S::ZornaShipShowerAngry, std::string(name) != "SandCastle");
+    }
+}
+
+// He falls for the set shell; Zorna comes to hit him while he waits in fear.
+// The shell makes her hit start with the hit itself and his fear the plain
+// wait; a pebble in its place leaves both as the level gave them.
+TEST_F(InPlay, AtTheShellZornaHitsAtOnceWhileHeWaitsInFear) {
+    for (const char* name : {"Shell", "Pebble"}) {
+        SCOPED_TRACE(name);
+        days.clear();
+        shown.clear();
+        Load("ShellBeach");
+        Find<Item>("Zone01/Shell")->gameObject().SetName(name);
+        Run(3000);
+        const bool shell = std::string(name) == "Shell";
+        EXPECT_EQ(Find<zdr::GameInfo>("GameInfo")->CompletedTricksCount, 1);
+        EXPECT_TRUE(Showed(shown["Grumbold"], S::SitFall)) << "he fell for it";
+        EXPECT_EQ(Showed(shown["Grumbold"], S::WaitInFear), shell);
+        EXPECT_EQ(Showed(shown["Grumbold"], S::Stand_Up), !shell);
+        EXPECT_EQ(Showed(shown["Zorna"], S::HitPawn), shell);
+        EXPECT_EQ(Showed(shown["Zorna"], S::Angry), !shell);
+        EXPECT_TRUE(Showed(shown["Zorna"], S::Laugh)) << "her hit played to its end";
     }
 }
 

@@ -81,3 +81,20 @@ TEST(DLCUtil, TheBaseGameIsThePackageOfThisBuild) {
 }
 
 }  // namespace
+
+#include "framework/ContentManagement/VersionControlInfo.h"
+
+namespace {
+
+TEST(VersionControlInfo, NamesTheCommitTheBuildWasConfiguredFrom) {
+    const auto& info = QV::ContentManagement::VersionControlInfo::GetVersionControlInfo();
+    for (const std::string* field : {&info.Revision, &info.Node, &info.Branch, &info.User, &info.Date, &info.BuildUser})
+        EXPECT_FALSE(field->empty());
+    if (info.Node != "unknown") {
+        EXPECT_EQ(info.Node.size(), 12u);
+        EXPECT_EQ(info.Node.find_first_not_of("0123456789abcdef"), std::string::npos) << info.Node;
+        EXPECT_GT(std::stoi(info.Revision), 0);
+    }
+}
+
+}  // namespace

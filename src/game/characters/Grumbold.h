@@ -114,7 +114,7 @@ public:
     void HideInCurrentAction(Item* item) override;
     bool RemoveRoutineActionAndStepBack(int index) override;
     bool SetToiletTarget(Item* target) override;
-    int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) override;
+    int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideDuringUse) override;
     bool SetFearAnimation(AnimationState anim) override;
     bool PlayKidUse(KidUse use) override;
     bool ShowsCoins() const override { return ShowCoins; }

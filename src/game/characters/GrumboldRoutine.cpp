@@ -103,8 +103,8 @@ bool Grumbold::RemoveRoutineActionAndStepBack(int index) {
     return ActionManager && ActionManager->RemoveActionsAndStepBack(index);
 }
 
-int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
-    return ActionManager ? ActionManager->RetargetActions(which, to, hideFormer) : 0;
+int Grumbold::RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideDuringUse) {
+    return ActionManager ? ActionManager->RetargetActions(which, to, hideDuringUse) : 0;
 }
 
 bool Grumbold::PlayKidUse(KidUse use) {

@@ -188,13 +188,19 @@ void ProgressBar::OnGUI() {
     const engine::Camera* cam = engine::Camera::main();
     const engine::Vector3 s = cam ? cam->WorldToScreenPoint(position()) : engine::Vector3{};
     const float h = static_cast<float>(engine::Screen::height);
-    const float w = ProgressRect.width, bh = ProgressRect.height;
-    engine::Gui::BeginGroup({s.x + DeltaProgressRect.x, DeltaProgressRect.y + h - s.y, w, bh});
-    engine::Gui::DrawTexture({0, 0, w, bh}, ProgressBarEmpty);
-    engine::Gui::BeginGroup({0, 0, w * std::clamp(Progress, 0.0f, 1.0f), bh});
-    engine::Gui::DrawTexture({0, 0, w, bh}, ProgressBarFull);
+    DrawBar({s.x + DeltaProgressRect.x, DeltaProgressRect.y + h - s.y, ProgressRect.width, ProgressRect.height}, Progress,
+            ProgressBarEmpty, ProgressBarFull, DataStyle);
+}
+
+void ProgressBar::DrawBar(const engine::Rect& at, float progress, const engine::TexturePtr& empty,
+                          const engine::TexturePtr& full, const engine::GuiStyle& style) {
+    const float w = at.width, h = at.height;
+    engine::Gui::BeginGroup(at);
+    engine::Gui::DrawTexture({0, 0, w, h}, empty);
+    engine::Gui::BeginGroup({0, 0, w * std::clamp(progress, 0.0f, 1.0f), h});
+    engine::Gui::DrawTexture({0, 0, w, h}, full);
     engine::Gui::EndGroup();
-    engine::Gui::Label({0, 0, w, bh}, PercentLabel(Progress), DataStyle);
+    engine::Gui::Label({0, 0, w, h}, PercentLabel(progress), style);
     engine::Gui::EndGroup();
 }
 

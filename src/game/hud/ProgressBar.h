@@ -61,6 +61,10 @@ public:
     float GetProgress() const { return Progress; }
     // The label: the progress in whole percent, halves to the even neighbour.
     static std::string PercentLabel(float progress);
+    // A bar at `at` (pixels, y down): the empty picture, the full one shown
+    // from the left over `progress`, the percentage over both.
+    static void DrawBar(const engine::Rect& at, float progress, const engine::TexturePtr& empty,
+                        const engine::TexturePtr& full, const engine::GuiStyle& style);
     // The face rectangle of the HUD the overlay covers (found when drawn).
     const engine::Rect& FaceRect() const { return PawnHUDRect; }
 

@@ -1,7 +1,5 @@
 #include "game/hud/ProgressBarTrick.h"
 
-#include <algorithm>
-
 #include "common/Helpers.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -40,14 +38,9 @@ void ProgressBarTrick::OnGUI() {
     const engine::Camera* cam = engine::Camera::main();
     const engine::Vector3 s = cam ? cam->WorldToScreenPoint(position()) : engine::Vector3{};
     const float h = static_cast<float>(engine::Screen::height);
-    const float w = DeltaProgressRect.width, bh = DeltaProgressRect.height;
-    engine::Gui::BeginGroup({s.x + DeltaProgressRect.x, DeltaProgressRect.y + h - s.y, w, bh});
-    engine::Gui::DrawTexture({0, 0, w, bh}, ProgressBarEmpty);
-    engine::Gui::BeginGroup({0, 0, w * std::clamp(Progress, 0.0f, 1.0f), bh});
-    engine::Gui::DrawTexture({0, 0, w, bh}, ProgressBarFull);
-    engine::Gui::EndGroup();
-    engine::Gui::Label({0, 0, w, bh}, ProgressBar::PercentLabel(Progress), DataStyle);
-    engine::Gui::EndGroup();
+    ProgressBar::DrawBar({s.x + DeltaProgressRect.x, DeltaProgressRect.y + h - s.y, DeltaProgressRect.width,
+                          DeltaProgressRect.height},
+                         Progress, ProgressBarEmpty, ProgressBarFull, DataStyle);
 }
 
 void ProgressBarTrick::Reflect(engine::Reflector& r) {

@@ -123,8 +123,8 @@ void TrickItem::OnUseAnimationCompleted() {
 }
 
 // The trick brings another item: Grumbold's actions on the items whose rules
-// hand over go there, hiding their former item, and it comes after its delay
-// (the linked trick leaving as it comes) or at once.
+// hand over go there, hiding it while he uses it, and it comes after its
+// delay (the linked trick leaving as it comes) or at once.
 void TrickItem::ActivateAfterUsingObject() {
     Item* next = ActivateItemAfterUsingObject.get();
     if (!next) return;

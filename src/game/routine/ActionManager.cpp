@@ -294,17 +294,14 @@ bool ActionManager::RemoveActionsAndStepBack(int index, int count) {
     return true;
 }
 
-int ActionManager::RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) {
+int ActionManager::RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideDuringUse) {
     if (!to) return 0;
     int changed = 0;
     for (const auto& action : Actions) {
         Item* former = action ? action->Item.get() : nullptr;
         if (!former || former == to || !which(*former)) continue;
         action->Item = to;
-        if (hideFormer) {
-            action->HideObjectDuringUse = true;
-            action->ObjectToHideDuringUse = former;
-        }
+        if (hideDuringUse) action->HideObjectDuringUse = true;
         ++changed;
     }
     return changed;

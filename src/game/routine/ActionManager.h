@@ -99,8 +99,8 @@ public:
     // fewer actions there.
     bool RemoveActionsAndStepBack(int index, int count = 1);
     // The actions whose item `which` picks use `to` from now on; with
-    // `hideFormer` each hides its former item during the use. The count changed.
-    int RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer);
+    // `hideDuringUse` each hides `to` while it is used. The count changed.
+    int RetargetActions(const std::function<bool(const Item&)>& which, Item* to, bool hideDuringUse);
     void GrumboldPrimedActions();
 
     // Routine action `index`, or none when the index is outside the list.

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/animation/ItemAnimationController.h"
+#include "game/animation/PawnAnimationController.h"
 #include "game/core/SoundSettings.h"
 #include "game/level/GameInfo.h"
 #include "game/routine/ActionManager.h"
@@ -59,6 +61,19 @@ engine::AudioSource* BehaviorTargets::SoundOf(engine::GameObject* object) {
 
 float BehaviorTargets::EffectsVolume() {
     return SoundSettings::EffectsEnabled ? SoundSettings::Gain(SoundSettings::EffectsLevel) : 0.0f;
+}
+
+void BehaviorTargets::SetDepth(Pawn* pawn, GUIDepth depth) {
+    if (pawn && pawn->AnimController) pawn->AnimController->AnimationGUIDepth = static_cast<int>(depth);
+}
+
+void BehaviorTargets::SetDepth(Item* item, GUIDepth depth) {
+    if (item && item->AnimController) item->AnimController->AnimationGUIDepth = static_cast<int>(depth);
+}
+
+Pawn* BehaviorTargets::LevelZorna() {
+    GameInfo* game = GameInfo::Instance.get();
+    return game ? game->Zorna.get() : nullptr;
 }
 
 }  // namespace zdr

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "common/GUIDepth.h"
+
 namespace engine {
 class AudioSource;
 class GameObject;
@@ -32,6 +34,10 @@ public:
     static engine::AudioSource* SoundOf(engine::GameObject* object);
     // How loud a behaviour's own sounds play: the effects setting, or silence.
     static float EffectsVolume();
+    // The draw depth of a character's or an item's look; none, nothing.
+    static void SetDepth(Pawn* pawn, GUIDepth depth);
+    static void SetDepth(Item* item, GUIDepth depth);
+    static Pawn* LevelZorna();
 };
 
 }  // namespace zdr

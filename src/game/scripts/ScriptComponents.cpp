@@ -3,6 +3,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
+#include "game/scripts/BirdMovementBehavior.h"
 #include "game/scripts/CastContentCheck.h"
 #include "game/scripts/Level105Behavior.h"
 #include "game/scripts/Level105RoutineBehavior.h"
@@ -13,19 +14,32 @@
 #include "game/scripts/Level114Behavior.h"
 #include "game/scripts/GrumboldMotherBehaviour.h"
 #include "game/scripts/Level202Behavior.h"
+#include "game/scripts/Level204Behavior.h"
+#include "game/scripts/Level204ZornaBehavior.h"
+#include "game/scripts/Level206Behavior.h"
 #include "game/scripts/Level206MotherBehavior.h"
+#include "game/scripts/Level206RoutineBehavior.h"
 #include "game/scripts/Level207MotherBehavior.h"
+#include "game/scripts/Level208Behaviors.h"
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
+#include "game/scripts/ParrotLedgeBehavior.h"
+#include "game/scripts/ParrotLedgeFallBehavior.h"
+#include "game/scripts/ParrotLedgeJumpBehavior.h"
 #include "game/scripts/PoolJumpBehavior.h"
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
+#include "game/scripts/SandCastleBehavior.h"
 #include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
 #include "game/scripts/TrickProgressBarBehavior.h"
 #include "game/scripts/VacuumBehavior.h"
 #include "game/scripts/WashbucketBehavior.h"
+#include "game/scripts/Level211Behavior.h"
+#include "game/scripts/Level211LifeBoatBehavior.h"
+#include "game/scripts/Level213Behavior.h"
+#include "game/scripts/Level213ZornaBehavior.h"
 #include "game/scripts/LevelScript.h"
 #include "game/scripts/LevelZDR2TutorialBehavior.h"
 #include "game/scripts/ScriptMarker.h"
@@ -46,6 +60,20 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<Level213ZornaBehavior>("Level213ZornaBehavior");
+    engine::TypeRegistry::Register<Level213Behavior>("Level213Behavior");
+    engine::TypeRegistry::Register<Level211LifeBoatBehavior>("Level211LifeBoatBehavior");
+    engine::TypeRegistry::Register<Level211Behavior>("Level211Behavior");
+    engine::TypeRegistry::Register<Level206RoutineBehavior>("Level206RoutineBehavior");
+    engine::TypeRegistry::Register<Level206Behavior>("Level206Behavior");
+    engine::TypeRegistry::Register<Level208Behaviors>("Level208Behaviors");
+    engine::TypeRegistry::Register<BirdMovementBehavior>("BirdMovementBehavior");
+    engine::TypeRegistry::Register<SandCastleBehavior>("SandCastleBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeJumpBehavior>("ParrotLedgeJumpBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeFallBehavior>("ParrotLedgeFallBehavior");
+    engine::TypeRegistry::Register<ParrotLedgeBehavior>("ParrotLedgeBehavior");
+    engine::TypeRegistry::Register<Level204ZornaBehavior>("Level204ZornaBehavior");
+    engine::TypeRegistry::Register<Level204Behavior>("Level204Behavior");
     engine::TypeRegistry::Register<ScriptMarker>("ScriptMarker");
     engine::TypeRegistry::Register<TutorialScriptCamera>("TutorialScriptCamera");
     engine::TypeRegistry::Register<TutorialScriptCameraIntro3>("TutorialScriptCameraIntro3");

@@ -42,9 +42,9 @@ public:
     // no toilet action or there is no target.
     virtual bool SetToiletTarget(Item* target) = 0;
     // His routine actions whose item `which` picks now use `to`; with
-    // `hideFormer` each hides its former item while he uses `to`. The
-    // number of actions changed.
-    virtual int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideFormer) = 0;
+    // `hideDuringUse` each hides `to` while he uses it (his animation shows
+    // it). The number of actions changed.
+    virtual int RetargetRoutine(const std::function<bool(const Item&)>& which, Item* to, bool hideDuringUse) = 0;
     // What he plays while another character comes to hit him; false (nothing
     // changed) when he has no such wait.
     virtual bool SetFearAnimation(AnimationState anim) = 0;

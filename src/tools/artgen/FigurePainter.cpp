@@ -29,7 +29,7 @@ struct Painter {
 
     Painter(cairo_t* c, const FigureStyle& st, const Pose& p)
         : cr(c), s(st), pose(p), g(Rig::Solve(st, p)), ink(st.color("outline")), ow(st.outline * p.scale),
-          grumbold(st.kind == "grumbold") {}
+          grumbold(st.build == "grumbold") {}
 
     // The far limbs of a side view sit in shadow.
     Rgb shade(const Rgb& c, int i, bool leg) const {

@@ -8,7 +8,10 @@ namespace artgen {
 
 // Body proportions (reference pixels) and colours of a figure kind.
 struct FigureStyle {
-    std::string kind;  // "pranko" or "grumbold"
+    std::string kind;   // "pranko", "grumbold", "mother", "zorna" or "kid"
+    std::string build;  // whose body and head it is drawn with: "pranko" or "grumbold"
+    bool moustache = false;
+    bool bun = false;   // hair gathered in a bun on top
     double thigh = 22, shin = 22, footHeight = 5, footLength = 13, heelLength = 4;
     double torso = 34, neck = 3, headRadius = 23;
     double upperArm = 19, foreArm = 18, handRadius = 5.5;

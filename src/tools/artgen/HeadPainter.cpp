@@ -387,6 +387,17 @@ struct Face {
         }, hair, ink, lw * 0.8);
     }
 
+    // Hair gathered on top of the head.
+    void bun(double x, double y) {
+        Ink::Shaded(cr, [&](cairo_t* c) { Ink::Ellipse(c, x, y, 0.34, 0.26); }, s.color("hair"), 0.06, ink, lw);
+        Ink::Shaded(cr, [&](cairo_t* c) {
+            cairo_move_to(c, -0.9, -0.35);
+            cairo_curve_to(c, -0.7, -1.0, 0.7, -1.0, 0.9, -0.35);
+            cairo_curve_to(c, 0.5, -0.7, -0.5, -0.7, -0.9, -0.35);
+            cairo_close_path(c);
+        }, s.color("hair"), 0.05, ink, lw * 0.8);
+    }
+
     void moustache(double x, double y, double w, bool sideView) {
         Rgb m = s.color("moustache");
         if (sideView) {
@@ -451,7 +462,8 @@ struct Face {
         brow(tx + 0.33, ty - 0.32, 0.24, false);
         mouth(tx, ty + 0.72, 0.24, false);
         Ink::Shaded(cr, [&](cairo_t* c) { Ink::Ellipse(c, tx * 1.15, ty + 0.18, 0.24, 0.22); }, s.color("nose"), 0.05, ink, lw);
-        moustache(tx * 1.1, ty + 0.47, 0.5, false);
+        if (s.moustache) moustache(tx * 1.1, ty + 0.47, 0.5, false);
+        if (s.bun) bun(0, -1.05);
         Ink::Color(cr, s.color("skin_shade"));
         line(0.8);
         cairo_new_path(cr);
@@ -478,7 +490,8 @@ struct Face {
         brow(0.48, ty - 0.32, 0.24, true);
         mouth(0.68, ty + 0.74, 0.22, true);
         Ink::Shaded(cr, [&](cairo_t* c) { Ink::Ellipse(c, 1.0, ty + 0.2, 0.26, 0.23); }, s.color("nose"), 0.05, ink, lw);
-        moustache(0.75, ty + 0.5, 0.42, true);
+        if (s.moustache) moustache(0.75, ty + 0.5, 0.42, true);
+        if (s.bun) bun(-0.25, -1.0);
     }
 
     void grumboldBack() {
@@ -501,6 +514,7 @@ struct Face {
             cairo_curve_to(c, -0.85, 0.6, -1.02, 0.35, -1.0, -0.1);
             cairo_close_path(c);
         }, s.color("hair"), 0.05, ink, lw);
+        if (s.bun) bun(0, -0.95);
         // The shirt collar hides the nape, so nothing reads as a chin.
         Ink::Shaded(cr, [&](cairo_t* c) {
             cairo_move_to(c, -0.75, 0.62);
@@ -520,7 +534,7 @@ void HeadPainter::Paint(cairo_t* cr, const FigureStyle& s, const Pose& p, double
     cairo_rotate(cr, p.headRoll * kDeg);
     cairo_scale(cr, r, r);
     if (p.facing == Facing::Left) cairo_scale(cr, -1, 1);
-    Face f{cr, s, p, s.outline * p.scale / r, s.color("outline"), s.kind == "grumbold"};
+    Face f{cr, s, p, s.outline * p.scale / r, s.color("outline"), s.build == "grumbold"};
     double tx = std::sin(p.headTurn * kDeg) * 0.55;
     double ty = std::sin(p.headPitch * kDeg) * 0.3;
     bool grumbold = f.grumbold;

@@ -44,6 +44,15 @@ void FaceFrame(cairo_t* cr, double w, double h, HudPainter::State) {
     cairo_fill(cr);
 }
 
+// Mother's face above Grumbold's: two frames, one over the other.
+void FaceFramePair(cairo_t* cr, double w, double h, HudPainter::State st) {
+    FaceFrame(cr, w, h / 2, st);
+    cairo_save(cr);
+    cairo_translate(cr, 0, h / 2);
+    FaceFrame(cr, w, h / 2, st);
+    cairo_restore(cr);
+}
+
 // The anger meter: a glass tube with a bulb; full, it glows red to the top.
 void MeterShape(cairo_t* k, double w, double h) {
     const double tube = w * 0.45;
@@ -235,6 +244,52 @@ void Face(cairo_t* cr, double w, double h, const char* who, Pose::Eyes eyes, Pos
     HeadPainter::Paint(cr, FigureStyle::ForKind(who), p, w / 2, h * 0.52, r);
 }
 
+// Over a sleeping face: the night's blue, a little moon and the sleeper's Zs.
+void SleepOverlay(cairo_t* cr, double w, double h) {
+    const double r = std::min(w, h) / 2 - 2;
+    Ink::Color(cr, hex("#1d2a5c"), 0.62);
+    Ink::Circle(cr, w / 2, h / 2, r);
+    cairo_fill(cr);
+    Ink::Color(cr, hex("#f3e7a1"));
+    Ink::Circle(cr, w * 0.3, h * 0.3, r * 0.22);
+    cairo_fill(cr);
+    Ink::Color(cr, hex("#1d2a5c"), 0.62);
+    Ink::Circle(cr, w * 0.36, h * 0.26, r * 0.2);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, std::max(2.0, r * 0.07));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Ink::Color(cr, hex("#ffffff"), 0.9);
+    for (int i = 0; i < 3; ++i) {
+        const double s = r * (0.16 + 0.07 * i), x = w * (0.52 + 0.1 * i), y = h * (0.62 - 0.16 * i);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + s, y);
+        cairo_line_to(cr, x, y + s);
+        cairo_line_to(cr, x + s, y + s);
+        cairo_stroke(cr);
+    }
+}
+
+// The nap's bar: a rounded trough, empty or filled with a warm glow.
+void ProgressBar(cairo_t* cr, double w, double h, bool full) {
+    const double rr = h / 2 - 1;
+    if (full) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.86, 0.35);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.93, 0.52, 0.13);
+        Ink::RoundRect(cr, 1, 1, w - 2, h - 2, rr);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+    } else {
+        Ink::RoundRect(cr, 1, 1, w - 2, h - 2, rr);
+        Ink::Color(cr, hex("#3b2c24"), 0.75);
+        cairo_fill_preserve(cr);
+    }
+    Ink::Color(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 // The level script's pointer: a fat arrow bobbing down onto its target
 // (`lift` raises it) or along to the right.
 void Pointer(cairo_t* cr, double w, double h, double lift, bool right) {
@@ -397,6 +452,15 @@ const std::map<std::string, Painter>& Painters() {
         {"face_grumbold_angry3", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "grumbold", E::Wide, M::Shout, B::Angry, 1, Pose::AngerMark | Pose::Steam); }},
         {"face_grumbold_sleep", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "grumbold", E::Closed, M::O, B::Neutral, 0, 0); }},
         {"face_grumbold_blind", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "grumbold", E::Squint, M::O, B::Worried, 0, Pose::Question); }},
+        {"face_mother_idle", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "mother", E::Open, M::Smile, B::Neutral, 0, 0); }},
+        {"face_mother_blink", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "mother", E::Closed, M::Smile, B::Neutral, 0, 0); }},
+        {"face_mother_angry", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "mother", E::Angry, M::Shout, B::Angry, 0.7, Pose::AngerMark); }},
+        {"face_mother_sleep", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "mother", E::Closed, M::O, B::Neutral, 0, 0); }},
+        {"face_mother_blind", [](cairo_t* c, double w, double h, S) { Face(c, w, h, "mother", E::Squint, M::O, B::Worried, 0, Pose::Question); }},
+        {"face_frame_pair", FaceFramePair},
+        {"sleep_overlay", [](cairo_t* c, double w, double h, S) { SleepOverlay(c, w, h); }},
+        {"progress_empty", [](cairo_t* c, double w, double h, S) { ProgressBar(c, w, h, false); }},
+        {"progress_full", [](cairo_t* c, double w, double h, S) { ProgressBar(c, w, h, true); }},
         {"bubble_text", [](cairo_t* c, double w, double h, S) { SpeechBubble(c, w, h); }},
         {"bubble_think", [](cairo_t* c, double w, double h, S) { ThinkBubble(c, w, h); }},
         {"scoreboard", [](cairo_t* c, double w, double h, S) { Board(c, w, h); }},

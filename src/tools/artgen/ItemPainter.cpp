@@ -25,6 +25,7 @@ const std::map<std::string, std::set<std::string>>& looks() {
         {"armchair", {"idle", "idle_tricked", "primed", "use", "use_tricked"}},
         {"bucket", {"idle", "idle_tricked", "use_tricked"}},
         {"piano", {"idle", "idle_tricked", "use", "use_tricked"}},
+        {"teethglass", {"idle", "idle_tricked", "empty"}},
     };
     return t;
 }
@@ -273,6 +274,56 @@ struct Draw {
         }
     }
 
+    // --- a tumbler on a shelf, false teeth soaking in it: 40 wide, 56 tall ---
+    void teethglass() {
+        const bool spicy = l.look == "idle_tricked", empty = l.look == "empty";
+        Rgb shelf = l.color("shelf", "#8a5a36"), glass = l.color("glass", "#dff3fb");
+        Rgb water = spicy ? Rgb{0.9, 0.25, 0.18} : Rgb{0.62, 0.84, 0.95};
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -30, -8, 60, 8, 2); }, shelf, 1.2, ink, 2);
+        Ink::Color(cr, glass, 0.85);
+        cairo_move_to(cr, -16, -54);
+        cairo_line_to(cr, 16, -54);
+        cairo_line_to(cr, 13, -8);
+        cairo_line_to(cr, -13, -8);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        const double level = -40 + 1.5 * std::sin(t * 2 * M_PI);
+        Ink::Color(cr, water, 0.85);
+        cairo_move_to(cr, -15, level);
+        cairo_line_to(cr, 15, level);
+        cairo_line_to(cr, 13, -9);
+        cairo_line_to(cr, -13, -9);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        if (!empty) {
+            // Pink gums and a row of white teeth.
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -11, -30, 22, 12, 5); }, Rgb{0.94, 0.55, 0.6}, 1, ink, 1.4);
+            Ink::Color(cr, Rgb{1, 1, 0.97});
+            for (int i = 0; i < 5; ++i) {
+                Ink::RoundRect(cr, -9.5 + i * 4, -24, 3.4, 5, 1);
+            }
+            cairo_fill(cr);
+        }
+        if (spicy) {
+            // Steam off the hot water.
+            Ink::Color(cr, Rgb{0.85, 0.85, 0.88}, 0.8);
+            line(2);
+            for (double x : {-6.0, 4.0}) {
+                double y0 = -58 - 3 * std::sin(t * 2 * M_PI + x);
+                cairo_move_to(cr, x, y0);
+                cairo_curve_to(cr, x + 4, y0 - 4, x - 4, y0 - 8, x, y0 - 12);
+                cairo_stroke(cr);
+            }
+        }
+        Ink::Color(cr, ink);
+        line(2);
+        cairo_move_to(cr, -16, -54);
+        cairo_line_to(cr, -13, -8);
+        cairo_line_to(cr, 13, -8);
+        cairo_line_to(cr, 16, -54);
+        cairo_stroke(cr);
+    }
+
     void armchair() {
         Rgb cloth = l.color("cloth", "#7b3f8c"), cushion = l.color("cushion", "#9a58ab"), wood = l.color("wood", "#6b4528");
         bool trickedUse = l.look == "use_tricked";
@@ -507,6 +558,7 @@ void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     else if (l.drawing == "armchair") d.armchair();
     else if (l.drawing == "bucket") d.bucket();
     else if (l.drawing == "piano") d.piano();
+    else if (l.drawing == "teethglass") d.teethglass();
     cairo_restore(cr);
 }
 

@@ -54,6 +54,19 @@ Pose Stand(const MotionContext& c) {
     return p;
 }
 
+// Asleep on her feet: eyes shut, mouth open, the head nodding to one side
+// and the shoulders sinking with each slow breath.
+Pose Doze(const MotionContext& c) {
+    Pose p = Base(c);
+    const double t = c.frames > 1 ? std::sin(kTau * c.frame / c.frames) : 0;
+    p.eyes = Pose::Eyes::Closed;
+    p.mouth = Pose::Mouth::O;
+    p.headRoll = 14 + 4 * t;
+    p.shoulderLift = -1 + t;
+    p.squash = 1 - 0.01 * (1 + t);
+    return p;
+}
+
 Pose Walk(const MotionContext& c) {
     Pose p = Base(c);
     double th = kTau * c.phase();

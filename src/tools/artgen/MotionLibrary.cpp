@@ -20,6 +20,7 @@ const std::map<std::string, Fn>& table() {
         {"hit", motions::Hit},           {"hide_in", motions::HideIn},      {"hide_out", motions::HideOut},
         {"piano", motions::Piano},       {"phone", motions::Phone},         {"kick", motions::Kick},
         {"sniff", motions::Sniff},       {"sunbathe", motions::Sunbathe},   {"lotion", motions::Lotion},
+        {"doze", motions::Doze},
     };
     return t;
 }

@@ -10,6 +10,7 @@ double Ease(double t);           // smooth 0..1
 double Bump(double t, double a, double b);  // 0 outside [a, b], 1 in the middle
 
 Pose Stand(const MotionContext& c);
+Pose Doze(const MotionContext& c);
 Pose Walk(const MotionContext& c);
 Pose Sneak(const MotionContext& c);
 Pose Run(const MotionContext& c);

@@ -403,6 +403,47 @@ void object(cairo_t* cr, const std::string& d) {
         Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 4, 5, 3.5); }, hex("#f7d23a"), kInk, 1);
         // A drip running down the side.
         Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, 9, -12, 5, 16, 2.5); }, hex("#f2a91e"), kInk, 1.2);
+    } else if (d == "tabasco") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -9, 22);
+            cairo_line_to(k, 9, 22);
+            cairo_line_to(k, 9, -2);
+            cairo_line_to(k, 3, -12);
+            cairo_line_to(k, -3, -12);
+            cairo_line_to(k, -9, -2);
+            cairo_close_path(k);
+        }, hex("#c8281e"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -4, -22, 8, 11, 2); }, hex("#2f7a3a"), 1, kInk, 1.8);
+        Ink::Color(cr, hex("#f6e7c8"));
+        Ink::RoundRect(cr, -7, 2, 14, 12, 2);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, -3, 11);
+            cairo_curve_to(k, -4, 6, 0, 3, 3, 4);
+            cairo_curve_to(k, 1, 7, 1, 10, -3, 11);
+            cairo_close_path(k);
+        }, hex("#e0472f"), kInk, 1);
+    } else if (d == "pig") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 4, 22, 14); }, hex("#f4a6b8"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 20, 2, 7, 6); }, hex("#ef8fa6"), 1, kInk, 1.8);
+        Ink::Color(cr, kInk);
+        Ink::Circle(cr, 19, 1, 1.2);
+        cairo_fill(cr);
+        Ink::Circle(cr, 22, 1, 1.2);
+        cairo_fill(cr);
+        Ink::Circle(cr, 12, -4, 1.8);
+        cairo_fill(cr);
+        Ink::Outlined(cr, [](cairo_t* k) {
+            cairo_move_to(k, 6, -9);
+            cairo_line_to(k, 10, -18);
+            cairo_line_to(k, 13, -8);
+            cairo_close_path(k);
+        }, hex("#ef8fa6"), kInk, 1.4);
+        for (double x : {-12.0, -4.0, 6.0, 12.0}) {
+            Ink::Color(cr, kInk);
+            cairo_rectangle(cr, x - 2, 16, 4, 6);
+            cairo_fill(cr);
+        }
     } else if (d == "piano") {
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -22, 52, 38, 4); }, hex("#3b2a22"), 2, kInk, 2.2);
         Ink::Color(cr, hex("#fbfbf5"));
@@ -435,6 +476,37 @@ void object(cairo_t* cr, const std::string& d) {
             Ink::Circle(cr, 16 * std::cos(a), 16 * std::sin(a), 3.5);
             cairo_fill(cr);
         }
+    } else if (d == "gramophone") {
+        // A cabinet, the record on it and the brass horn.
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -22, 6, 36, 18, 3); }, hex("#7a4a26"), 2, kInk, 2.2);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, -4, 4, 16, 4); }, hex("#1c1c1c"), kInk, 1.4);
+        Ink::Limb(cr, {{8, 2}, {10, -8}}, 3, hex("#c89a3a"), kInk, 1.2);
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, 8, -6);
+            cairo_curve_to(k, 12, -14, 20, -22, 28, -26);
+            cairo_line_to(k, 22, -4);
+            cairo_curve_to(k, 18, -6, 14, -6, 10, -2);
+            cairo_close_path(k);
+        }, hex("#e8b84a"), 1.6, kInk, 2);
+    } else if (d == "slippers") {
+        for (const double x : {-12.0, 12.0}) {
+            Ink::Shaded(cr, [x](cairo_t* k) { Ink::Ellipse(k, x, 4, 9, 18); }, hex("#b8303a"), 1.6, kInk, 2);
+            Ink::Outlined(cr, [x](cairo_t* k) { Ink::Ellipse(k, x, -6, 7, 7); }, hex("#f0e2c4"), kInk, 1.2);
+        }
+    } else if (d == "desk") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -28, -4, 56, 8, 2); }, hex("#6b3a1c"), 1.6, kInk, 2.2);
+        Ink::Limb(cr, {{-22, 4}, {-22, 24}}, 4, hex("#5a2e14"), kInk, 1.2);
+        Ink::Limb(cr, {{22, 4}, {22, 24}}, 4, hex("#5a2e14"), kInk, 1.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, 6, -14, 10, 10, 2); }, hex("#1c2250"), 1, kInk, 1.6);
+        Ink::Limb(cr, {{12, -12}, {20, -28}}, 2, hex("#fbfbf5"), kInk, 1);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -20, -10, 18, 6, 1); }, hex("#a0282a"), 1, kInk, 1.6);
+    } else if (d == "barrel") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, 0, 20, 24); }, hex("#8a5430"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#4a4a50"));
+        cairo_rectangle(cr, -19, -12, 38, 4);
+        cairo_rectangle(cr, -19, 8, 38, 4);
+        cairo_fill(cr);
+        Ink::Limb(cr, {{-20, 14}, {-28, 14}}, 3, hex("#c89a3a"), kInk, 1.2);
     }
 }
 
@@ -534,11 +606,12 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
                                                   "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
                                                   "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors",
-                                                  "spring",  "firecracker", "honey"};
+                                                  "spring",  "firecracker", "honey", "tabasco"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
-                                                 "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace"};
+                                                 "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace", "pig",
+                                                 "gramophone", "slippers", "desk", "barrel"};
     switch (kind) {
         case PictureEntry::Kind::Inventory:
             return objects.count(d) > 0 || HolidayObjects::HasObject(d) || TempleObjects::HasObject(d);
