@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "tools/artgen/FerryObjects.h"
 #include "tools/artgen/HolidayObjects.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/ItemPainter.h"
@@ -22,6 +23,8 @@ void object(cairo_t* cr, const std::string& d) {
         HolidayObjects::Paint(cr, d);
     } else if (TempleObjects::HasObject(d) || TempleObjects::HasThing(d)) {
         TempleObjects::Paint(cr, d);
+    } else if (FerryObjects::HasThing(d)) {
+        FerryObjects::Paint(cr, d);
     } else if (d == "key") {
         Rgb gold = hex("#e8b93c");
         Ink::Shaded(cr, [](cairo_t* k) {
@@ -618,7 +621,8 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
         case PictureEntry::Kind::Bubble:
             return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0 || HolidayObjects::HasObject(d) ||
-                   HolidayObjects::HasThing(d) || TempleObjects::HasObject(d) || TempleObjects::HasThing(d);
+                   HolidayObjects::HasThing(d) || TempleObjects::HasObject(d) || TempleObjects::HasThing(d) ||
+                   FerryObjects::HasThing(d);
         case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;
