@@ -51,12 +51,15 @@ engine::Routine CoreFrameworkController::ShowMoregames() {
         co_await engine::NextFrame{};
         waited += engine::Time::unscaledDeltaTime;
     }
-    if (!*ready) engine::Log::Warning("The more-games service did not answer in ", kServiceTimeout, " s");
+    if (!*ready) {
+        engine::Log::Warning("The more-games service did not answer in ", kServiceTimeout, " s");
+        LoadStartLevel();
+        co_return;
+    }
     engine::Ref<CoreFrameworkController> self(this);
-    auto play = [self] {
+    more.DisplayMoregames([self] {
         if (CoreFrameworkController* c = self.get()) c->LoadStartLevel();
-    };
-    if (*ready) more.DisplayMoregames(play);
+    });
     // A page the player looks at may take its time; a service that shows nothing may not.
     waited = 0;
     while (!loading_ && !more.IsPageShown() && waited < kServiceTimeout) {

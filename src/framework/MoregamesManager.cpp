@@ -63,9 +63,13 @@ void MoregamesManager::OnNativeMessageReceived(int32_t callbackMethod, const std
                                                const std::optional<std::vector<std::string>>&,
                                                const std::optional<std::vector<uint8_t>>& binaryData) {
     switch (callbackMethod) {
-    case CALLBACK_ON_INIT_COMPLETED:
-        if (initCompletedHandler) initCompletedHandler();
+    case CALLBACK_ON_INIT_COMPLETED: {
+        // Once: a second answer must not show the page or load the menu again.
+        const Handler handler = std::move(initCompletedHandler);
+        initCompletedHandler = nullptr;
+        if (handler) handler();
         return;
+    }
     case CALLBACK_ON_PLAY_BUTTON_CLICKED:
         PlayButtonClicked();
         return;

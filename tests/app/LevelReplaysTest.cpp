@@ -40,8 +40,10 @@ int RecordOf(const std::string& scene) {
     if (scene == "Tutorial03") return 5;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
+    if (scene == "Level07") return 9;
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
+    if (scene == "Level10") return 12;
     if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
@@ -219,6 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level06", "fewest.yaml", 118, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level06", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level06", "timeout.yaml", 552, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // The bathroom while Mother dozes; awake, she catches him there.
+                      Replay{"Level07", "best.yaml", 69, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level07", "fewest.yaml", 71, "won", 2, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level07", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Mother"},
                       Replay{"Level08", "best.yaml", 150, "won", 6, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level08", "fewest.yaml", 158, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
@@ -227,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level09", "fewest.yaml", 92, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level09", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level09", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level10", "best.yaml", 129, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Two rounds of his day; the lantern is mended with the hammer from the watch room.
                       Replay{"Level13", "best.yaml", 176, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level13", "fewest.yaml", 152, "won", 6, 60, 99, "GOODJOBMSG", nullptr},

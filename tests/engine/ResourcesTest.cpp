@@ -75,6 +75,20 @@ TEST_F(ResourcesTest, RefusedPathLoadsNothingAndWarnsOnce) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "'../secret' refused"));
 }
 
+// A folder mounted at a mount point shows its files below it; one that would step out is refused.
+TEST_F(ResourcesTest, AMountPointPutsAFoldersFilesBelowIt) {
+    dir.Write("bundle/Hero.png", MakePng(3, 4));
+    ASSERT_TRUE(Vfs::Mount((dir.path() / "bundle").string(), true, "Bundled/Sprites"));
+    TexturePtr hero = Resources::LoadTexture("Bundled/Sprites/Hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->width(), 3);
+    EXPECT_FALSE(Vfs::Exists("Hero.png"));
+    LogCapture log;
+    for (const char* bad : {"../out", "/abs", "a/../../b"})
+        EXPECT_FALSE(Vfs::Mount((dir.path() / "bundle").string(), true, bad));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
 TEST_F(ResourcesTest, ProbesExtensionsIgnoringCase) {
     TexturePtr hero = Resources::LoadTexture("sprites/hero");
     ASSERT_NE(hero, nullptr);

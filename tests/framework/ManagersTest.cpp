@@ -98,10 +98,12 @@ TEST(MoregamesManager, TheLibraryAsksForTheGamesPageAndHandsOutIcons) {
     MoregamesManager& m = *MoregamesManager::Instance();
     QV::MoregamesManager::Handler closePage;
     m.SetPagePresenter([&](QV::MoregamesManager::Handler closed) { closePage = std::move(closed); });
-    bool ready = false;
-    m.Init("desktop", (world.scratch / "icons").string(), [&] { ready = true; });
-    world.RunUntil([&] { return ready; }, 1);
-    ASSERT_TRUE(ready);
+    int ready = 0;
+    m.Init("desktop", (world.scratch / "icons").string(), [&] { ++ready; });
+    world.RunUntil([&] { return ready > 0; }, 1);
+    ASSERT_EQ(ready, 1);
+    m.OnNativeMessageReceived(MoregamesManager::CALLBACK_ON_INIT_COMPLETED, {}, std::nullopt, std::nullopt);
+    EXPECT_EQ(ready, 1) << "the init-completed handler runs once";
 
     // The first ask only starts the fetch; a copy held stays when the next icon arrives.
     EXPECT_EQ(m.GetMoregamesIcon(), nullptr);

@@ -127,3 +127,38 @@ TEST(StartUp, TheVersionCodeIsTheBuildNumber) {
 }
 
 }  // namespace
+
+#include "framework/RuntimeSettings.h"
+
+namespace {
+
+// With the page of other games asked for: shown, then the menu once it closes;
+// a service that never answers lets the menu come after its time-out.
+TEST(StartUp, ThePageOfOtherGamesComesBeforeTheMenuAndASilentServiceTimesOut) {
+    struct Case {
+        const char* name;
+        bool library;
+        double entryAt;
+    };
+    for (const Case c : {Case{"with the library", true, 3.0},
+                         Case{"without it", false, 3.0 + CoreFrameworkController::kServiceTimeout}}) {
+        SCOPED_TRACE(c.name);
+        StartUpWorld world;
+        if (!c.library) QV::NativeLibrary::Reopen(world.scratch.path().string() + "/none.so");
+        QV::RuntimeSettings::Reset();
+        QV::RuntimeSettings::Current().UseMoregames = true;
+        int pages = 0;
+        QV::MoregamesManager::Instance()->SetPagePresenter([&pages](QV::MoregamesManager::Handler closed) {
+            ++pages;
+            closed();  // the player leaves the page at once
+        });
+        world.Start<CoreFrameworkController>();
+        world.RunUntil([&] { return world.Scene() == "Entry"; }, 30);
+        EXPECT_EQ(world.Scene(), "Entry");
+        EXPECT_EQ(pages, c.library ? 1 : 0);
+        EXPECT_NEAR(engine::Time::unscaledTime, c.entryAt, 0.1);
+        QV::RuntimeSettings::Reset();
+    }
+}
+
+}  // namespace

@@ -130,6 +130,21 @@ bool Vfs::Mount(const std::string& realPath, bool prepend) {
     return false;
 }
 
+bool Vfs::Mount(const std::string& realPath, bool prepend, const std::string& mountPoint) {
+    if (mountPoint.empty()) return Mount(realPath, prepend);
+    if (!Ready("Mount")) return false;
+    const bool outside = mountPoint.front() == '/' || mountPoint.find("..") != std::string::npos ||
+                         mountPoint.find('\\') != std::string::npos;
+    if (outside) {
+        Log::Error("file system: cannot mount '", realPath, "' at '", mountPoint, "': not a folder inside the game's");
+        return false;
+    }
+    Forget();
+    if (PHYSFS_mount(realPath.c_str(), mountPoint.c_str(), prepend ? 0 : 1)) return true;
+    Log::Error("file system: cannot mount '", realPath, "' at '", mountPoint, "': ", LastError());
+    return false;
+}
+
 bool Vfs::MountMemory(const std::vector<uint8_t>& archive, const std::string& name, bool prepend) {
     if (!Ready("MountMemory")) return false;
     if (archive.empty()) {

@@ -21,6 +21,9 @@ public:
     static bool initialized();
     // Adds a folder or archive to the search path; false with a logged error when it fails.
     static bool Mount(const std::string& realPath, bool prepend = false);
+    // The same, its files seen below `mountPoint` ("Scenes" makes its a.yaml "Scenes/a.yaml");
+    // a mount point that steps out ("..", a leading '/') is refused.
+    static bool Mount(const std::string& realPath, bool prepend, const std::string& mountPoint);
     static bool MountMemory(const std::vector<uint8_t>& archive, const std::string& name, bool prepend = false);
     static bool Unmount(const std::string& realPathOrName);
     static std::vector<std::string> SearchPath();

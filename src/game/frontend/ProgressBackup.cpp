@@ -1,5 +1,6 @@
 #include "game/frontend/ProgressBackup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <climits>
