@@ -40,14 +40,18 @@ int RecordOf(const std::string& scene) {
     if (scene == "Tutorial03") return 5;
     if (scene == "Level05") return 7;
     if (scene == "Level06") return 8;
+    if (scene == "Level07") return 9;
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
+    if (scene == "Level10") return 12;
+    if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
     if (scene == "HolidayTutorial") return 19;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
+    if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -219,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level06", "fewest.yaml", 118, "won", 4, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level06", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level06", "timeout.yaml", 552, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // The bathroom while Mother dozes; awake, she catches him there.
+                      Replay{"Level07", "best.yaml", 69, "won", 3, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level07", "fewest.yaml", 71, "won", 2, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level07", "caught.yaml", 50, "lost", 0, 0, 0, "FAIL2MSG", "Mother"},
                       Replay{"Level08", "best.yaml", 150, "won", 6, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level08", "fewest.yaml", 158, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level08", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
@@ -227,6 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level09", "fewest.yaml", 92, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level09", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level09", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level10", "best.yaml", 129, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // Two rounds of his day; the lantern is mended with the hammer from the watch room.
+                      Replay{"Level13", "best.yaml", 176, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level13", "fewest.yaml", 152, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level13", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
                       Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
@@ -256,7 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Holiday07", "best.yaml", 106, "won", 6, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Five of six, ended by the finish button.
                       Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the throne's bangers and the sticky gong stick among them.
+                      Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Six of eight, ended by the finish button.
+                      Replay{"Holiday12", "fewest.yaml", 125, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday12", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));

@@ -36,7 +36,8 @@ public:
     std::vector<AnimationSequenceProperties> AnimationSequences;
     engine::GuiStyle DataStyle;
     GUIDepth TexturesGUIDepth = GUIDepth::BackHUD;
-    GUIDepth HUDGUIDepth = GUIDepth::HUD;
+    // Over the HUD's faces (drawn at GUIDepth::HUD), under the menus.
+    GUIDepth HUDGUIDepth = GUIDepth::MainMenu;
     bool Mother210 = false;
 
     // State.

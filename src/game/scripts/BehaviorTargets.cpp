@@ -71,6 +71,12 @@ void BehaviorTargets::SetDepth(Item* item, GUIDepth depth) {
     if (item && item->AnimController) item->AnimController->AnimationGUIDepth = static_cast<int>(depth);
 }
 
+engine::Vector3 BehaviorTargets::MoveToward(const engine::Vector3& at, const engine::Vector3& to, float step) {
+    const engine::Vector3 d = to - at;
+    const float distance = d.Magnitude();
+    return distance <= step || distance == 0 ? to : at + d * (step / distance);
+}
+
 Pawn* BehaviorTargets::LevelZorna() {
     GameInfo* game = GameInfo::Instance.get();
     return game ? game->Zorna.get() : nullptr;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "common/GUIDepth.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class AudioSource;
@@ -38,6 +39,9 @@ public:
     static void SetDepth(Pawn* pawn, GUIDepth depth);
     static void SetDepth(Item* item, GUIDepth depth);
     static Pawn* LevelZorna();
+    // `at` moved in a straight line towards `to` by at most `step`; on `to`
+    // when it lies within the step.
+    static engine::Vector3 MoveToward(const engine::Vector3& at, const engine::Vector3& to, float step);
 };
 
 }  // namespace zdr

@@ -48,10 +48,7 @@ bool BirdMovementBehavior::MoveBird(const engine::Vector3& to) {
     if (!bird) return true;
     const engine::Vector3 at = bird->position();
     if (IsAt(at, to)) return true;
-    const engine::Vector3 d = to - at;
-    const float distance = d.Magnitude();
-    const float step = Speed * engine::Time::deltaTime;
-    bird->SetPosition(distance <= step ? to : at + d * (step / distance));
+    bird->SetPosition(BehaviorTargets::MoveToward(at, to, Speed * engine::Time::deltaTime));
     return false;
 }
 

@@ -4,7 +4,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/ReferenceCheck.h"
 #include "game/scripts/BirdMovementBehavior.h"
+#include "game/scripts/BirdPerchBehavior.h"
+#include "game/scripts/BraSearchBehavior.h"
 #include "game/scripts/CastContentCheck.h"
+#include "game/scripts/FifiBehavior.h"
+#include "game/scripts/GrumboldMotherBehaviour.h"
+#include "game/scripts/IndianPlatformBehavior.h"
 #include "game/scripts/Level105Behavior.h"
 #include "game/scripts/Level105RoutineBehavior.h"
 #include "game/scripts/Level108Behavior.h"
@@ -12,7 +17,6 @@
 #include "game/scripts/Level110Behavior.h"
 #include "game/scripts/Level113Behavior.h"
 #include "game/scripts/Level114Behavior.h"
-#include "game/scripts/GrumboldMotherBehaviour.h"
 #include "game/scripts/Level202Behavior.h"
 #include "game/scripts/Level204Behavior.h"
 #include "game/scripts/Level204ZornaBehavior.h"
@@ -21,6 +25,12 @@
 #include "game/scripts/Level206RoutineBehavior.h"
 #include "game/scripts/Level207MotherBehavior.h"
 #include "game/scripts/Level208Behaviors.h"
+#include "game/scripts/Level211Behavior.h"
+#include "game/scripts/Level211LifeBoatBehavior.h"
+#include "game/scripts/Level213Behavior.h"
+#include "game/scripts/Level213ZornaBehavior.h"
+#include "game/scripts/LevelScript.h"
+#include "game/scripts/LevelZDR2TutorialBehavior.h"
 #include "game/scripts/MotherSleepBehaviour.h"
 #include "game/scripts/MotherWakeSleepBehavior.h"
 #include "game/scripts/MugBehavior.h"
@@ -31,22 +41,18 @@
 #include "game/scripts/Pranko114Behavior.h"
 #include "game/scripts/RollerSkaterBehavior.h"
 #include "game/scripts/SandCastleBehavior.h"
+#include "game/scripts/ScriptMarker.h"
 #include "game/scripts/SkiBehavior.h"
 #include "game/scripts/ToiletBehavior.h"
 #include "game/scripts/TrickProgressBarBehavior.h"
-#include "game/scripts/VacuumBehavior.h"
-#include "game/scripts/WashbucketBehavior.h"
-#include "game/scripts/Level211Behavior.h"
-#include "game/scripts/Level211LifeBoatBehavior.h"
-#include "game/scripts/Level213Behavior.h"
-#include "game/scripts/Level213ZornaBehavior.h"
-#include "game/scripts/LevelScript.h"
-#include "game/scripts/LevelZDR2TutorialBehavior.h"
-#include "game/scripts/ScriptMarker.h"
 #include "game/scripts/TutorialScriptCamera.h"
 #include "game/scripts/TutorialScriptCameraIntro3.h"
 #include "game/scripts/TutorialScriptCameraZDR2.h"
 #include "game/scripts/TutorialScriptCameraZDR2206.h"
+#include "game/scripts/VacuumBehavior.h"
+#include "game/scripts/WashbucketBehavior.h"
+#include "game/scripts/ZornaBraBehavior.h"
+#include "game/scripts/ZornaSubmarineBehavior.h"
 
 namespace zdr {
 
@@ -60,6 +66,12 @@ void RegisterScriptComponents() {
     }();
     (void)once;
     engine::TypeRegistry::Register<LevelScript>("LevelScript");
+    engine::TypeRegistry::Register<ZornaSubmarineBehavior>("ZornaSubmarineBehavior");
+    engine::TypeRegistry::Register<ZornaBraBehavior>("ZornaBraBehavior");
+    engine::TypeRegistry::Register<IndianPlatformBehavior>("IndianPlatformBehavior");
+    engine::TypeRegistry::Register<FifiBehavior>("FifiBehavior");
+    engine::TypeRegistry::Register<BraSearchBehavior>("BraSearchBehavior");
+    engine::TypeRegistry::Register<BirdPerchBehavior>("BirdPerchBehavior");
     engine::TypeRegistry::Register<Level213ZornaBehavior>("Level213ZornaBehavior");
     engine::TypeRegistry::Register<Level213Behavior>("Level213Behavior");
     engine::TypeRegistry::Register<Level211LifeBoatBehavior>("Level211LifeBoatBehavior");
