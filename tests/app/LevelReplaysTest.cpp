@@ -44,6 +44,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
     if (scene == "Level10") return 12;
+    if (scene == "Level11") return 13;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
@@ -236,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level11", "best.yaml", 147, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level11", "fewest.yaml", 153, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level11", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level11", "timeout.yaml", 672, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
                       Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
