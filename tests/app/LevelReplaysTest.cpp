@@ -45,11 +45,13 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level09") return 11;
     if (scene == "Level10") return 12;
     if (scene == "Level11") return 13;
+    if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
+    if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
 }
 
@@ -241,6 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level11", "fewest.yaml", 153, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level11", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level11", "timeout.yaml", 672, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // Two rounds of his day; the lantern is mended with the hammer from the watch room.
+                      Replay{"Level13", "best.yaml", 176, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level13", "fewest.yaml", 152, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level13", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Two rounds of his day; the lamp is mended with the hammer from the workshop.
                       Replay{"Level14", "best.yaml", 200, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level14", "fewest.yaml", 185, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
@@ -266,7 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Holiday07", "best.yaml", 106, "won", 6, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Five of six, ended by the finish button.
                       Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the throne's bangers and the sticky gong stick among them.
+                      Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Six of eight, ended by the finish button.
+                      Replay{"Holiday12", "fewest.yaml", 125, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday12", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
     [](const ::testing::TestParamInfo<Replay>& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.script;
         return name.substr(0, name.find('.'));
