@@ -26,6 +26,7 @@ const std::map<std::string, std::set<std::string>>& looks() {
         {"bucket", {"idle", "idle_tricked", "use_tricked"}},
         {"piano", {"idle", "idle_tricked", "use", "use_tricked"}},
         {"teethglass", {"idle", "idle_tricked", "empty"}},
+        {"steaktable", {"idle", "idle_tricked", "eating", "empty"}},
     };
     return t;
 }
@@ -324,6 +325,50 @@ struct Draw {
         cairo_stroke(cr);
     }
 
+    // --- a dining table laid for one, its chair drawn out: 150 wide ---
+    void steaktable() {
+        Rgb wood = l.color("wood", "#7a4a2a"), cloth = l.color("cloth", "#f4efe4"), meat = Rgb{0.55, 0.26, 0.16};
+        // The chair on the left.
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -72, -96, 10, 96, 3); }, wood, 1.5, ink, 2);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -72, -48, 40, 8, 2); }, wood, 1.2, ink, 2);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -38, -40, 6, 40, 2); }, wood, 1, ink, 1.8);
+        if (l.look == "idle_tricked") {
+            // Pins points up on the seat.
+            for (int i = 0; i < 5; ++i) {
+                const double x = -68 + i * 7.5;
+                Ink::Color(cr, Rgb{0.78, 0.8, 0.82});
+                line(1.4);
+                cairo_move_to(cr, x, -48);
+                cairo_line_to(cr, x, -55);
+                cairo_stroke(cr);
+                Ink::Outlined(cr, [&](cairo_t* k) { Ink::Circle(k, x, -49, 2.4); }, Rgb{0.88, 0.28, 0.28}, ink, 1);
+            }
+        }
+        // The table with its cloth.
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -24, -62, 8, 62, 2); }, wood, 1, ink, 2);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, 58, -62, 8, 62, 2); }, wood, 1, ink, 2);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, -30, -70, 102, 10, 2); }, cloth, 1.5, ink, 2.2);
+        Ink::Color(cr, cloth.darker(0.08));
+        cairo_rectangle(cr, -28, -60, 98, 14);
+        cairo_fill(cr);
+        // Plate, knife and fork, the steak going as he eats.
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, 10, -74, 22, 6); }, Rgb{1, 1, 1}, 1, ink, 1.6);
+        double left = 1;
+        if (l.look == "eating") left = 1 - 0.85 * t;
+        else if (l.look == "empty") left = 0;
+        if (left > 0.02) {
+            Ink::Shaded(cr, [&](cairo_t* k) { Ink::Ellipse(k, 10 - 6 * (1 - left), -78, 15 * left, 5.5); }, meat, 1.2, ink, 1.4);
+            Ink::Color(cr, meat.darker(0.3));
+            line(1.2);
+            cairo_move_to(cr, 2, -79);
+            cairo_line_to(cr, 2 + 12 * left, -77);
+            cairo_stroke(cr);
+        }
+        Ink::Limb(cr, {{-18, -72}, {-14, -86}}, 2.4, Rgb{0.75, 0.77, 0.8}, ink, 1);
+        Ink::Limb(cr, {{38, -72}, {34, -88}}, 2.4, Rgb{0.75, 0.77, 0.8}, ink, 1);
+        Ink::Shaded(cr, [&](cairo_t* k) { Ink::RoundRect(k, 48, -92, 8, 20, 2); }, Rgb{0.55, 0.16, 0.2}, 1, ink, 1.4);
+    }
+
     void armchair() {
         Rgb cloth = l.color("cloth", "#7b3f8c"), cushion = l.color("cushion", "#9a58ab"), wood = l.color("wood", "#6b4528");
         bool trickedUse = l.look == "use_tricked";
@@ -559,6 +604,7 @@ void ItemPainter::Paint(cairo_t* cr, const ItemLook& l) {
     else if (l.drawing == "bucket") d.bucket();
     else if (l.drawing == "piano") d.piano();
     else if (l.drawing == "teethglass") d.teethglass();
+    else if (l.drawing == "steaktable") d.steaktable();
     cairo_restore(cr);
 }
 

@@ -473,6 +473,46 @@ void object(cairo_t* cr, const std::string& d) {
             Ink::Circle(cr, 16 * std::cos(a), 16 * std::sin(a), 3.5);
             cairo_fill(cr);
         }
+    } else if (d == "book") {
+        // A thick book with a rope knot on its cover.
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -20, -24, 40, 48, 3); }, hex("#2a5a8c"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#f4ecd8"));
+        cairo_rectangle(cr, 14, -22, 5, 44);
+        cairo_fill(cr);
+        Ink::Color(cr, hex("#e0c080"));
+        cairo_set_line_width(cr, 3);
+        Ink::Circle(cr, -2, -4, 7);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -8, 6);
+        cairo_line_to(cr, -14, 16);
+        cairo_move_to(cr, 4, 6);
+        cairo_line_to(cr, 10, 16);
+        cairo_stroke(cr);
+    } else if (d == "kettle") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, -2, 6, 20, 16); }, hex("#c83a2c"), 2, kInk, 2.2);
+        Ink::Limb(cr, {{16, 2}, {28, -8}}, 4, hex("#c83a2c"), kInk, 1.2);
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 3);
+        cairo_arc(cr, -2, -8, 12, M_PI, 2 * M_PI);
+        cairo_stroke(cr);
+        Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, 24, -18, 5, 4); }, hex("#fbfbf5"), kInk, 1);
+    } else if (d == "telescope") {
+        Ink::Limb(cr, {{-4, 4}, {-16, 26}}, 3, hex("#6b4528"), kInk, 1);
+        Ink::Limb(cr, {{-4, 4}, {8, 26}}, 3, hex("#6b4528"), kInk, 1);
+        Ink::Limb(cr, {{-24, 10}, {24, -14}}, 9, hex("#d9a441"), kInk, 1.6);
+        Ink::Limb(cr, {{16, -10}, {28, -16}}, 12, hex("#d9a441"), kInk, 1.6);
+    } else if (d == "rowboat") {
+        Ink::Shaded(cr, [](cairo_t* k) {
+            cairo_move_to(k, -28, -2);
+            cairo_line_to(k, 28, -2);
+            cairo_curve_to(k, 24, 14, 14, 18, 0, 18);
+            cairo_curve_to(k, -14, 18, -24, 14, -28, -2);
+            cairo_close_path(k);
+        }, hex("#b8402c"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#f4ecd8"));
+        cairo_rectangle(cr, -26, -4, 52, 4);
+        cairo_fill(cr);
+        Ink::Limb(cr, {{-14, -16}, {18, 8}}, 3, hex("#c89a5a"), kInk, 1);
     } else if (d == "gramophone") {
         // A cabinet, the record on it and the brass horn.
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -22, 6, 36, 18, 3); }, hex("#7a4a26"), 2, kInk, 2.2);
@@ -603,12 +643,12 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     static const std::set<std::string> objects = {"key",     "egg",     "glue",         "marbles",     "soap",
                                                   "pins",    "banana",  "cactus",       "bottle_empty", "bottle_full",
                                                   "mobile",  "shavingfoam", "bowling",  "cheese",      "scissors",
-                                                  "spring",  "firecracker", "honey", "tabasco"};
+                                                  "spring",  "firecracker", "book", "honey", "tabasco"};
     static const std::set<std::string> pointers = {"hand", "eye", "door", "walk"};
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
                                                  "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace", "pig",
-                                                 "gramophone", "slippers", "desk", "barrel"};
+                                                 "gramophone", "slippers", "desk", "barrel", "kettle", "telescope", "rowboat"};
     switch (kind) {
         case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
