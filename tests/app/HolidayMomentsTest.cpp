@@ -115,4 +115,23 @@ TEST_F(HolidayMoments, TheLedgeTakesHimUpAndTheSlipBringsHimDown) {
     EXPECT_NEAR(Fields(down, "Grumbold", "Grumbold")["PlayerHeightDelta"].get<double>(), 0, 1e-6);
 }
 
+// A rigged throne takes no second trick: its pick box is off from the rigging
+// until Grumbold has sat on it and it has been put right.
+TEST_F(HolidayMoments, TheRiggedThroneCannotBePickedUntilHeHasSatOnIt) {
+    const auto pickable = [](const nlohmann::json& d) {
+        for (const auto& o : d["objects"])
+            if (o["path"] == "Zone01/AztecThrone")
+                for (const auto& c : o["components"])
+                    if (c["type"] == "BoxCollider") return c["enabled"].get<bool>();
+        ADD_FAILURE() << "no throne with a pick box";
+        return false;
+    };
+    const nlohmann::json rigged = DumpAt("Holiday12", 65);
+    EXPECT_EQ(Fields(rigged, "Zone01/AztecThrone", "TrickItem")["Tricked"], true);
+    EXPECT_FALSE(pickable(rigged));
+    const nlohmann::json after = DumpAt("Holiday12", 85);
+    EXPECT_EQ(Fields(after, "Zone01/AztecThrone", "TrickItem")["GotTricked"], true);
+    EXPECT_TRUE(pickable(after));
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ const std::set<std::string>& Objects() {
 }
 
 const std::set<std::string>& Things() {
-    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates", "pool", "ledge", "throne", "gong"};
+    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates", "pool", "ledge"};
     return names;
 }
 
@@ -234,31 +234,6 @@ void Ledge(cairo_t* cr) {
     Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, -12, -16, 5, 8); }, hex("#e0402a"), kInk, 1.4);
 }
 
-void Throne(cairo_t* cr) {
-    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -14, -24, 28, 30, 3); }, hex("#d8b24a"), 1.6, kInk, 2);
-    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -18, 4, 36, 10, 2); }, hex("#c89a34"), 1.4, kInk, 2);
-    Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, -10, 6); }, hex("#3f9a7a"), kInk, 1.4);
-    Ink::Color(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, -14, 14);
-    cairo_line_to(cr, -14, 24);
-    cairo_move_to(cr, 14, 14);
-    cairo_line_to(cr, 14, 24);
-    cairo_stroke(cr);
-}
-
-void Gong(cairo_t* cr) {
-    Ink::Color(cr, kInk);
-    cairo_set_line_width(cr, 3.4);
-    cairo_move_to(cr, -22, 24);
-    cairo_line_to(cr, -22, -22);
-    cairo_line_to(cr, 22, -22);
-    cairo_line_to(cr, 22, 24);
-    cairo_stroke(cr);
-    Ink::Shaded(cr, [](cairo_t* k) { Ink::Circle(k, 0, 2, 15); }, hex("#e0a838"), 1.8, kInk, 2);
-    Ink::Outlined(cr, [](cairo_t* k) { Ink::Circle(k, 0, 2, 5); }, hex("#f2cc6a"), kInk, 1.2);
-}
-
 }  // namespace
 
 bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
@@ -280,8 +255,6 @@ void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
     else if (d == "pool") Pool(cr);
     else if (d == "corn") Corn(cr);
     else if (d == "ledge") Ledge(cr);
-    else if (d == "throne") Throne(cr);
-    else if (d == "gong") Gong(cr);
 }
 
 }  // namespace artgen

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <set>
 
+#include "tools/artgen/FerryObjects.h"
 #include "tools/artgen/HolidayObjects.h"
 #include "tools/artgen/Ink.h"
 #include "tools/artgen/ItemPainter.h"
+#include "tools/artgen/TempleObjects.h"
 
 namespace artgen {
 
@@ -19,6 +21,10 @@ Rgb hex(const char* s) { return *Rgb::Parse(s); }
 void object(cairo_t* cr, const std::string& d) {
     if (HolidayObjects::HasObject(d) || HolidayObjects::HasThing(d)) {
         HolidayObjects::Paint(cr, d);
+    } else if (TempleObjects::HasObject(d) || TempleObjects::HasThing(d)) {
+        TempleObjects::Paint(cr, d);
+    } else if (FerryObjects::HasThing(d)) {
+        FerryObjects::Paint(cr, d);
     } else if (d == "key") {
         Rgb gold = hex("#e8b93c");
         Ink::Shaded(cr, [](cairo_t* k) {
@@ -650,11 +656,13 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
                                                  "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace", "pig",
                                                  "gramophone", "slippers", "desk", "barrel", "kettle", "telescope", "rowboat"};
     switch (kind) {
-        case PictureEntry::Kind::Inventory: return objects.count(d) > 0 || HolidayObjects::HasObject(d);
+        case PictureEntry::Kind::Inventory:
+            return objects.count(d) > 0 || HolidayObjects::HasObject(d) || TempleObjects::HasObject(d);
         case PictureEntry::Kind::Cursor: return pointers.count(d) > 0;
         case PictureEntry::Kind::Bubble:
             return ItemPainter::Has(d) || objects.count(d) > 0 || things.count(d) > 0 || HolidayObjects::HasObject(d) ||
-                   HolidayObjects::HasThing(d);
+                   HolidayObjects::HasThing(d) || TempleObjects::HasObject(d) || TempleObjects::HasThing(d) ||
+                   FerryObjects::HasThing(d);
         case PictureEntry::Kind::Hud: return false;  // HudPainter's
     }
     return false;
