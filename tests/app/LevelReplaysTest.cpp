@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Holiday09", "best.yaml", 120, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Six of seven, ended by the finish button.
                       Replay{"Holiday09", "fewest.yaml", 113, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
-                      Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2}),
+                      Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, the throne's bangers and the sticky gong stick among them.
                       Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Six of eight, ended by the finish button.
