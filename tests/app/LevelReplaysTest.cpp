@@ -51,6 +51,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
+    if (scene == "Holiday09") return 27;
     if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
 }
@@ -273,6 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Five of six, ended by the finish button.
                       Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the fed parrot's ledge among them: he slips off it into the pool.
+                      Replay{"Holiday09", "best.yaml", 120, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Six of seven, ended by the finish button.
+                      Replay{"Holiday09", "fewest.yaml", 113, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, the throne's bangers and the sticky gong stick among them.
                       Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Six of eight, ended by the finish button.
