@@ -135,7 +135,6 @@ void ActionManager::ApplyZornaRules() {
     auto now = [zorna] { return PawnAnimationRef::CurrentOf(zorna->AnimController.get()); };
     Item* c = ItemOfAction(ActiveActionIndex);
     Item* p = ItemOfAction(ActiveActionIndex - 1);
-    auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
     auto holdAux = [&] {
         if (her) her->HoldAnimation(ZornaSlot::AuxZorna, animationAux.get());
     };
@@ -143,47 +142,58 @@ void ActionManager::ApplyZornaRules() {
     // Zorna stands by while he plays a use that shows her too.
     if (p && (HasElements(p->GrumboldUseZornaAnimationSequence) || HasElements(p->GrumboldUseTrickedZornaAnimationSequence)))
         zorna->AnimController->PlayLoopingAnimation(zorna->DefaultAnimation);
-    if (named(c, "Sweets")) {
-        if (animationStandingLeftFlag) animationStandingLeft = now();
-        if (animationStandingLeft) {
-            animationStandingLeftFlag = false;
-            animationStandingLeft.SetInfiniteLoop(false);
-        } else {
-            animationStandingLeftFlag = true;
-        }
-        animationStandingUP.SetInfiniteLoop(true);
-        animationWC.SetInfiniteLoop(true);
-    } else if (named(c, "LifeBoat")) {
-        if (!animationStandingUPFlag) {
-            animationStandingUPFlag = true;
-            animationStandingUP = now();
-        }
-        animationStandingUP.SetInfiniteLoop(false);
-        animationStandingLeft.SetInfiniteLoop(true);
-        animationWC.SetInfiniteLoop(true);
-    } else if (named(c, "FishingRod")) {
-        if (!animationWCFlag) {
-            animationWCFlag = true;
-            animationWC = now();
-        }
-        animationWC.SetInfiniteLoop(false);
-        animationStandingLeft.SetInfiniteLoop(true);
-        animationStandingUP.SetInfiniteLoop(true);
-    } else if (named(c, "Tortilla")) {
-        ZornaInfiniteBehavior();
-        holdAux();
-    } else if (named(c, "Pinata")) {
-        auto* hers = dynamic_cast<zdr::ActionManager*>(zorna->GetActionManager());
-        if (hers && named(hers->ActiveAction ? hers->ActiveAction->Item.get() : nullptr, "BoatPicnic")) {
-            PawnAnimationRef current = now();
-            current.SetInfiniteLoop(false);
-            if (her) her->HoldAnimation(ZornaSlot::WaitPicnicZorna, current.get());
-        }
-    } else if (named(c, "CaptainDoor")) {
-        if ((named(p, "Shower") && p->GotTricked) || (named(p, "Bouquet") && !p->GotTricked)) {
+    switch (c ? c->Named().ZornaRuleAt() : ZornaRule::None) {
+        case ZornaRule::StandLeft:
+            if (animationStandingLeftFlag) animationStandingLeft = now();
+            if (animationStandingLeft) {
+                animationStandingLeftFlag = false;
+                animationStandingLeft.SetInfiniteLoop(false);
+            } else {
+                animationStandingLeftFlag = true;
+            }
+            animationStandingUP.SetInfiniteLoop(true);
+            animationWC.SetInfiniteLoop(true);
+            break;
+        case ZornaRule::StandUp:
+            if (!animationStandingUPFlag) {
+                animationStandingUPFlag = true;
+                animationStandingUP = now();
+            }
+            animationStandingUP.SetInfiniteLoop(false);
+            animationStandingLeft.SetInfiniteLoop(true);
+            animationWC.SetInfiniteLoop(true);
+            break;
+        case ZornaRule::WC:
+            if (!animationWCFlag) {
+                animationWCFlag = true;
+                animationWC = now();
+            }
+            animationWC.SetInfiniteLoop(false);
+            animationStandingLeft.SetInfiniteLoop(true);
+            animationStandingUP.SetInfiniteLoop(true);
+            break;
+        case ZornaRule::LoopCurrent:
             ZornaInfiniteBehavior();
             holdAux();
+            break;
+        case ZornaRule::EndPicnicWait: {
+            auto* hers = dynamic_cast<zdr::ActionManager*>(zorna->GetActionManager());
+            Item* herItem = hers && hers->ActiveAction ? hers->ActiveAction->Item.get() : nullptr;
+            if (herItem && herItem->Named().ZornaOwnRuleAt() == ZornaOwnRule::KeepWorkout) {
+                PawnAnimationRef current = now();
+                current.SetInfiniteLoop(false);
+                if (her) her->HoldAnimation(ZornaSlot::WaitPicnicZorna, current.get());
+            }
+            break;
         }
+        case ZornaRule::CaptainDoor:
+            if (p && p->Named().HoldsZornaAtCaptainDoor(*p)) {
+                ZornaInfiniteBehavior();
+                holdAux();
+            }
+            break;
+        case ZornaRule::None:
+            break;
     }
 }
 
@@ -191,19 +201,21 @@ void ActionManager::ApplyZornaOwnRules() {
     RoutineCharacter* her = RoutineCharacter::Of(Owner.get());
     if (!her || !Owner->AnimController) return;
     Item* current = ActiveAction ? ActiveAction->Item.get() : nullptr;
-    auto named = [](const Item* item, std::string_view name) { return item && item->name() == name; };
-    if ((named(current, "BoatPicnic") || named(current, "MechanicalBullWait")) && !OneTime) {
+    const ZornaOwnRule rule = current ? current->Named().ZornaOwnRuleAt() : ZornaOwnRule::None;
+    const bool keepsWorkout = rule == ZornaOwnRule::KeepWorkout || rule == ZornaOwnRule::KeepWorkoutLoopWaits;
+    if (keepsWorkout && !OneTime) {
         OneTime = true;
         her->HoldAnimation(ZornaSlot::WorkoutZorna2, Owner->AnimController->CurrentAnimation);
     }
-    if (named(current, "MechanicalBullWait")) {
+    if (rule == ZornaOwnRule::KeepWorkoutLoopWaits) {
         if (PawnAnimationInstance* picnic = her->HeldAnimation(ZornaSlot::WaitPicnicZorna)) {
             picnic->InfiniteLoop = true;
             SecondOneTime = false;
         }
         if (PawnAnimationInstance* workout2 = her->HeldAnimation(ZornaSlot::WorkoutZorna2)) workout2->InfiniteLoop = true;
     }
-    if (named(ItemOfAction(ActiveActionIndex), "Glass"))
+    Item* at = ItemOfAction(ActiveActionIndex);
+    if (at && at->Named().ZornaOwnRuleAt() == ZornaOwnRule::LoopHeld)
         if (PawnAnimationInstance* aux = her->HeldAnimation(ZornaSlot::AuxZorna)) aux->InfiniteLoop = true;
 }
 

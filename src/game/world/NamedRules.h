@@ -27,6 +27,18 @@ enum class NamedCarrier { Item, TrickItem, SearchItem };
 // shown (the bridge rail), the beach mat's kid looping at rest.
 enum class KidRule { None, Crying, Remote, Submarine, BeachMat };
 
+// Zorna's long animations when Grumbold's routine reaches a named item: she
+// stands left (the sweets), stands up (the life boat) or waits at the toilet
+// (the fishing rod) until he is there, her current animation loops on (the
+// tortilla; the captain's door after a held item), or her wait at the picnic
+// ends (the pinata).
+enum class ZornaRule { None, StandLeft, StandUp, WC, LoopCurrent, CaptainDoor, EndPicnicWait };
+
+// Her own routine reaching a named item: she keeps her workout (the picnic),
+// keeps it and loops her waits (the bull's waiting place), or loops the
+// animation held for her (the glass).
+enum class ZornaOwnRule { None, KeepWorkout, KeepWorkoutLoopWaits, LoopHeld };
+
 // The two halves of the beach's shade rule: an item that depends on the
 // shade finds them by these answers.
 enum class ShadePart { None, SunShade, DeckChair };
@@ -169,6 +181,11 @@ public:
     virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
     // What the kid does when a routine reaches it.
     virtual KidRule KidRuleAt() const { return KidRule::None; }
+    // What Zorna does when Grumbold's routine reaches it, and when hers does.
+    virtual ZornaRule ZornaRuleAt() const { return ZornaRule::None; }
+    virtual ZornaOwnRule ZornaOwnRuleAt() const { return ZornaOwnRule::None; }
+    // Just used before the captain's door: whether Zorna's animation loops on there.
+    virtual bool HoldsZornaAtCaptainDoor(const Item&) const { return false; }
 
     // ---- repair. The "when tricked" rules see `Tricked` still set.
     // Before his interrupted action is set to repeat.

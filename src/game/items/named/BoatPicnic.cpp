@@ -21,6 +21,7 @@ constexpr int kZornasPicnic = 1;
 
 class BoatPicnic : public NamedRules {
 public:
+    ZornaOwnRule ZornaOwnRuleAt() const override { return ZornaOwnRule::KeepWorkout; }
     std::vector<RoutinePlace> FixedRoutinePlaces() const override {
         return {{PawnRole::Grumbold, kGrumboldsPicnic, 1}, {PawnRole::Zorna, kZornasPicnic, 1}};
     }

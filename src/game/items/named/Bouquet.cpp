@@ -25,6 +25,7 @@ constexpr float kToiletDelay = 4.8f;
 
 class Bouquet : public NamedRules {
 public:
+    bool HoldsZornaAtCaptainDoor(const Item& self) const override { return !self.GotTricked; }
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
     std::vector<RoutinePlace> FixedRoutinePlaces() const override {
         return {{PawnRole::Zorna, kZornasVisits, 2}, {PawnRole::Grumbold, kGrumboldsVisit, 1}};

@@ -16,6 +16,7 @@ namespace {
 
 class CaptainDoor : public NamedRules {
 public:
+    ZornaRule ZornaRuleAt() const override { return ZornaRule::CaptainDoor; }
     void OnTrickAnimationEnds(Item& self) override {
         if (!self.Tricked) return;
         self.SetColliderEnabled(false);

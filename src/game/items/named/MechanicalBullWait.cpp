@@ -10,6 +10,7 @@ namespace {
 
 class MechanicalBullWait : public NamedRules {
 public:
+    ZornaOwnRule ZornaOwnRuleAt() const override { return ZornaOwnRule::KeepWorkoutLoopWaits; }
     bool SkipsNextActionWhenLinkedTricked() const override { return true; }
 };
 

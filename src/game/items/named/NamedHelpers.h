@@ -25,12 +25,12 @@ void Give(IItemPlayer* player, std::shared_ptr<Inventory> inv);
 // A container left without objects gets a single rat again (the snake and
 // elephant rules).
 void RefillWithRat(Item* container);
-// The first active object of that name in the scene, or none.
 // The temple's linked thrones: set, the other one takes its turn; when both are
 // tricked `shows` (this throne or its linked one) shows it. Repaired, this one
 // takes its turn again.
 void ThroneTricked(Item& throne, bool linkedShows);
 void ThroneRepaired(Item& throne);
+// The first active object of that name in the scene, or none.
 engine::GameObject* FindObjectNamed(const engine::Scene& scene, const std::string& name);
 // A field the rules read as a trick item: nothing when it names one, else the
 // content problem (`unset` when empty, `what` after the object it names).

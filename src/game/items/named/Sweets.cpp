@@ -19,6 +19,7 @@ namespace {
 
 class Sweets : public NamedRules {
 public:
+    ZornaRule ZornaRuleAt() const override { return ZornaRule::StandLeft; }
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
 
     void OnOwnTrickPlays(Item& self, Pawn* user) override {

@@ -12,6 +12,7 @@ namespace {
 
 class Tortilla : public NamedRules {
 public:
+    ZornaRule ZornaRuleAt() const override { return ZornaRule::LoopCurrent; }
     NamedCarrier Carrier() const override { return NamedCarrier::TrickItem; }
     void OnCompoundTrickPlayed(Item& self, Pawn*) override {
         // A trick already counted is not counted again, its extra neither.
