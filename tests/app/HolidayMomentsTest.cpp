@@ -95,6 +95,26 @@ TEST_F(HolidayMoments, TheSprungBoardBringsDownTheAwningAndItsPole) {
     }
 }
 
+// The parrot's ledge: walking to it he is put up on it, the slip on the
+// droppings brings him down into the pool, and walking on to the throne he
+// is back on the courtyard's floor line.
+TEST_F(HolidayMoments, TheLedgeTakesHimUpAndTheSlipBringsHimDown) {
+    auto grumbold = [](const nlohmann::json& d) {
+        for (auto& o : d["objects"])
+            if (o["path"] == "Grumbold") return o["position"];
+        return nlohmann::json();
+    };
+    const nlohmann::json up = DumpAt("Holiday09", 62);
+    EXPECT_NEAR(grumbold(up)[1].get<double>(), 0.3, 0.05) << "on the ledge";
+    EXPECT_NEAR(Fields(up, "Grumbold", "Grumbold")["PlayerHeightDelta"].get<double>(), 1.5, 1e-6);
+    const nlohmann::json falling = DumpAt("Holiday09", 63.6);
+    EXPECT_EQ(Fields(falling, "Grumbold/Fall", "ParrotLedgeFallBehavior")["IsInFallAnimation"], true);
+    EXPECT_LT(grumbold(falling)[1].get<double>(), 0.25) << "on his way down";
+    const nlohmann::json down = DumpAt("Holiday09", 68);
+    EXPECT_NEAR(grumbold(down)[1].get<double>(), -1.2, 0.05);
+    EXPECT_NEAR(Fields(down, "Grumbold", "Grumbold")["PlayerHeightDelta"].get<double>(), 0, 1e-6);
+}
+
 // A rigged throne takes no second trick: its pick box is off from the rigging
 // until Grumbold has sat on it and it has been put right.
 TEST_F(HolidayMoments, TheRiggedThroneCannotBePickedUntilHeHasSatOnIt) {

@@ -50,6 +50,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
+    if (scene == "Holiday09") return 27;
     if (scene == "Holiday11") return 29;
     if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
@@ -269,6 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Five of six, ended by the finish button.
                       Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the fed parrot's ledge among them: he slips off it into the pool.
+                      Replay{"Holiday09", "best.yaml", 120, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Six of seven, ended by the finish button.
+                      Replay{"Holiday09", "fewest.yaml", 113, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, the holed rowing boat and the life boat's loose davits among them.
                       Replay{"Holiday11", "best.yaml", 135, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Five of seven, ended by the finish button.
