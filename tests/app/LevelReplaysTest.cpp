@@ -44,6 +44,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
     if (scene == "Level10") return 12;
+    if (scene == "Level12") return 14;
     if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
@@ -240,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // The oven is mended with the wrench from the store before he rides his bicycle.
+                      Replay{"Level12", "best.yaml", 152, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level12", "fewest.yaml", 116, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level12", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Two rounds of his day; the lantern is mended with the hammer from the watch room.
                       Replay{"Level13", "best.yaml", 176, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level13", "fewest.yaml", 152, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
