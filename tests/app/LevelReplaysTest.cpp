@@ -52,6 +52,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
     if (scene == "Holiday09") return 27;
+    if (scene == "Holiday11") return 29;
     if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
 }
@@ -279,6 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Six of seven, ended by the finish button.
                       Replay{"Holiday09", "fewest.yaml", 113, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the holed rowing boat and the life boat's loose davits among them.
+                      Replay{"Holiday11", "best.yaml", 135, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Five of seven, ended by the finish button.
+                      Replay{"Holiday11", "fewest.yaml", 115, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      // Caught from the life boat.
+                      Replay{"Holiday11", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, the throne's bangers and the sticky gong stick among them.
                       Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Six of eight, ended by the finish button.
