@@ -15,9 +15,9 @@ namespace {
 // their winning replays.
 class HolidayMoments : public PrankoProgram {
 protected:
-    nlohmann::json DumpAt(const std::string& scene, double seconds) {
+    nlohmann::json DumpAt(const std::string& scene, double seconds, const std::string& replay = "best.yaml") {
         engine::ClassState::ResetAll();
-        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + scene + "/best.yaml";
+        const std::string script = std::string(PRANKO_TEST_FIXTURES) + "/../replays/" + scene + "/" + replay;
         EXPECT_EQ(Run({"--headless", "--scene", scene, "--edition", "2", "--seconds", std::to_string(seconds), "--seed",
                        "1", "--script", script, "--prefs", Path("prefs.json"), "--report", Path("report.json"),
                        "--dump", Path("dump.json")}),
@@ -95,6 +95,26 @@ TEST_F(HolidayMoments, TheSprungBoardBringsDownTheAwningAndItsPole) {
     }
 }
 
+// The parrot's ledge: walking to it he is put up on it, the slip on the
+// droppings brings him down into the pool, and walking on to the throne he
+// is back on the courtyard's floor line.
+TEST_F(HolidayMoments, TheLedgeTakesHimUpAndTheSlipBringsHimDown) {
+    auto grumbold = [](const nlohmann::json& d) {
+        for (auto& o : d["objects"])
+            if (o["path"] == "Grumbold") return o["position"];
+        return nlohmann::json();
+    };
+    const nlohmann::json up = DumpAt("Holiday09", 62);
+    EXPECT_NEAR(grumbold(up)[1].get<double>(), 0.3, 0.05) << "on the ledge";
+    EXPECT_NEAR(Fields(up, "Grumbold", "Grumbold")["PlayerHeightDelta"].get<double>(), 1.5, 1e-6);
+    const nlohmann::json falling = DumpAt("Holiday09", 63.6);
+    EXPECT_EQ(Fields(falling, "Grumbold/Fall", "ParrotLedgeFallBehavior")["IsInFallAnimation"], true);
+    EXPECT_LT(grumbold(falling)[1].get<double>(), 0.25) << "on his way down";
+    const nlohmann::json down = DumpAt("Holiday09", 68);
+    EXPECT_NEAR(grumbold(down)[1].get<double>(), -1.2, 0.05);
+    EXPECT_NEAR(Fields(down, "Grumbold", "Grumbold")["PlayerHeightDelta"].get<double>(), 0, 1e-6);
+}
+
 // A rigged throne takes no second trick: its pick box is off from the rigging
 // until Grumbold has sat on it and it has been put right.
 TEST_F(HolidayMoments, TheRiggedThroneCannotBePickedUntilHeHasSatOnIt) {
@@ -112,6 +132,34 @@ TEST_F(HolidayMoments, TheRiggedThroneCannotBePickedUntilHeHasSatOnIt) {
     const nlohmann::json after = DumpAt("Holiday12", 85);
     EXPECT_EQ(Fields(after, "Zone01/AztecThrone", "TrickItem")["GotTricked"], true);
     EXPECT_TRUE(pickable(after));
+}
+
+// The holed rowing boat goes under with him and comes back holed, its pick
+// box off for the rest of the trip.
+TEST_F(HolidayMoments, TheHoledBoatGoesUnderWithHimAndTakesNoSecondTrick) {
+    const auto pickable = [](const nlohmann::json& d) {
+        for (const auto& o : d["objects"])
+            if (o["path"] == "Zone01/Boat")
+                for (const auto& c : o["components"])
+                    if (c["type"] == "BoxCollider") return c["enabled"].get<bool>();
+        ADD_FAILURE() << "no boat with a pick box";
+        return false;
+    };
+    const nlohmann::json falling = DumpAt("Holiday11", 69.5);
+    EXPECT_EQ(Fields(falling, "Grumbold/Ferry", "Level211Behavior")["CurrentAnimation"], "FallBoat");
+    EXPECT_EQ(Fields(falling, "Zone01/Boat", "TrickItem")["IsHidden"], true);
+    const nlohmann::json after = DumpAt("Holiday11", 76);
+    EXPECT_EQ(Fields(after, "Zone01/Boat", "TrickItem")["IsHidden"], false);
+    EXPECT_EQ(Fields(after, "Zone01/Boat", "TrickItem")["IdleNormal"], "N2TrickItemIdleFuckedup");
+    EXPECT_FALSE(pickable(after));
+}
+
+// Caught while he sits in the life boat, which his use hides: it is in view
+// when the end panel comes up.
+TEST_F(HolidayMoments, ACatchFromTheLifeBoatLeavesItInView) {
+    const nlohmann::json end = DumpAt("Holiday11", 40, "caught.yaml");
+    EXPECT_EQ(Fields(end, "Grumbold/LifeBoatWatch", "Level211LifeBoatBehavior")["CaughtPranko"], true);
+    EXPECT_EQ(Fields(end, "Zone05/LifeBoat", "TrickItem")["IsHidden"], false);
 }
 
 }  // namespace

@@ -44,12 +44,15 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
     if (scene == "Level10") return 12;
+    if (scene == "Level12") return 14;
     if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
     if (scene == "Holiday02") return 20;
     if (scene == "Holiday03") return 21;
     if (scene == "Holiday05") return 23;
     if (scene == "Holiday07") return 25;
+    if (scene == "Holiday09") return 27;
+    if (scene == "Holiday11") return 29;
     if (scene == "Holiday12") return 30;
     return 18;  // the beach house, the holidays' first
 }
@@ -238,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      // The oven is mended with the wrench from the store before he rides his bicycle.
+                      Replay{"Level12", "best.yaml", 152, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level12", "fewest.yaml", 116, "won", 5, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level12", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       // Two rounds of his day; the lantern is mended with the hammer from the watch room.
                       Replay{"Level13", "best.yaml", 176, "won", 8, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level13", "fewest.yaml", 152, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
@@ -268,6 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // Five of six, ended by the finish button.
                       Replay{"Holiday07", "fewest.yaml", 104, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
                       Replay{"Holiday07", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the fed parrot's ledge among them: he slips off it into the pool.
+                      Replay{"Holiday09", "best.yaml", 120, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Six of seven, ended by the finish button.
+                      Replay{"Holiday09", "fewest.yaml", 113, "won", 6, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      Replay{"Holiday09", "caught.yaml", 24, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
+                      // Every trick, the holed rowing boat and the life boat's loose davits among them.
+                      Replay{"Holiday11", "best.yaml", 135, "won", 7, 90, 90, "GOODJOBMSG", nullptr, 2},
+                      // Five of seven, ended by the finish button.
+                      Replay{"Holiday11", "fewest.yaml", 115, "won", 5, 60, 99, "GOODJOBMSG", nullptr, 2},
+                      // Caught from the life boat.
+                      Replay{"Holiday11", "caught.yaml", 40, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold", 2},
                       // Every trick, the throne's bangers and the sticky gong stick among them.
                       Replay{"Holiday12", "best.yaml", 145, "won", 8, 90, 90, "GOODJOBMSG", nullptr, 2},
                       // Six of eight, ended by the finish button.

@@ -19,15 +19,6 @@ namespace {
 
 bool HasElements(const PawnSequence& s) { return s && !s->empty(); }
 
-// The trick item on the first object of the scene with this name.
-TrickItem* NamedTrickItem(const engine::Scene& scene, std::string_view name) {
-    TrickItem* found = nullptr;
-    scene.ForEachObject([&](engine::GameObject& o) {
-        if (!found && o.name() == name) found = o.GetComponent<TrickItem>();
-    });
-    return found;
-}
-
 Pawn* LevelPawn(Pawn* (IGameInfo::*get)() const) {
     IGameInfo* game = IGameInfo::Current();
     return game ? (game->*get)() : nullptr;
@@ -106,11 +97,7 @@ void ActionManager::ApplyKidRules() {
         }
     }
     if (rule == KidRule::Submarine && OwnerIsGrumbold()) {
-        if (auto* submarine = NamedTrickItem(gameObject().scene(), "Submarine")) {
-            submarine->SetObjectHidden(false);
-            submarine->SetColliderEnabled(true);
-            if (submarine->AnimController) submarine->AnimController->PlaySingleAnimation(submarine->PrimedFuckedUp);
-        } else {
+        if (!c->Named().ShowSubmarine(*c)) {
             engine::Log::Warning(gameObject().path(), ": ActionManager: \"", c->name(),
                                  "\" shows the submarine, but no trick item is named \"Submarine\"");
         }

@@ -181,6 +181,8 @@ public:
     virtual bool SendsRoutineBack(Item&, int /*activeIndex*/) { return false; }
     // What the kid does when a routine reaches it.
     virtual KidRule KidRuleAt() const { return KidRule::None; }
+    // The bridge rail's kid rule brings the submarine up: false when the level has none.
+    virtual bool ShowSubmarine(Item&) { return false; }
     // What Zorna does when Grumbold's routine reaches it, and when hers does.
     virtual ZornaRule ZornaRuleAt() const { return ZornaRule::None; }
     virtual ZornaOwnRule ZornaOwnRuleAt() const { return ZornaOwnRule::None; }

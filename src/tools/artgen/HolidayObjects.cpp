@@ -14,12 +14,12 @@ const Rgb kInk{0.165, 0.11, 0.086};
 Rgb hex(const char* s) { return *Rgb::Parse(s); }
 
 const std::set<std::string>& Objects() {
-    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail", "oilcan", "coil"};
+    static const std::set<std::string> names = {"sunoil", "fish", "wrench", "nail", "oilcan", "coil", "corn"};
     return names;
 }
 
 const std::set<std::string>& Things() {
-    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates", "pool"};
+    static const std::set<std::string> names = {"hammock", "rail", "skis", "sledge", "skates", "pool", "ledge"};
     return names;
 }
 
@@ -207,6 +207,33 @@ void Pool(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+void Corn(cairo_t* cr) {
+    // A cob of corn in its husk.
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, -2, 10, 22); }, hex("#f2c64a"), 1.8, kInk, 2.2);
+    Ink::Color(cr, hex("#d9a42a"));
+    for (int row = -3; row <= 3; ++row)
+        for (int col = -1; col <= 1; ++col) {
+            Ink::Circle(cr, col * 5.0, -2 + row * 5.5, 1.6);
+            cairo_fill(cr);
+        }
+    Ink::Outlined(cr, [](cairo_t* k) {
+        cairo_move_to(k, -2, 22);
+        cairo_curve_to(k, -16, 12, -14, -6, -10, -14);
+        cairo_curve_to(k, -8, 0, -6, 12, -2, 22);
+        cairo_close_path(k);
+    }, hex("#6fae4a"), kInk, 1.6);
+}
+
+void Ledge(cairo_t* cr) {
+    // A rock ledge over water, a parrot on it.
+    Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -6, 30, 30, 3); }, hex("#9a927a"), 1.6, kInk, 2);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -8, 40, 5, 2); }, hex("#b4ac92"), kInk, 1.6);
+    Ink::Color(cr, hex("#4aa8e0"));
+    cairo_rectangle(cr, 6, 14, 20, 10);
+    cairo_fill(cr);
+    Ink::Outlined(cr, [](cairo_t* k) { Ink::Ellipse(k, -12, -16, 5, 8); }, hex("#e0402a"), kInk, 1.4);
+}
+
 }  // namespace
 
 bool HolidayObjects::HasObject(const std::string& drawing) { return Objects().count(drawing) > 0; }
@@ -226,6 +253,8 @@ void HolidayObjects::Paint(cairo_t* cr, const std::string& d) {
     else if (d == "skates") Skates(cr);
     else if (d == "coil") Spring(cr);
     else if (d == "pool") Pool(cr);
+    else if (d == "corn") Corn(cr);
+    else if (d == "ledge") Ledge(cr);
 }
 
 }  // namespace artgen

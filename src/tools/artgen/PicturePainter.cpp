@@ -519,6 +519,34 @@ void object(cairo_t* cr, const std::string& d) {
         cairo_rectangle(cr, -26, -4, 52, 4);
         cairo_fill(cr);
         Ink::Limb(cr, {{-14, -16}, {18, 8}}, 3, hex("#c89a5a"), kInk, 1);
+    } else if (d == "till") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -24, -6, 48, 28, 3); }, hex("#a8acb4"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -14, -24, 28, 16, 2); }, hex("#2a3a2a"), 1, kInk, 1.8);
+        Ink::Color(cr, hex("#8aff8a"));
+        cairo_rectangle(cr, -10, -20, 20, 6);
+        cairo_fill(cr);
+        Ink::Color(cr, kInk);
+        for (int i = 0; i < 4; ++i) Ink::Circle(cr, -15 + i * 10, 4, 3);
+        cairo_fill(cr);
+    } else if (d == "dough") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -28, 0, 56, 18, 4); }, hex("#9a6a3a"), 2, kInk, 2.2);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::Ellipse(k, 0, -2, 22, 12); }, hex("#f8ead0"), 1.6, kInk, 2);
+    } else if (d == "bicycle") {
+        Ink::Color(cr, kInk);
+        cairo_set_line_width(cr, 3.4);
+        Ink::Circle(cr, -16, 10, 11);
+        cairo_stroke(cr);
+        Ink::Circle(cr, 16, 10, 11);
+        cairo_stroke(cr);
+        Ink::Limb(cr, {{-16, 10}, {-4, -8}, {14, -8}, {16, 10}}, 3, hex("#2a8a4a"), kInk, 1);
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, 12, -22, 16, 12, 2); }, hex("#c89a5a"), 1, kInk, 1.6);
+    } else if (d == "pillow") {
+        Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -26, -14, 52, 28, 12); }, hex("#fbfbf5"), 2, kInk, 2.2);
+        Ink::Color(cr, hex("#d8d4c8"));
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, -12, 0);
+        cairo_curve_to(cr, -4, -6, 4, 6, 12, 0);
+        cairo_stroke(cr);
     } else if (d == "gramophone") {
         // A cabinet, the record on it and the brass horn.
         Ink::Shaded(cr, [](cairo_t* k) { Ink::RoundRect(k, -22, 6, 36, 18, 3); }, hex("#7a4a26"), 2, kInk, 2.2);
@@ -654,7 +682,8 @@ bool PicturePainter::Has(PictureEntry::Kind kind, const std::string& d) {
     // Drawn only as thoughts: the things Grumbold uses that have no sheet of their own.
     static const std::set<std::string> things = {"lamp",    "radio",     "sink",  "letterbox", "boiler",
                                                  "sunbed",  "deckchair", "piano", "phone",     "football", "fireplace", "pig",
-                                                 "gramophone", "slippers", "desk", "barrel", "kettle", "telescope", "rowboat"};
+                                                 "gramophone", "slippers", "desk", "barrel", "kettle", "telescope", "rowboat",
+                                                 "till", "dough", "bicycle", "pillow"};
     switch (kind) {
         case PictureEntry::Kind::Inventory:
             return objects.count(d) > 0 || HolidayObjects::HasObject(d) || TempleObjects::HasObject(d);
