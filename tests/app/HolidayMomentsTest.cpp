@@ -24,6 +24,15 @@ protected:
                   0);
         return nlohmann::json::parse(Read(Path("dump.json")));
     }
+    // Whether the item's pick box takes taps.
+    static bool Pickable(const nlohmann::json& dump, const std::string& path) {
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path)
+                for (const auto& c : o["components"])
+                    if (c["type"] == "BoxCollider") return c["enabled"].get<bool>();
+        ADD_FAILURE() << "no " << path << " with a pick box";
+        return false;
+    }
 };
 
 // The loosened rail goes over with Grumbold and stands again once his
@@ -118,40 +127,24 @@ TEST_F(HolidayMoments, TheLedgeTakesHimUpAndTheSlipBringsHimDown) {
 // A rigged throne takes no second trick: its pick box is off from the rigging
 // until Grumbold has sat on it and it has been put right.
 TEST_F(HolidayMoments, TheRiggedThroneCannotBePickedUntilHeHasSatOnIt) {
-    const auto pickable = [](const nlohmann::json& d) {
-        for (const auto& o : d["objects"])
-            if (o["path"] == "Zone01/AztecThrone")
-                for (const auto& c : o["components"])
-                    if (c["type"] == "BoxCollider") return c["enabled"].get<bool>();
-        ADD_FAILURE() << "no throne with a pick box";
-        return false;
-    };
     const nlohmann::json rigged = DumpAt("Holiday12", 65);
     EXPECT_EQ(Fields(rigged, "Zone01/AztecThrone", "TrickItem")["Tricked"], true);
-    EXPECT_FALSE(pickable(rigged));
+    EXPECT_FALSE(Pickable(rigged, "Zone01/AztecThrone"));
     const nlohmann::json after = DumpAt("Holiday12", 85);
     EXPECT_EQ(Fields(after, "Zone01/AztecThrone", "TrickItem")["GotTricked"], true);
-    EXPECT_TRUE(pickable(after));
+    EXPECT_TRUE(Pickable(after, "Zone01/AztecThrone"));
 }
 
 // The holed rowing boat goes under with him and comes back holed, its pick
 // box off for the rest of the trip.
 TEST_F(HolidayMoments, TheHoledBoatGoesUnderWithHimAndTakesNoSecondTrick) {
-    const auto pickable = [](const nlohmann::json& d) {
-        for (const auto& o : d["objects"])
-            if (o["path"] == "Zone01/Boat")
-                for (const auto& c : o["components"])
-                    if (c["type"] == "BoxCollider") return c["enabled"].get<bool>();
-        ADD_FAILURE() << "no boat with a pick box";
-        return false;
-    };
     const nlohmann::json falling = DumpAt("Holiday11", 69.5);
     EXPECT_EQ(Fields(falling, "Grumbold/Ferry", "Level211Behavior")["CurrentAnimation"], "FallBoat");
     EXPECT_EQ(Fields(falling, "Zone01/Boat", "TrickItem")["IsHidden"], true);
     const nlohmann::json after = DumpAt("Holiday11", 76);
     EXPECT_EQ(Fields(after, "Zone01/Boat", "TrickItem")["IsHidden"], false);
     EXPECT_EQ(Fields(after, "Zone01/Boat", "TrickItem")["IdleNormal"], "N2TrickItemIdleFuckedup");
-    EXPECT_FALSE(pickable(after));
+    EXPECT_FALSE(Pickable(after, "Zone01/Boat"));
 }
 
 // Caught while he sits in the life boat, which his use hides: it is in view

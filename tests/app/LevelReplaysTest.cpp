@@ -44,6 +44,7 @@ int RecordOf(const std::string& scene) {
     if (scene == "Level08") return 10;
     if (scene == "Level09") return 11;
     if (scene == "Level10") return 12;
+    if (scene == "Level11") return 13;
     if (scene == "Level12") return 14;
     if (scene == "Level13") return 15;
     if (scene == "Level14") return 16;
@@ -241,6 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Replay{"Level10", "fewest.yaml", 135, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
                       Replay{"Level10", "caught.yaml", 45, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
                       Replay{"Level10", "timeout.yaml", 612, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
+                      Replay{"Level11", "best.yaml", 147, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
+                      Replay{"Level11", "fewest.yaml", 153, "won", 6, 60, 99, "GOODJOBMSG", nullptr},
+                      Replay{"Level11", "caught.yaml", 20, "lost", 0, 0, 0, "FAIL2MSG", "Grumbold"},
+                      Replay{"Level11", "timeout.yaml", 672, "time-up", 0, 0, 0, "TIMEUPMSG", nullptr},
                       // The oven is mended with the wrench from the store before he rides his bicycle.
                       Replay{"Level12", "best.yaml", 152, "won", 7, 100, 100, "EXCELLENTMSG", nullptr},
                       Replay{"Level12", "fewest.yaml", 116, "won", 5, 60, 99, "GOODJOBMSG", nullptr},

@@ -34,7 +34,7 @@ TEST_F(CameraBoundsTest, WhereverTheViewGoesItsRoomIsSeenWholeAboveThePanel) {
     struct Size {
         int width, height;
     };
-    for (const char* level : {"Level01", "Level02", "Level03", "Level05", "Level06", "Level07", "Level08", "Level09", "Level10", "Level12", "Level13", "Level14", "Beach01", "SampleHouse"}) {
+    for (const char* level : {"Level01", "Level02", "Level03", "Level05", "Level06", "Level07", "Level08", "Level09", "Level10", "Level11", "Level12", "Level13", "Level14", "Beach01", "SampleHouse"}) {
         for (const Size s : {Size{800, 600}, Size{1280, 720}}) {
             SCOPED_TRACE(std::string(level) + " at " + std::to_string(s.width) + "x" + std::to_string(s.height));
             engine::Time::Reset();

@@ -19,7 +19,7 @@ class InventoryIcons : public testsupport::ContentFixture {};
 // it is primed (the filled bottle), looks like itself in the inventory bar:
 // no two objects of one level share a picture.
 TEST_F(InventoryIcons, NoTwoObjectsOfALevelLookAlike) {
-    for (const char* level : {"Level01", "Level02", "Level03", "Level05", "Level06", "Level07", "Level08", "Level09", "Level10", "Level12", "Level13", "Level14", "Beach01", "SampleHouse"}) {
+    for (const char* level : {"Level01", "Level02", "Level03", "Level05", "Level06", "Level07", "Level08", "Level09", "Level10", "Level11", "Level12", "Level13", "Level14", "Beach01", "SampleHouse"}) {
         SCOPED_TRACE(level);
         engine::SceneLoadReport report;
         auto scene = engine::SceneLoader().LoadByName(level, report);

@@ -138,6 +138,7 @@ void LevelDataGUIRenderer::OnGUI() {
             H::DrawLabel(RatingTitleRect, RatingTitle, TitleStyle);
             H::DrawLabel(RecordRect, Record, RecordStyle);
             H::DrawLabel(TotalTricksPlayedRect, std::to_string(TotalTricksPlayed), TotalTricksStyle);
+            H::DrawLabel(MinRatingTitleRect, MinRatingTitle, MinRatingTitleStyle);  // names the figure beside it
             H::DrawLabel(ZDR2MinTricksRect, std::to_string(Level::GetMinRating(SelectedLevel)) + "%", ZDR2TricksStyle);
             H::DrawLabel(ZDR2TricksTotalRect, std::to_string(Level::GetTricksTotal(SelectedLevel)), ZDR2TricksStyle);
             H::DrawLabel(NoSneakRect, NoSneakText, NoSneakStyle);
