@@ -63,15 +63,15 @@ TEST_F(LevelSelection, CardsShowTheirRecordsAndLockLevelsNotYetReached) {
         bool locked3;
     };
     const Case cases[] = {
-        {"nothing played", [] {}, "Card1", "0%", "Card2_locked", true, "Card3_locked", true},
-        {"first lost", [] { Level::SaveScore(0, 0, 35, false, false, false); }, "Card1", "35%", "Card2_locked", true,
-         "Card3_locked", true},
-        {"first won", [] { Won(0, 70, false); }, "Card1_passed", "70%", "Card2", false, "Card3_locked", true},
-        {"first perfect", [] { Won(0, 100, true); }, "Card1_perfect", "100%", "Card2", false, "Card3_locked", true},
+        {"nothing played", [] {}, "NumberCard1", "0%", "NumberCard2_locked", true, "NumberCard3_locked", true},
+        {"first lost", [] { Level::SaveScore(0, 0, 35, false, false, false); }, "NumberCard1", "35%", "NumberCard2_locked", true,
+         "NumberCard3_locked", true},
+        {"first won", [] { Won(0, 70, false); }, "NumberCard1_passed", "70%", "NumberCard2", false, "NumberCard3_locked", true},
+        {"first perfect", [] { Won(0, 100, true); }, "NumberCard1_perfect", "100%", "NumberCard2", false, "NumberCard3_locked", true},
         // Card 3 starts the third level: reached once the second is passed.
-        {"second won, first not", [] { Won(1, 80, false); }, "Card1", "0%", "Card2_locked", true, "Card3", false},
-        {"two won", [] { Won(0, 60, false); Won(1, 100, true); }, "Card1_passed", "60%", "Card2_perfect", false,
-         "Card3", false},
+        {"second won, first not", [] { Won(1, 80, false); }, "NumberCard1", "0%", "NumberCard2_locked", true, "NumberCard3", false},
+        {"two won", [] { Won(0, 60, false); Won(1, 100, true); }, "NumberCard1_passed", "60%", "NumberCard2_perfect", false,
+         "NumberCard3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
