@@ -113,7 +113,7 @@ TEST(LevelScript, CompletingUnlocksFirstThenLocksThenLetsGrumboldGoOn) {
         w.grumbold->manager->ActiveActionIndex = 3;
 
         bool seenBefore = false;
-        zdr::LevelScript::OnCompleteCurrentAction.Subscribe([&] {
+        const auto heard = zdr::LevelScript::OnCompleteCurrentAction.Subscribe([&] {
             seenBefore = !step.Completed && w.script->ActionIndex == 0 && w.door->Locked;
         });
         w.Signal(ScriptTrigger::Item, static_cast<zdr::Item*>(w.fridge));
@@ -125,6 +125,8 @@ TEST(LevelScript, CompletingUnlocksFirstThenLocksThenLetsGrumboldGoOn) {
         EXPECT_EQ(w.grumbold->manager->ActiveActionIndex, 0) << "index 1 after the unfreeze starts him over";
         EXPECT_FALSE(step.UseAlternateDescription);
         EXPECT_EQ(w.script->ActionIndex, 1);
+        // The event is class-wide: a listener left behind would outlive this case's locals.
+        zdr::LevelScript::OnCompleteCurrentAction.Unsubscribe(heard);
     }
 }
 
@@ -162,7 +164,7 @@ TEST(LevelScript, ADoubleSignalCompletesOneStepAndALateOneNothing) {
     w.AddStep().Item = w.fridge;
     w.Frame(2);
     int completions = 0;
-    zdr::LevelScript::OnCompleteCurrentAction.Subscribe([&] { ++completions; });
+    const auto heard = zdr::LevelScript::OnCompleteCurrentAction.Subscribe([&] { ++completions; });
     const void* fridge = static_cast<zdr::Item*>(w.fridge);
 
     w.Signal(ScriptTrigger::Item, fridge);
@@ -183,6 +185,7 @@ TEST(LevelScript, ADoubleSignalCompletesOneStepAndALateOneNothing) {
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(w.script->ActionIndex, 2);
     EXPECT_EQ(w.game->FinalTrickScore, 7) << "not won a second time";
+    zdr::LevelScript::OnCompleteCurrentAction.Unsubscribe(heard);
 }
 
 // On desktop a step shows its desktop text where it has one and the mobile
