@@ -51,8 +51,9 @@ TEST_F(HudRun, ASessionRecordedInAWindowReplaysHeadlessToTheSameReport) {
 // its description sits over him, and it goes with the first click, on the
 // house or on the HUD.
 TEST_F(HudRun, TheFirstLevelShowsItsGoalOverPrankoUntilHeWalks) {
-    auto hudFields = [&](const std::vector<std::string>& extra, const std::string& tag) {
-        std::vector<std::string> args = {"--headless", "--scene", "Level01", "--seconds", "13", "--seed", "1",
+    auto hudFields = [&](const std::vector<std::string>& extra, const std::string& tag,
+                         const std::string& scene = "Level01") {
+        std::vector<std::string> args = {"--headless", "--scene", scene, "--seconds", "13", "--seed", "1",
                                          "--prefs", Path("prefs-" + tag + ".json"), "--dump", Path(tag + ".json")};
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(Run(args), 0);
@@ -74,6 +75,9 @@ TEST_F(HudRun, TheFirstLevelShowsItsGoalOverPrankoUntilHeWalks) {
         std::ofstream(script) << "- at: 12\n  " << tap << "\n";
         EXPECT_EQ(hudFields({"--script", script}, "clicked")["ShowDescription"], false);
     }
+
+    // A lesson says what to do in its own message box at the top: no goal over it.
+    EXPECT_EQ(hudFields({}, "lesson", "Tutorial01")["ShowDescription"], false);
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ void HUD::ShowGoalOnce() {
     GoalShown = true;
     const int level = Level::RunningLevelRecordIndex();
     if (level < 0 || GameIsEnding()) return;
+    // A lesson's own message box says what to do, where the goal would cover it.
+    if (const GameInfo* referee = Referee(); referee && referee->IsTutorial) return;
     const std::string goal = LocalizationManager::GetString("L" + std::to_string(level) + "D");
     if (goal.empty()) return;
     ShowItemTooltip(goal, Pranko->position() + engine::Vector3{0, kGoalHeight, 0}, true);
