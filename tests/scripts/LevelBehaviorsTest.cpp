@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/items/named/NamedRooms.h"
 #include "game/animation/ItemAnimationController.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/SoundSettings.h"
@@ -33,7 +34,10 @@ using zdr::ItemAnimationState;
 class BehaviorWorld : public ScriptWorld {
 public:
     // Upstairs, so he never catches Pranko here.
-    BehaviorWorld() { grumbold->Zone = kitchen; }
+    BehaviorWorld() {
+        grumbold->Zone = kitchen;
+        zdr::named::RegisterTeeth();  // the teeth glass is known by its room
+    }
     zdr::TrickItem* AddTrickItem(const std::string& name, std::vector<ItemAnimationState> looks) {
         auto& go = scene().CreateObject(name);
         auto* item = go.AddComponent<zdr::TrickItem>();

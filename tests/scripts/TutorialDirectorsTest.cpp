@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/items/named/NamedRooms.h"
 #include "game/animation/PawnAnimationController.h"
 #include "game/core/ITutorialCamera.h"
 #include "game/items/TrickItem.h"
@@ -346,6 +347,7 @@ using P = zdr::TutorialScriptCameraZDR2206::GrumboldState;
 class PillowDeck : public DirectorHall {
 public:
     PillowDeck() : DirectorHall(10) {
+        zdr::named::RegisterPillows();  // the pillows are known by their room
         start = Routine(His(), "G", 6);
         pillows = start[2];
         pillows->gameObject().SetName("Pillows");

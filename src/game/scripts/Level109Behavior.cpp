@@ -25,7 +25,7 @@ void Level109Behavior::OnAdvanceFrame(int frameIndex) {
     const ActionManager* manager = BehaviorTargets::GrumboldManager();
     if (!manager || manager->Actions.empty() || manager->ActiveActionIndex < 2) return;
     const Item* at = manager->ItemOfAction(manager->ActiveActionIndex);
-    if (!at || at->name() != "Teeth") return;
+    if (!at || !at->Named().IsTeethGlass()) return;
     if (ItemAnimationController* look = Teeth->AnimController.get())
         look->PlayAnimationDirectly(ItemAnimationState::TeethCupEmpty);
     TeethAux = true;

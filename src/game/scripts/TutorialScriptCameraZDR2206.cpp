@@ -135,7 +135,7 @@ void TutorialScriptCameraZDR2206::Step(Pawn* grumbold) {
         case S::Hold2:
             if (!PillowsDone && his && index == 2) {
                 Item* pillows = his->ItemOfAction(2);
-                if (pillows && pillows->gameObject().name() == "Pillows" && pillows->Tricked) {
+                if (pillows && pillows->Named().IsDeckPillows() && pillows->Tricked) {
                     PillowsDone = true;
                     OnPillowsTricked(*his, hers, grumbold);
                 }

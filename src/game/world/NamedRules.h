@@ -183,6 +183,10 @@ public:
     virtual KidRule KidRuleAt() const { return KidRule::None; }
     // The bridge rail's kid rule brings the submarine up: false when the level has none.
     virtual bool ShowSubmarine(Item&) { return false; }
+    // The glass of teeth, which the smallholding empties as he takes it.
+    virtual bool IsTeethGlass() const { return false; }
+    // The pillows whose trick sends the pool deck's lesson on.
+    virtual bool IsDeckPillows() const { return false; }
     // What Zorna does when Grumbold's routine reaches it, and when hers does.
     virtual ZornaRule ZornaRuleAt() const { return ZornaRule::None; }
     virtual ZornaOwnRule ZornaOwnRuleAt() const { return ZornaOwnRule::None; }

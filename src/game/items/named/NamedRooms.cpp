@@ -53,6 +53,7 @@ void RegisterNamedRooms() {
     named::RegisterMumStatueFootStool();
     named::RegisterPig();
     named::RegisterPigKeys();
+    named::RegisterPillows();
     named::RegisterPinata();
     named::RegisterPipe();
     named::RegisterPlant();
@@ -72,6 +73,7 @@ void RegisterNamedRooms() {
     named::RegisterSnake();
     named::RegisterSunShade();
     named::RegisterSweets();
+    named::RegisterTeeth();
     named::RegisterToolBox();
     named::RegisterTortilla();
     named::RegisterTurbanShop();
